@@ -1,0 +1,546 @@
+#include "date_engine.h"
+
+#include "resource.h"
+#include "skipped_weekdays.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using calendar::SerialDay;
+
+// No step may carry a date out of these days.
+constexpr SerialDay kFirstSteppedDay = calendar::SerialFromCivil(1752, 1, 1);
+constexpr SerialDay kLastSteppedDay = calendar::SerialFromCivil(9999, 12, 31);
+
+// The dates, at 00:00, from which the room for Ago and Later is measured.
+constexpr SerialDay kAgoLimit = calendar::SerialFromCivil(1752, 10, 1);
+constexpr SerialDay kLaterLimit = calendar::SerialFromCivil(9999, 12, 31);
+
+// A count with skipped days shows its progress when it runs over more than this many days per
+// progress step; there are ten steps to a long count, one every threshold + 1 days.
+constexpr long long kLongCountThreshold = 700;
+
+constexpr int kProgress[] = { IDC_PROGRESS };
+constexpr int kDaysResult[] = { IDC_DAYS };
+// The results that a long count hides, in this order, and shows again afterwards.
+constexpr int kHiddenDuringLongCount[] = { IDC_WEEKS, IDC_YEARS, IDC_YEAR_MONTHS, IDC_WEEK_DAYS,
+    IDC_YEAR_DAYS, IDC_WEEK_DAYS_HEADING, IDC_IN_DAYS_LABEL, IDC_IN_WEEKS_LABEL, IDC_IN_YEARS_LABEL,
+    IDC_YEARS_HEADING, IDC_YEAR_MONTHS_HEADING, IDC_YEAR_DAYS_HEADING, IDC_MONTHS, IDC_MONTH_DAYS,
+    IDC_IN_MONTHS_LABEL, IDC_DAYS_HEADING, IDC_WEEKS_HEADING, IDC_WEEK_DAYS_HEADING,
+    IDC_MONTHS_HEADING, IDC_MONTH_DAYS_HEADING };
+constexpr int kShownAfterCount[]
+    = { IDC_WEEKS, IDC_YEARS, IDC_YEAR_MONTHS, IDC_WEEK_DAYS, IDC_YEAR_DAYS, IDC_IN_DAYS_LABEL,
+          IDC_IN_WEEKS_LABEL, IDC_IN_YEARS_LABEL, IDC_YEARS_HEADING, IDC_YEAR_MONTHS_HEADING,
+          IDC_YEAR_DAYS_HEADING, IDC_MONTHS, IDC_MONTH_DAYS, IDC_IN_MONTHS_LABEL, IDC_DAYS_HEADING,
+          IDC_WEEKS_HEADING, IDC_WEEK_DAYS_HEADING, IDC_MONTHS_HEADING, IDC_MONTH_DAYS_HEADING };
+
+constexpr int kUnitDays = 0;
+constexpr int kUnitWeeks = 1;
+constexpr int kUnitMonths = 2;
+constexpr int kUnitYears = 3;
+
+COleDateTimeSpan WholeDays(long long days)
+{
+    return COleDateTimeSpan(static_cast<double>(days));
+}
+
+long long FloorDiv(long long value, long long divisor)
+{
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+int ClampToInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+CDateEngine::CDateEngine()
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    m_dtToday = now;
+    m_dtPick1 = now;
+    m_dtPick2 = now;
+    m_dtCal1 = now;
+    m_dtCal2 = now;
+    m_dtStepped = now;
+}
+
+int CDateEngine::DaysInMonth(int year, int month)
+{
+    // An impossible month answers with the length found last.
+    if (month >= 1 && month <= 12)
+        m_nMonthLength = calendar::DaysInMonth(year, month);
+    return m_nMonthLength;
+}
+
+void CDateEngine::UpdateDayOfYear1()
+{
+    m_nDayOfYear1 = m_dtPick1.GetDayOfYear();
+}
+
+void CDateEngine::UpdateDayOfYear2()
+{
+    m_nDayOfYear2 = m_dtPick2.GetDayOfYear();
+}
+
+int CDateEngine::CountSkipBoxes() const
+{
+    return static_cast<int>(std::count(std::begin(m_bSkipDay), std::end(m_bSkipDay), TRUE));
+}
+
+// ---- The difference ----
+
+void CDateEngine::Recalculate()
+{
+    m_nDayCount = 0;
+    m_nSkipCount = CountSkipBoxes();
+    m_dtWork1 = m_dtPick1;
+    m_dtWork2 = m_dtPick2;
+    // The fields of both dates, read once for the plain counts and the months form.
+    const PickerDays days { m_dtPick1.GetParts(), m_dtPick2.GetParts() };
+    if (m_nSkipCount == 0) {
+        CountPlainDays(days);
+        m_nDays = m_nDayCount;
+        m_nRemainderDays = m_nDayCount % 7;
+        WriteControls();
+    } else {
+        CountSkippedDays();
+    }
+    CountPlainDays(days);
+    FormWeeks();
+    WriteControls();
+    CalculateMonthsAndYears(days);
+}
+
+// The plain count between the working dates, which hold the picker dates here.
+void CDateEngine::CountPlainDays(const PickerDays& days)
+{
+    if (m_dtWork1 < m_dtWork2)
+        CountDays(days.first, days.second);
+    else
+        CountDays(days.second, days.first);
+    m_nDayCount = std::abs(m_nDayCount);
+}
+
+int CDateEngine::CountDaysByYears(COleDateTime earlier, COleDateTime later)
+{
+    CountDays(earlier.GetParts(), later.GetParts());
+    return 0;
+}
+
+void CDateEngine::CountDays(const COleDateTime::Parts& earlier, const COleDateTime::Parts& later)
+{
+    m_nDoyFrom = calendar::DayOfYear(earlier.date);
+    m_nDoyTo = calendar::DayOfYear(later.date);
+    m_nYear1 = earlier.date.year;
+    m_nYear2 = later.date.year;
+    // The serial days give in one subtraction what adding up the years in between gives.
+    m_nDayCount = ClampToInt(later.serial - earlier.serial);
+}
+
+void CDateEngine::CountSkippedDays()
+{
+    const double difference = (m_dtWork1 - m_dtWork2).GetTotalDays();
+    const long long threshold
+        = std::isfinite(difference) ? std::llabs(static_cast<long long>(difference / 11)) : 0;
+    if (threshold > kLongCountThreshold) {
+        ShowControls(kProgress, true);
+        m_strCalculating = kCalculatingText;
+        ShowControls(kDaysResult, false);
+        WriteControls();
+        ShowControls(kHiddenDuringLongCount, false);
+    }
+
+    m_dtWork1 = m_dtCal1;
+    m_dtWork2 = m_dtCal2;
+    m_nDayCount = 0;
+    m_dblDate1 = m_dtWork1;
+    m_dblDate2 = m_dtWork2;
+    m_nRemainderDays = 0;
+    WalkSkippedDays(threshold);
+
+    m_dtWork1 = m_dtPick1;
+    m_dtWork2 = m_dtPick2;
+    m_nDays = m_nDayCount;
+    WriteControls();
+    WriteControls();
+    ShowControls(kDaysResult, true);
+    ShowControls(kShownAfterCount, true);
+    ShowControls(kProgress, false);
+    m_strCalculating.clear();
+    WriteControls();
+}
+
+// Counts the days from the earlier calendar date (included) to the later one (not included)
+// whose weekday is not skipped, as a walk back from the later date would, one day a pass. The
+// walk is done in whole stretches; a long count stops where each progress step falls, with the
+// walking date and the count as they stand at that pass.
+void CDateEngine::WalkSkippedDays(long long threshold)
+{
+    COleDateTime* walking = nullptr;
+    double* walkingNumber = nullptr;
+    const COleDateTime* fixed = nullptr;
+    if (m_dtWork1 > m_dtWork2) {
+        walking = &m_dtWork1;
+        walkingNumber = &m_dblDate1;
+        fixed = &m_dtWork2;
+    } else if (m_dtWork1 < m_dtWork2) {
+        walking = &m_dtWork2;
+        walkingNumber = &m_dblDate2;
+        fixed = &m_dtWork1;
+    } else {
+        return;
+    }
+
+    const SerialDay startDay = walking->GetSerialDay();
+    const double startLinear = COleDateTime::LinearFromDate(*walking);
+    const long long passes = startDay - fixed->GetSerialDay();
+    const SkippedWeekdays::CountBefore countBefore(SkippedWeekdays(m_nSkipByDow), startDay);
+    // Every stop lies between the two dates, so the walking date stays valid.
+    const auto walkBack = [&](long long days) {
+        walking->m_dt = COleDateTime::DateFromLinear(startLinear - static_cast<double>(days));
+        *walkingNumber = walking->m_dt;
+        m_nDayCount = ClampToInt(countBefore(days));
+    };
+
+    if (threshold > kLongCountThreshold) {
+        // A progress step comes at the start of every (threshold + 1)-th pass, before that pass
+        // moves the date.
+        for (long long pass = threshold + 1; pass <= passes; pass += threshold + 1) {
+            walkBack(pass - 1);
+            StepProgress();
+            // The label already reads "Calculating..."; nothing between the steps changes it.
+            WriteControls();
+        }
+    }
+    walkBack(passes);
+}
+
+void CDateEngine::FormWeeks()
+{
+    m_nWeeks = (m_nDayCount - m_nDayCount % 7) / 7;
+    if (m_nSkipCount == 0) {
+        m_nRemainderDays = m_nDayCount % 7;
+    } else if (m_nSkipCount == 7) {
+        m_nRemainderDays = 0;
+    } else {
+        // Every whole week holds the same number of counted days.
+        const int workingWeek = 7 - m_nSkipCount;
+        m_nRemainderDays = m_nDays - m_nWeeks * workingWeek;
+        if (m_nRemainderDays == workingWeek) {
+            // Every counted weekday falls into the days beyond the whole weeks: that is a week.
+            ++m_nWeeks;
+            m_nRemainderDays = 0;
+        }
+    }
+    m_nWeekDays = m_nRemainderDays;
+}
+
+void CDateEngine::CalculateMonthsAndYears()
+{
+    CalculateMonthsAndYears({ m_dtPick1.GetParts(), m_dtPick2.GetParts() });
+}
+
+void CDateEngine::CalculateMonthsAndYears(const PickerDays& days)
+{
+    const calendar::CivilDate& first = days.first.date;
+    const calendar::CivilDate& second = days.second.date;
+    m_nYear1 = first.year;
+    m_nMonth1 = first.month;
+    m_nDay1 = first.day;
+    m_nYear2 = second.year;
+    m_nMonth2 = second.month;
+    m_nDay2 = second.day;
+    m_dtWork1 = m_dtCal1;
+    m_dtWork2 = m_dtCal2;
+
+    m_nYearDiff = std::abs(m_nYear1 - m_nYear2);
+    m_nMonthDiff = m_nMonth2 - m_nMonth1;
+    m_nDayDiff = m_nDay2 - m_nDay1;
+    const bool firstIsEarlier = m_dtWork1 < m_dtWork2;
+    const bool firstIsLater = m_dtWork1 > m_dtWork2;
+    // Whole years and months count from the earlier date; when the later date's day of month
+    // is below the earlier's, a month is borrowed, as long as the earlier date's month.
+    if (firstIsEarlier) {
+        if (m_nMonthDiff < 0) {
+            m_nMonthDiff += 12;
+            --m_nYearDiff;
+        }
+        if (m_nDayDiff < 0) {
+            m_nDayCount = DaysInMonth(m_nYear1, m_nMonth1) + m_nDay2 - m_nDay1;
+            --m_nMonthDiff;
+        } else {
+            m_nDayCount = m_nDayDiff;
+        }
+    } else if (firstIsLater) {
+        if (m_nMonthDiff < 0) {
+            m_nMonthDiff = -m_nMonthDiff;
+        } else if (m_nMonthDiff > 0) {
+            m_nMonthDiff = 12 - m_nMonthDiff;
+            --m_nYearDiff;
+        }
+        if (m_nDayDiff > 0) {
+            m_nDayCount = DaysInMonth(m_nYear2, m_nMonth2) + m_nDay1 - m_nDay2;
+            --m_nMonthDiff;
+        } else {
+            m_nDayCount = -m_nDayDiff;
+        }
+    }
+    if ((firstIsEarlier || firstIsLater) && m_nMonthDiff == -1) {
+        --m_nYearDiff;
+        m_nMonthDiff = 11;
+    }
+
+    m_nYearDays = m_nMonthDays = m_nDayCount;
+    if (m_nSkipCount != 0) {
+        CountDayPartWindow(firstIsEarlier);
+        m_nYearDays = m_nMonthDays = m_nDayCount;
+    }
+    m_nYears = m_nYearDiff;
+    m_nMonths = m_nYearDiff * 12 + m_nMonthDiff;
+    m_nYearMonths = m_nMonthDiff;
+    WriteControls();
+}
+
+// The day part with skipped days: the counted days among the m_nDayCount calendar days that
+// end at the later date (not included).
+void CDateEngine::CountDayPartWindow(bool firstIsEarlier)
+{
+    const COleDateTime& later = firstIsEarlier ? m_dtCal2 : m_dtCal1;
+    // The walk back from the later date stops at the window's start, at the same time of day.
+    m_dblDate1 = m_dblDate2 = COleDateTime::DateFromLinear(
+        COleDateTime::LinearFromDate(later) - static_cast<double>(m_nDayCount));
+    const SerialDay end = later.GetSerialDay();
+    m_nDayCount = ClampToInt(SkippedWeekdays(m_nSkipByDow).CountBetween(end - m_nDayCount, end));
+}
+
+// ---- Stepping ----
+
+void CDateEngine::OnAgo()
+{
+    Step(Direction::Back);
+}
+
+void CDateEngine::OnLater()
+{
+    Step(Direction::Forward);
+}
+
+void CDateEngine::Step(Direction direction)
+{
+    ValidateInterval();
+    FocusControl(direction == Direction::Back ? IDC_AGO : IDC_LATER);
+    m_nSkipCount = CountSkipBoxes();
+    m_nDayCount = m_nInterval;
+    if (!PassesRangePreCheck(direction)) {
+        ShowMessage(kRangeMessage);
+        return;
+    }
+
+    m_dtWork1 = m_dtPick1;
+    m_dtWork2 = m_dtPick2;
+    m_nDayCount = m_nInterval;
+    if (m_nUnit == kUnitMonths || m_nUnit == kUnitYears) {
+        StepByMonthsOrYears(direction);
+    } else if (!StepByDays(direction)) {
+        ShowMessage(kRangeMessage);
+        return;
+    }
+    WriteBack();
+    WriteControls();
+    UpdateDayOfYear1();
+    UpdateDayOfYear2();
+    Recalculate();
+}
+
+// Compares the raw count with the room between the limit date and the nearer of the two dates.
+bool CDateEngine::PassesRangePreCheck(Direction direction) const
+{
+    if (direction == Direction::Back) {
+        const COleDateTime limit(static_cast<DATE>(kAgoLimit));
+        const COleDateTime& earlier = m_dtPick1 < m_dtPick2 ? m_dtPick1 : m_dtPick2;
+        const long room = (earlier - limit).GetDays();
+        return m_nDayCount <= room / 7 * (7 - m_nSkipCount);
+    }
+    const COleDateTime limit(static_cast<DATE>(kLaterLimit));
+    const COleDateTime& later = m_dtPick1 >= m_dtPick2 ? m_dtPick1 : m_dtPick2;
+    return m_nDayCount <= (limit - later).GetDays();
+}
+
+COleDateTime& CDateEngine::SelectedWork(int index)
+{
+    return index == 0 ? m_dtWork1 : m_dtWork2;
+}
+
+// Day and week steps, also over skipped weekdays. Every selected date's new day is found
+// first, in wide arithmetic: when any of them would leave the supported years, nothing moves
+// and the result is false.
+bool CDateEngine::StepByDays(Direction direction)
+{
+    const bool skipWalk = m_nUnit == kUnitDays && m_nSkipCount >= 1 && m_nSkipCount <= 6;
+    const bool plainStep = (m_nUnit == kUnitDays && m_nSkipCount == 0) || m_nUnit == kUnitWeeks;
+    if (!skipWalk && !plainStep)
+        return true; // every weekday skipped: no date moves
+
+    const long long count = m_nUnit == kUnitWeeks ? 7LL * m_nInterval : m_nInterval;
+    const long long sign = direction == Direction::Forward ? 1 : -1;
+    const SkippedWeekdays skipped(m_nSkipByDow);
+    long long moves[2] = { 0, 0 };
+    for (int index = 0; index < 2; ++index) {
+        if (m_nCalendar != index && m_nCalendar != 2)
+            continue;
+        const SerialDay start = SelectedWork(index).GetSerialDay();
+        SerialDay target = start + sign * count;
+        if (skipWalk) {
+            // A walk over skipped weekdays only ever moves in the direction of the command.
+            if (count <= 0)
+                target = start;
+            else
+                target
+                    = sign > 0 ? skipped.WalkForward(start, count) : skipped.WalkBack(start, count);
+        }
+        if (target < kFirstSteppedDay || target > kLastSteppedDay)
+            return false;
+        moves[index] = target - start;
+    }
+
+    m_nDayCount = ClampToInt(count);
+    if (plainStep)
+        m_spanStep.SetDateTimeSpan(m_nDayCount, 0, 0, 0);
+    for (int index = 0; index < 2; ++index) {
+        if (m_nCalendar == index || m_nCalendar == 2)
+            SelectedWork(index) += WholeDays(moves[index]);
+    }
+    return true;
+}
+
+void CDateEngine::StepByMonthsOrYears(Direction direction)
+{
+    for (int index = 0; index < 2; ++index) {
+        if (m_nCalendar != index && m_nCalendar != 2)
+            continue;
+        COleDateTime& work = SelectedWork(index);
+        const bool forward = direction == Direction::Forward;
+        if (m_nUnit == kUnitMonths)
+            forward ? AddMonths(work) : SubtractMonths(work);
+        else
+            forward ? AddYears(work) : SubtractYears(work);
+        work = m_dtStepped;
+    }
+}
+
+void CDateEngine::AddMonths(COleDateTime date)
+{
+    StepMonths(date, +1);
+}
+
+void CDateEngine::SubtractMonths(COleDateTime date)
+{
+    StepMonths(date, -1);
+}
+
+void CDateEngine::AddYears(COleDateTime date)
+{
+    StepYears(date, +1);
+}
+
+void CDateEngine::SubtractYears(COleDateTime date)
+{
+    StepYears(date, -1);
+}
+
+// Moves date by m_nDayCount months (none when it is not positive). Only the years 1753 to 9998
+// are accepted as a result.
+void CDateEngine::StepMonths(const COleDateTime& date, int sign)
+{
+    const calendar::CivilDate from = date.GetParts().date;
+    long long year = from.year;
+    int month = from.month;
+    if (m_nDayCount > 0) {
+        const long long months
+            = year * 12 + (month - 1) + sign * static_cast<long long>(m_nDayCount);
+        year = FloorDiv(months, 12);
+        month = static_cast<int>(months - year * 12) + 1;
+    }
+    const bool refused = sign > 0 ? year >= 9999 : year <= 1752;
+    if (refused) {
+        ShowRangeMessage();
+        m_dtStepped = date;
+        return;
+    }
+    SetSteppedDate(static_cast<int>(year), month, from.day);
+}
+
+// Moves date by m_nDayCount years (none when it is not positive), within 1752 to 9999.
+void CDateEngine::StepYears(const COleDateTime& date, int sign)
+{
+    const calendar::CivilDate from = date.GetParts().date;
+    long long year = from.year;
+    if (m_nDayCount > 0) {
+        year += sign * static_cast<long long>(m_nDayCount);
+        const bool beyond = sign > 0 ? year > 9999 : year < 1752;
+        if (beyond) {
+            ShowRangeMessage();
+            m_dtStepped = date;
+            return;
+        }
+    }
+    if (year < 1752 || year > 9999) {
+        m_dtStepped = date;
+        return;
+    }
+    SetSteppedDate(static_cast<int>(year), from.month, from.day);
+}
+
+// The stepped date at 00:00, its day of month cut to the length of the month.
+void CDateEngine::SetSteppedDate(int year, int month, int day)
+{
+    m_dtStepped.SetDate(year, month, std::min(day, DaysInMonth(year, month)));
+}
+
+void CDateEngine::OnToday()
+{
+    ValidateInterval();
+    FocusControl(IDC_TODAY);
+    const calendar::CivilDate now = COleDateTime::GetCurrentTime().GetParts().date;
+    m_dtToday.SetDate(now.year, now.month, now.day);
+    if (m_nCalendar == 0 || m_nCalendar == 2)
+        m_dtCal1 = m_dtPick1 = m_dtToday;
+    if (m_nCalendar == 1 || m_nCalendar == 2)
+        m_dtCal2 = m_dtPick2 = m_dtToday;
+    if (m_nCalendar >= 0 && m_nCalendar <= 2) {
+        WriteControls();
+        if (m_nCalendar != 1)
+            UpdateDayOfYear1();
+        if (m_nCalendar != 0)
+            UpdateDayOfYear2();
+    }
+    WriteControls();
+    if (m_bAutoCalculate == TRUE)
+        Recalculate();
+}
+
+void CDateEngine::WriteBack()
+{
+    const bool cross = m_bCrossOperation == TRUE;
+    if (cross && m_nCalendar == 0) {
+        m_dtCal2 = m_dtPick2 = m_dtWork1;
+    } else if (cross && m_nCalendar == 1) {
+        m_dtCal1 = m_dtPick1 = m_dtWork2;
+    } else {
+        m_dtCal1 = m_dtPick1 = m_dtWork1;
+        m_dtCal2 = m_dtPick2 = m_dtWork2;
+    }
+}
+
+void CDateEngine::ShowRangeMessage()
+{
+    m_strMessage = kRangeMessage;
+    ShowMessage(m_strMessage);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "calendar.h"
+
+#include <cstdint>
+
+// The days of the week that a count or a walk leaves out. Everything is computed from whole
+// weeks and a mask of the days within one week, so spans of millions of days cost the same as
+// one week.
+class SkippedWeekdays
+{
+public:
+    // skipByDow is indexed by day of week, 1 = Sunday ... 7 = Saturday; an entry of exactly 1
+    // leaves that weekday out, any other value counts it. Index 0 is not read.
+    explicit SkippedWeekdays(const int (&skipByDow)[8]);
+
+    int CountedPerWeek() const { return m_countedPerWeek; }
+
+    // Counted days in [from, to); 0 when to is not after from.
+    std::int64_t CountBetween(calendar::SerialDay from, calendar::SerialDay to) const;
+
+    // The day on which a walk from start ends after passing count counted days, moving one day
+    // at a time forward (Later) or back (Ago); start itself is not counted.
+    // Preconditions: count > 0 and CountedPerWeek() > 0.
+    calendar::SerialDay WalkForward(calendar::SerialDay start, std::int64_t count) const;
+    calendar::SerialDay WalkBack(calendar::SerialDay start, std::int64_t count) const;
+
+    // Counts the counted days among the days just before a fixed day, for any number of them,
+    // in a few operations each: for walks that stop many times on the way.
+    class CountBefore
+    {
+    public:
+        CountBefore(const SkippedWeekdays& skipped, calendar::SerialDay end);
+        // Counted days in [end - days, end). Preconditions: days >= 0.
+        std::int64_t operator()(std::int64_t days) const
+        {
+            return days / 7 * m_countedPerWeek + m_countedInLast[days % 7];
+        }
+
+    private:
+        int m_countedPerWeek;
+        int m_countedInLast[7]; // counted days among the last 0 to 6 days before end
+    };
+
+private:
+    calendar::SerialDay Walk(calendar::SerialDay start, std::int64_t count, int direction) const;
+    unsigned m_counted = 0; // bit d - 1 set: day of week d is counted
+    int m_countedPerWeek = 0;
+};
