@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing Velmora needs, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format)
+packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do

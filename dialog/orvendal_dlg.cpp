@@ -1,0 +1,169 @@
+#include "orvendal_dlg.h"
+
+#include "icon.h"
+#include "main_dialog.h"
+#include "menu.h"
+#include "message_box.h"
+#include "resource.h"
+
+#include <QMenuBar>
+
+const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
+    { BN_CLICKED, IDC_TODAY, &COrvendalDlg::OnToday },
+    { BN_CLICKED, IDC_AGO, &COrvendalDlg::OnAgo },
+    { BN_CLICKED, IDC_LATER, &COrvendalDlg::OnLater },
+    { BN_CLICKED, ID_FILE_EXIT, &COrvendalDlg::OnExit },
+    { EN_KILLFOCUS, IDC_INTERVAL, &COrvendalDlg::ValidateInterval },
+};
+
+COrvendalDlg::COrvendalDlg(QWidget* parent)
+    : CDialog(kMainDialogTemplate, parent), m_hIcon(ProgramIcon())
+{
+    BuildMenuBar();
+}
+
+void COrvendalDlg::BuildMenuBar()
+{
+    auto* menuBar = new QMenuBar;
+    const auto addItems = [this](auto& self, QMenu* menu, std::span<const MenuItem> items) -> void {
+        for (const MenuItem& item : items) {
+            if (!item.children.empty()) {
+                self(self, menu->addMenu(QString::fromUtf8(item.caption)), item.children);
+            } else if (item.id == 0) {
+                menu->addSeparator();
+            } else {
+                QString text = QString::fromUtf8(item.caption);
+                if (*item.keyText)
+                    text += QLatin1Char('\t') + QString::fromUtf8(item.keyText);
+                const int id = item.id;
+                menu->addAction(text, this, [this, id] { OnCommand(id); });
+            }
+        }
+    };
+    for (const MenuItem& top : kMainMenu)
+        addItems(addItems, menuBar->addMenu(QString::fromUtf8(top.caption)), top.children);
+    SetMenuBar(menuBar);
+}
+
+void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Check(pDX, IDC_SKIP_MONDAY, m_bSkipDay[0]);
+    DDX_Check(pDX, IDC_SKIP_TUESDAY, m_bSkipDay[1]);
+    DDX_Check(pDX, IDC_SKIP_WEDNESDAY, m_bSkipDay[2]);
+    DDX_Check(pDX, IDC_SKIP_THURSDAY, m_bSkipDay[3]);
+    DDX_Check(pDX, IDC_SKIP_FRIDAY, m_bSkipDay[4]);
+    DDX_Check(pDX, IDC_SKIP_SATURDAY, m_bSkipDay[5]);
+    DDX_Check(pDX, IDC_SKIP_SUNDAY, m_bSkipDay[6]);
+    DDX_Check(pDX, IDC_AUTO_CALCULATE, m_bAutoCalculate);
+    DDX_Control(pDX, IDC_PROGRESS, m_ctlProgress);
+    DDX_Text(pDX, IDC_YEARS, m_nYears);
+    DDX_Text(pDX, IDC_YEAR_MONTHS, m_nYearMonths);
+    DDX_Text(pDX, IDC_YEAR_DAYS, m_nYearDays);
+    DDX_Text(pDX, IDC_MONTHS, m_nMonths);
+    DDX_Text(pDX, IDC_MONTH_DAYS, m_nMonthDays);
+    DDX_Text(pDX, IDC_DAYS, m_nDays);
+    DDX_Text(pDX, IDC_WEEKS, m_nWeeks);
+    DDX_Text(pDX, IDC_WEEK_DAYS, m_nWeekDays);
+    DDX_Radio(pDX, IDC_CALENDAR1, m_nCalendar);
+    DDX_Text(pDX, IDC_INTERVAL, m_nInterval);
+    DDX_Text(pDX, IDC_DAY_OF_YEAR1, m_nDayOfYear1);
+    DDX_Text(pDX, IDC_DAY_OF_YEAR2, m_nDayOfYear2);
+    DDX_DateTimeCtrl(pDX, IDC_PICK1, m_dtPick1);
+    DDX_DateTimeCtrl(pDX, IDC_PICK2, m_dtPick2);
+    DDX_Control(pDX, IDC_PICK1, m_ctlPick1);
+    DDX_Control(pDX, IDC_PICK2, m_ctlPick2);
+    DDX_MonthCalCtrl(pDX, IDC_MONTH_CAL1, m_dtCal1);
+    DDX_MonthCalCtrl(pDX, IDC_MONTH_CAL2, m_dtCal2);
+    DDX_Radio(pDX, IDC_UNIT_DAYS, m_nUnit);
+    DDX_Text(pDX, IDC_CALCULATING, m_strCalculating);
+    DDX_Control(pDX, IDC_CALCULATE, m_btnCalculate);
+    DDX_Control(pDX, IDC_DAYS, m_edtDays);
+    DDX_Control(pDX, IDC_UNIT_LABEL, m_stcUnit);
+    DDX_Check(pDX, IDC_CROSS_OPERATION, m_bCrossOperation);
+    DDX_Control(pDX, IDC_COPY_1TO2, m_btnCopy1To2);
+    DDX_Control(pDX, IDC_SUBSTITUTE, m_btnSubstitute);
+    DDX_Control(pDX, IDC_COPY_2TO1, m_btnCopy2To1);
+}
+
+BOOL COrvendalDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    if (const QString about = QString::fromUtf8(kAboutMenuText); !about.isEmpty()) {
+        AppendSystemMenuItem(0, QString());
+        AppendSystemMenuItem(IDM_ABOUTBOX, about);
+    }
+    setWindowIcon(m_hIcon);
+
+    m_nSkipCount = 0;
+    m_nCalendar = 0;
+    m_nUnit = 0;
+    m_nDayCount = 0;
+    m_nInterval = 0;
+    m_bAutoCalculate = TRUE;
+    m_btnCalculate.ShowWindow(SW_HIDE);
+    m_ctlProgress.ShowWindow(SW_HIDE);
+    m_strCalculating.clear();
+    UpdateData(FALSE);
+
+    SetDatesToNow();
+    UpdateData(FALSE);
+    return FALSE; // the focus is not put on the first control
+}
+
+// Both dates at the current date and time, with their days of the year.
+void COrvendalDlg::SetDatesToNow()
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    m_dtToday = now;
+    m_dtPick1 = m_dtCal1 = now;
+    m_dtPick2 = m_dtCal2 = now;
+    UpdateDayOfYear1();
+    UpdateDayOfYear2();
+}
+
+void COrvendalDlg::OnCommand(int id)
+{
+    DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, BN_CLICKED, id);
+}
+
+void COrvendalDlg::OnNotify(int code, int id)
+{
+    DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, code, id);
+}
+
+BOOL COrvendalDlg::PreTranslateMessage(MSG* msg)
+{
+    // Enter moves on like Tab; it never presses a button or closes the dialog.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
+        msg->wParam = VK_TAB;
+    return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL COrvendalDlg::ValidateInterval()
+{
+    CWnd interval;
+    interval.Attach(GetDlgItem(IDC_INTERVAL));
+    if (interval.GetWindowTextLength() == 0) {
+        m_nInterval = 0;
+        UpdateData(FALSE);
+    }
+    return UpdateData(TRUE);
+}
+
+void COrvendalDlg::ShowControls(std::span<const int> ids, bool show)
+{
+    for (const int id : ids)
+        GetDlgItem(id)->setVisible(show);
+}
+
+void COrvendalDlg::FocusControl(int id)
+{
+    GetDlgItem(id)->setFocus(Qt::OtherFocusReason);
+}
+
+void COrvendalDlg::ShowMessage(const std::string& text)
+{
+    AfxMessageBox(QString::fromStdString(text), MB_OK);
+}

@@ -1,0 +1,524 @@
+#include "dialog.h"
+
+#include "message_box.h"
+#include "ole_date_time.h"
+#include "win_app.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDateTimeEdit>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <climits>
+
+namespace {
+
+// Thrown by a failed exchange to skip the exchanges after it.
+struct ExchangeFailed
+{ };
+
+const QDate kFirstDate(1752, 1, 1);
+const QDate kLastDate(9999, 12, 31);
+
+QDateTime ToQt(const COleDateTime& value)
+{
+    return QDateTime(QDate(value.GetYear(), value.GetMonth(), value.GetDay()),
+        QTime(value.GetHour(), value.GetMinute(), value.GetSecond()));
+}
+
+COleDateTime FromQt(const QDateTime& value)
+{
+    const QDate date = value.date();
+    const QTime time = value.time();
+    return COleDateTime(
+        date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
+}
+
+template<class Widget> Widget* Control(CDataExchange* pDX, int id)
+{
+    return static_cast<Widget*>(pDX->m_pDlgWnd->GetDlgItem(id));
+}
+
+} // namespace
+
+void CDataExchange::Fail()
+{
+    throw ExchangeFailed {};
+}
+
+bool ScanInt(const QString& text, int& value)
+{
+    const QString head = text.left(63);
+    qsizetype at = 0;
+    while (at < head.size() && head[at].isSpace())
+        ++at;
+    bool negative = false;
+    if (at < head.size() && (head[at] == '+' || head[at] == '-'))
+        negative = head[at++] == '-';
+    long long number = 0;
+    const qsizetype firstDigit = at;
+    for (; at < head.size() && head[at] >= '0' && head[at] <= '9'; ++at) {
+        number = number * 10 + (head[at].unicode() - '0');
+        if (number > static_cast<long long>(INT_MAX) + 1)
+            return false; // beyond int, whatever follows
+    }
+    if (at == firstDigit)
+        return false;
+    if (negative)
+        number = -number;
+    if (number > INT_MAX || number < INT_MIN)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+void DDX_Check(CDataExchange* pDX, int id, BOOL& value)
+{
+    auto* box = Control<QCheckBox>(pDX, id);
+    if (pDX->m_bSaveAndValidate) {
+        value = box->isChecked() ? TRUE : FALSE;
+    } else {
+        const QSignalBlocker quiet(box);
+        box->setChecked(value == TRUE);
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, int& value)
+{
+    QWidget* widget = pDX->m_pDlgWnd->GetDlgItem(id);
+    CWnd control;
+    control.Attach(widget);
+    if (!pDX->m_bSaveAndValidate) {
+        const QSignalBlocker quiet(widget);
+        control.SetWindowText(QString::number(value));
+        return;
+    }
+    if (ScanInt(control.GetWindowText(), value))
+        return;
+    AfxMessageBox(QStringLiteral("Please enter an integer."), MB_ICONEXCLAMATION);
+    control.SetFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+    pDX->Fail();
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value)
+{
+    CWnd control;
+    control.Attach(pDX->m_pDlgWnd->GetDlgItem(id));
+    if (pDX->m_bSaveAndValidate)
+        value = control.GetWindowText().toStdString();
+    else
+        control.SetWindowText(QString::fromStdString(value));
+}
+
+void DDX_Radio(CDataExchange* pDX, int id, int& index)
+{
+    const std::vector<QRadioButton*> group = pDX->m_pDlgWnd->RadioGroup(id);
+    if (pDX->m_bSaveAndValidate) {
+        index = -1;
+        for (size_t i = 0; i < group.size(); ++i) {
+            if (group[i]->isChecked())
+                index = static_cast<int>(i);
+        }
+        return;
+    }
+    QButtonGroup* buttons = group.front()->group();
+    buttons->setExclusive(false); // so that -1 can clear them all
+    for (size_t i = 0; i < group.size(); ++i) {
+        const QSignalBlocker quiet(group[i]);
+        group[i]->setChecked(static_cast<int>(i) == index);
+    }
+    buttons->setExclusive(true);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value)
+{
+    auto* picker = Control<QDateTimeEdit>(pDX, id);
+    if (pDX->m_bSaveAndValidate) {
+        value = FromQt(picker->dateTime());
+        return;
+    }
+    const QDateTime shown = ToQt(value);
+    // A date the picker cannot show leaves it as it was.
+    if (value.GetStatus() != COleDateTime::valid || shown.date() < kFirstDate
+        || shown.date() > kLastDate)
+        return;
+    const QSignalBlocker quiet(picker);
+    picker->setDateTime(shown);
+}
+
+void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)
+{
+    auto* calendar = Control<QCalendarWidget>(pDX, id);
+    if (pDX->m_bSaveAndValidate) {
+        const QDate selected = calendar->selectedDate();
+        value.SetDate(selected.year(), selected.month(), selected.day());
+        return;
+    }
+    const QDate shown = ToQt(value).date();
+    if (value.GetStatus() != COleDateTime::valid || shown < kFirstDate || shown > kLastDate)
+        return;
+    const QSignalBlocker quiet(calendar);
+    calendar->setSelectedDate(shown);
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
+{
+    if (!control.GetSafeHwnd())
+        control.Attach(pDX->m_pDlgWnd->GetDlgItem(id));
+}
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), m_template(dialogTemplate)
+{
+    QFont font(QString::fromLatin1(dialogTemplate.fontFamily), dialogTemplate.fontPointSize);
+    // Pinned, so that the layout does not follow whichever sans font is installed.
+    font.setFamilies(
+        { QString::fromLatin1(dialogTemplate.fontFamily), QStringLiteral("DejaVu Sans") });
+    setFont(font);
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    connect(qApp, &QApplication::focusChanged, this, &CDialog::OnFocusChanged);
+}
+
+CDialog::~CDialog()
+{
+    // The controls die with the QWidget base, after this class: they must not reach it then.
+    qApp->disconnect(this);
+    for (const auto& [id, control] : m_controls)
+        control->disconnect(this);
+}
+
+QRect CDialog::DialogUnitsToPixels(int x, int y, int cx, int cy) const
+{
+    const QFontMetrics metrics(font());
+    const double charWidth = metrics.horizontalAdvance(QStringLiteral(
+                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+        / 52.0;
+    const int baseX = qRound(charWidth);
+    const int baseY = metrics.height();
+    return QRect(x * baseX / 4, y * baseY / 8, cx * baseX / 4, cy * baseY / 8);
+}
+
+void CDialog::SetMenuBar(QMenuBar* menuBar)
+{
+    m_menuBar = menuBar;
+    m_menuBar->setParent(this);
+}
+
+void CDialog::Create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    if (m_menuBar)
+        m_menuBarHeight = m_menuBar->sizeHint().height();
+    CreateControls();
+    const QRect client = DialogUnitsToPixels(0, 0, m_template.cx, m_template.cy);
+    setFixedSize(client.width(), client.height() + m_menuBarHeight);
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, client.width(), m_menuBarHeight);
+    OnInitDialog();
+}
+
+int CDialog::DoModal()
+{
+    Create();
+    setModal(true); // before the first show, or the window is not registered as modal
+    show();
+    activateWindow();
+    return exec();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    return UpdateData(FALSE);
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange exchange(this, saveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (const ExchangeFailed&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+int CDialog::GetDlgCtrlID(const QWidget* widget) const
+{
+    for (const auto& [id, control] : m_controls) {
+        if (control == widget || control->isAncestorOf(widget))
+            return id;
+    }
+    return 0;
+}
+
+std::vector<QRadioButton*> CDialog::RadioGroup(int firstId) const
+{
+    std::vector<QRadioButton*> group;
+    bool inGroup = false;
+    for (const ControlTemplate& control : m_template.controls) {
+        if (inGroup && (control.style & WS_GROUP))
+            break;
+        if (control.id == firstId)
+            inGroup = true;
+        if (inGroup && control.kind == ControlKind::RadioButton)
+            group.push_back(static_cast<QRadioButton*>(GetDlgItem(control.id)));
+    }
+    return group;
+}
+
+void CDialog::CreateControls()
+{
+    QWidget* previousTabStop = nullptr;
+    QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> groupBoxes;
+    for (const ControlTemplate& control : m_template.controls) {
+        QWidget* widget = CreateControl(control);
+        const QRect place = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+        widget->setGeometry(place.translated(0, m_menuBarHeight));
+        if (control.id != -1)
+            m_controls[control.id] = widget;
+        if (control.kind == ControlKind::RadioButton) {
+            if (!radioGroup || (control.style & WS_GROUP))
+                radioGroup = new QButtonGroup(this);
+            radioGroup->addButton(static_cast<QRadioButton*>(widget));
+        } else if (control.style & WS_GROUP) {
+            radioGroup = nullptr;
+        }
+        if (control.kind == ControlKind::GroupBox)
+            groupBoxes.push_back(widget);
+        if (control.style & WS_TABSTOP) {
+            if (previousTabStop)
+                QWidget::setTabOrder(previousTabStop, widget);
+            previousTabStop = widget;
+        } else if (widget->focusPolicy() != Qt::NoFocus) {
+            widget->setFocusPolicy(Qt::ClickFocus); // reached by click or by the program, not Tab
+        }
+        ConnectNotifications(widget, control);
+    }
+    for (const ControlTemplate& control : m_template.controls)
+        if (control.id != -1)
+            FitText(GetDlgItem(control.id), control);
+    // Group boxes are drawn behind the controls they frame.
+    for (QWidget* box : groupBoxes)
+        box->lower();
+}
+
+// The template's sizes come from another system's fonts; a check box, radio button or label
+// whose text needs more room grows into the free space beside it: to the right, to the left for
+// text before the box, to both sides for centred text.
+void CDialog::FitText(QWidget* widget, const ControlTemplate& control)
+{
+    int needed = 0;
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        needed = widget->sizeHint().width();
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        needed = label->fontMetrics().horizontalAdvance(label->text());
+    const int extra = needed - widget->width();
+    if (extra <= 0)
+        return;
+    QRect place = widget->geometry();
+    if (control.style & BS_LEFTTEXT)
+        place.setLeft(place.left() - extra);
+    else if (control.style & SS_CENTER)
+        place.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        place.setRight(place.right() + extra);
+    widget->setGeometry(place);
+}
+
+QWidget* CDialog::CreateControl(const ControlTemplate& control)
+{
+    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    const Qt::Alignment textAlignment
+        = (control.style & SS_CENTER) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    switch (control.kind) {
+    case ControlKind::DatePicker: {
+        auto* picker = new QDateTimeEdit(this);
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+        picker->setDateRange(kFirstDate, kLastDate);
+        picker->calendarWidget()->setDateRange(kFirstDate, kLastDate);
+        return picker;
+    }
+    case ControlKind::MonthCalendar: {
+        auto* calendar = new QCalendarWidget(this);
+        calendar->setDateRange(kFirstDate, kLastDate);
+        calendar->setGridVisible(false);
+        calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+        calendar->setVerticalHeaderFormat((control.style & MCS_WEEKNUMBERS)
+                ? QCalendarWidget::ISOWeekNumbers
+                : QCalendarWidget::NoVerticalHeader);
+        return calendar;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::OwnerDrawButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false); // Enter is Tab in this program; it presses no button
+        return button;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, this);
+        radio->setAutoExclusive(false); // the group's QButtonGroup keeps one checked
+        return radio;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, this);
+        if (control.style & BS_LEFTTEXT)
+            box->setLayoutDirection(Qt::RightToLeft);
+        return box;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(control.style & ES_READONLY);
+        edit->setAlignment(textAlignment);
+        return edit;
+    }
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(textAlignment);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::GroupBox: {
+        auto* box = new QGroupBox(text, this);
+        box->setAlignment(Qt::AlignHCenter);
+        box->setFocusPolicy(Qt::NoFocus);
+        return box;
+    }
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar(this);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    }
+    return new QWidget(this);
+}
+
+void CDialog::ConnectNotifications(QWidget* widget, const ControlTemplate& control)
+{
+    const int id = control.id;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
+    } else if (auto* picker = qobject_cast<QDateTimeEdit*>(widget)) {
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this,
+            [this, id] { OnNotify(DTN_DATETIMECHANGE, id); });
+    } else if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
+        connect(calendar, &QCalendarWidget::selectionChanged, this,
+            [this, id] { OnNotify(MCN_SELCHANGE, id); });
+        connect(
+            calendar, &QCalendarWidget::clicked, this, [this, id] { OnNotify(MCN_SELECT, id); });
+        // The calendar lets go of the mouse when a button is released over its days.
+        const QString viewName = QStringLiteral("qt_calendar_calendarview");
+        if (auto* view = calendar->findChild<QAbstractItemView*>(viewName))
+            view->viewport()->installEventFilter(this);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { OnNotify(EN_CHANGE, id); });
+    }
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (const int id = GetDlgCtrlID(static_cast<QWidget*>(watched)))
+            OnNotify(NM_RELEASEDCAPTURE, id);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDialog::OnFocusChanged(QWidget* old, QWidget* now)
+{
+    if (old && old->window() == this) {
+        const int id = GetDlgCtrlID(old);
+        if (id && qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            OnNotify(EN_KILLFOCUS, id);
+    }
+    if (now && now->window() == this) {
+        const int id = GetDlgCtrlID(now);
+        if (id && qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            OnNotify(EN_SETFOCUS, id);
+        else if (id)
+            OnNotify(NM_SETFOCUS, id);
+    }
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg)
+{
+    if (CWinApp* app = AfxGetApp(); app && app->ProcessMessageFilter(MSGF_DIALOGBOX, msg))
+        return TRUE;
+    if (msg->message == WM_SYSKEYDOWN && msg->wParam == VK_SPACE) {
+        ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+        return TRUE;
+    }
+    if (msg->wParam == VK_TAB && msg->message == WM_KEYDOWN
+        && (msg->modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+        focusNextPrevChild(!(msg->modifiers & Qt::ShiftModifier));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CDialog::OnSysCommand(unsigned id, long /*param*/)
+{
+    switch (id & 0xFFF0) {
+    case SC_MINIMIZE:
+        showMinimized();
+        break;
+    case SC_CLOSE:
+        OnCancel();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialog::AppendSystemMenuItem(int id, const QString& text)
+{
+    m_systemMenuItems.emplace_back(id, text);
+}
+
+void CDialog::ShowSystemMenu(const QPoint& globalPosition)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Mi&nimize"), this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
+    menu.addAction(QStringLiteral("&Close\tAlt+F4"), this, [this] { OnSysCommand(SC_CLOSE, 0); });
+    for (const auto& [id, text] : m_systemMenuItems) {
+        if (id == 0)
+            menu.addSeparator();
+        else
+            menu.addAction(text, this, [this, id = id] { OnSysCommand(id, 0); });
+    }
+    menu.exec(globalPosition);
+}
+
+void CDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    ShowSystemMenu(event->globalPos());
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "afx_types.h"
+#include "dialog_template.h"
+#include "wnd.h"
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class COleDateTime;
+class QButtonGroup;
+class QMenuBar;
+
+// The direction and the state of one data exchange.
+class CDataExchange
+{
+public:
+    CDataExchange(class CDialog* dialog, BOOL saveAndValidate)
+        : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate)
+    { }
+    // Ends the exchange: the controls after the failed one are not exchanged.
+    [[noreturn]] void Fail();
+
+    class CDialog* m_pDlgWnd;
+    BOOL m_bSaveAndValidate; // TRUE reads controls into members, FALSE writes members to controls
+};
+
+void DDX_Check(CDataExchange* pDX, int id, BOOL& value);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+void DDX_Radio(CDataExchange* pDX, int id, int& index);
+void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value);
+void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value);
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+// Reads int text as "%d" does: leading white space, an optional sign and digits; anything
+// after the digits is ignored. False when there are no digits or the number is beyond int.
+bool ScanInt(const QString& text, int& value);
+
+// A modal dialog built from a template. Controls are children of the dialog in template order,
+// found again by id; notifications from them reach OnCommand and OnNotify.
+class CDialog : public QDialog
+{
+public:
+    CDialog(const DialogTemplate& dialogTemplate, QWidget* parent);
+    ~CDialog() override;
+
+    // Creates the window and its controls and runs OnInitDialog; DoModal does this and then
+    // runs the dialog until it ends.
+    void Create();
+    int DoModal();
+    void EndDialog(int result) { done(result); }
+
+    QWidget* GetDlgItem(int id) const;
+    // The radio buttons of the group that starts at id, in template order.
+    std::vector<class QRadioButton*> RadioGroup(int firstId) const;
+    int GetDlgCtrlID(const QWidget* widget) const; // the id of the control a widget belongs to
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    // The dialog's key handling before the focused control sees a key: the accelerator step
+    // (through the application) and Tab. True when the key went no further.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+
+    // A command (click, menu item, accelerator key) or a notification of a control.
+    virtual void OnCommand(int id) { (void)id; }
+    virtual void OnNotify(int code, int id) { (void)code, (void)id; }
+    virtual void OnSysCommand(unsigned id, long param);
+    virtual void OnCancel() { QDialog::reject(); }
+
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    void SetMenuBar(QMenuBar* menuBar);
+    // The window commands and the program's own items, offered from a right click on the
+    // dialog's background and Alt+Space.
+    void AppendSystemMenuItem(int id, const QString& text);
+    void ShowSystemMenu(const QPoint& globalPosition);
+
+    // Pixels of a length in dialog units, from the dialog font's average character size.
+    QRect DialogUnitsToPixels(int x, int y, int cx, int cy) const;
+
+protected:
+    virtual BOOL OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
+
+    void reject() override { OnCancel(); }
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    QWidget* CreateControl(const ControlTemplate& control);
+    static void FitText(QWidget* widget, const ControlTemplate& control);
+    void ConnectNotifications(QWidget* widget, const ControlTemplate& control);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    const DialogTemplate& m_template;
+    std::map<int, QWidget*> m_controls;
+    QMenuBar* m_menuBar = nullptr;
+    std::vector<std::pair<int, QString>> m_systemMenuItems;
+    bool m_created = false;
+    int m_menuBarHeight = 0;
+};

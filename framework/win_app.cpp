@@ -1,0 +1,104 @@
+#include "win_app.h"
+
+#include "dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+CWinApp* theApp = nullptr;
+
+constexpr Qt::KeyboardModifiers kCountedModifiers
+    = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+} // namespace
+
+CWinApp* AfxGetApp()
+{
+    return theApp;
+}
+
+int VirtualKeyOf(int qtKey)
+{
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return VK_F1 + (qtKey - Qt::Key_F1);
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return qtKey; // the same character codes
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    default:
+        return 0;
+    }
+}
+
+BOOL TranslateAccelerator(CDialog* dialog, std::span<const ACCEL> table, const MSG* msg)
+{
+    if (!dialog || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    const Qt::KeyboardModifiers held = msg->modifiers & kCountedModifiers;
+    for (const ACCEL& entry : table) {
+        Qt::KeyboardModifiers wanted;
+        if (entry.fVirt & ACCEL::FSHIFT)
+            wanted |= Qt::ShiftModifier;
+        if (entry.fVirt & ACCEL::FCONTROL)
+            wanted |= Qt::ControlModifier;
+        if (entry.fVirt & ACCEL::FALT)
+            wanted |= Qt::AltModifier;
+        if (entry.key == msg->wParam && held == wanted) {
+            dialog->OnCommand(entry.cmd);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+CWinApp::CWinApp()
+{
+    theApp = this;
+    qApp->installEventFilter(this);
+}
+
+CWinApp::~CWinApp()
+{
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+BOOL CWinApp::ProcessMessageFilter(int /*code*/, MSG* /*msg*/)
+{
+    return FALSE;
+}
+
+bool CWinApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_pMainWnd)
+        return QObject::eventFilter(watched, event);
+    // An unaccepted key comes here again for each parent of its widget; a key that was not
+    // consumed the first time is not the second time either.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int virtualKey = VirtualKeyOf(key->key());
+    if (virtualKey == 0)
+        return QObject::eventFilter(watched, event);
+    MSG msg { watched, (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN,
+        virtualKey, key->modifiers() };
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window == m_pMainWnd)
+        return m_pMainWnd->PreTranslateMessage(&msg);
+    if (qobject_cast<QMenu*>(window))
+        return ProcessMessageFilter(MSGF_MENU, &msg);
+    if (qobject_cast<QMessageBox*>(window))
+        return ProcessMessageFilter(MSGF_MESSAGEBOX, &msg);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "afx_types.h"
+
+#include <QObject>
+
+#include <span>
+
+class CDialog;
+
+// One entry of an accelerator table: a key with exactly these modifiers becomes a command.
+struct ACCEL
+{
+    enum : unsigned {
+        FVIRTKEY = 0x01,
+        FNOINVERT = 0x02,
+        FSHIFT = 0x04,
+        FCONTROL = 0x08,
+        FALT = 0x10,
+    };
+    unsigned fVirt;
+    int key; // virtual key
+    int cmd;
+};
+
+// Sends the command of the entry that msg matches to dialog. True when one matched.
+BOOL TranslateAccelerator(CDialog* dialog, std::span<const ACCEL> table, const MSG* msg);
+
+// The key code of a Qt key as the accelerator table and the dialog's key handling name it;
+// 0 for keys they do not know.
+int VirtualKeyOf(int qtKey);
+
+// The application: runs the main window and sees every key press first. A key meant for the
+// main dialog or one of its controls goes to the dialog's PreTranslateMessage; one pressed in a
+// menu or a message box of the program goes to ProcessMessageFilter. A key either step
+// consumes goes no further.
+class CWinApp : public QObject
+{
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual BOOL ProcessMessageFilter(int code, MSG* msg);
+
+    void SetRegistryKey(const char* key) { m_registryKey = key; }
+
+    CDialog* m_pMainWnd = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const char* m_registryKey = nullptr; // kept, never read: the program stores no setting
+};
+
+// The one application object.
+CWinApp* AfxGetApp();
+
+constexpr int MSGF_DIALOGBOX = 0;
+constexpr int MSGF_MESSAGEBOX = 1;
+constexpr int MSGF_MENU = 2;

@@ -1,0 +1,6 @@
+#pragma once
+
+class QIcon;
+
+// Icon 128: a small calendar page, drawn at 32 x 32 and 48 x 48.
+QIcon ProgramIcon();

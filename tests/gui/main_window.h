@@ -1,0 +1,81 @@
+#pragma once
+
+#include "menu.h"
+#include "message_box.h"
+#include "orvendal_app.h"
+#include "orvendal_dlg.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The main dialog as it runs, with the commands it receives recorded.
+class RecordingDialog : public COrvendalDlg
+{
+public:
+    void OnCommand(int id) override
+    {
+        commands.push_back(id);
+        COrvendalDlg::OnCommand(id);
+    }
+    void OnNotify(int code, int id) override
+    {
+        notifications.emplace_back(code, id);
+        COrvendalDlg::OnNotify(code, id);
+    }
+
+    std::vector<int> commands;
+    std::vector<std::pair<int, int>> notifications; // code, id
+};
+
+// The application with its main dialog open and active, a fixed clock, and message boxes
+// answered at once and recorded.
+class MainWindow : public ::testing::Test
+{
+protected:
+    static COleDateTime Now() { return COleDateTime(2006, 3, 1, 10, 30, 0); }
+
+    void SetUp() override
+    {
+        m_previousClock = COleDateTime::SetClock(&MainWindow::Now);
+        m_previousBox = SetMessageBoxHandler([this](const QString& text, unsigned) {
+            messages.push_back(text);
+            return IDOK;
+        });
+        app.m_hAccel = kAcceleratorTable;
+        app.m_pMainWnd = &dlg;
+        dlg.Create();
+        dlg.show();
+        dlg.activateWindow();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
+
+    void TearDown() override
+    {
+        app.m_pMainWnd = nullptr;
+        SetMessageBoxHandler(m_previousBox);
+        COleDateTime::SetClock(m_previousClock);
+    }
+
+    QWidget* Item(int id) const { return dlg.GetDlgItem(id); }
+
+    // A key as the keyboard sends it: to the widget that has the focus.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : &dlg, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    COrvendalApp app;
+    RecordingDialog dlg;
+    std::vector<QString> messages;
+
+private:
+    COleDateTime::Clock m_previousClock;
+    MessageBoxHandler m_previousBox;
+};

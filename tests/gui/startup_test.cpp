@@ -1,0 +1,74 @@
+#include "main_window.h"
+#include "resource.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+
+namespace {
+
+QString TextOf(QWidget* widget)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    return static_cast<QLabel*>(widget)->text();
+}
+
+bool IsChecked(QWidget* widget)
+{
+    return static_cast<QAbstractButton*>(widget)->isChecked();
+}
+
+TEST_F(MainWindow, OpensWithTodayEverywhereAndTheDefaultChoices)
+{
+    const QDate today(2006, 3, 1);
+    EXPECT_EQ(static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL1))->selectedDate(), today);
+    EXPECT_EQ(static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL2))->selectedDate(), today);
+    EXPECT_EQ(
+        static_cast<QDateTimeEdit*>(Item(IDC_PICK1))->dateTime(), QDateTime(today, QTime(10, 30)));
+    EXPECT_EQ(static_cast<QDateTimeEdit*>(Item(IDC_PICK2))->date(), today);
+
+    EXPECT_TRUE(IsChecked(Item(IDC_CALENDAR1)));
+    EXPECT_FALSE(IsChecked(Item(IDC_CALENDAR2)));
+    EXPECT_FALSE(IsChecked(Item(IDC_BOTH_CALENDARS)));
+    EXPECT_TRUE(IsChecked(Item(IDC_UNIT_DAYS)));
+    EXPECT_TRUE(IsChecked(Item(IDC_AUTO_CALCULATE)));
+    EXPECT_FALSE(IsChecked(Item(IDC_CROSS_OPERATION)));
+    for (int id = IDC_SKIP_MONDAY; id <= IDC_SKIP_SUNDAY; ++id)
+        EXPECT_FALSE(IsChecked(Item(id))) << id;
+
+    for (const int id : { IDC_DAYS, IDC_WEEKS, IDC_WEEK_DAYS, IDC_MONTHS, IDC_MONTH_DAYS, IDC_YEARS,
+             IDC_YEAR_MONTHS, IDC_YEAR_DAYS, IDC_INTERVAL })
+        EXPECT_EQ(TextOf(Item(id)), "0") << id;
+    EXPECT_EQ(TextOf(Item(IDC_DAY_OF_YEAR1)), "60");
+    EXPECT_EQ(TextOf(Item(IDC_DAY_OF_YEAR2)), "60");
+    EXPECT_EQ(TextOf(Item(IDC_CALCULATING)), "");
+    EXPECT_EQ(TextOf(Item(IDC_UNIT_LABEL)), "Day(s)");
+    EXPECT_EQ(static_cast<QProgressBar*>(Item(IDC_PROGRESS))->value(), 0);
+}
+
+TEST_F(MainWindow, HidesOnlyTheCalculateButtonAndTheProgressBar)
+{
+    for (QWidget* child : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int id = dlg.GetDlgCtrlID(child);
+        const bool hidden = id == IDC_CALCULATE || id == IDC_PROGRESS;
+        EXPECT_EQ(child->isVisible(), !hidden) << id << " " << child->metaObject()->className();
+    }
+}
+
+TEST_F(MainWindow, HasTheCaptionMenuAndIcon)
+{
+    EXPECT_EQ(dlg.windowTitle(), "Velmora 1.2");
+    EXPECT_FALSE(dlg.windowIcon().isNull());
+    ASSERT_NE(dlg.MenuBar(), nullptr);
+    QStringList menus;
+    for (QAction* action : dlg.MenuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, QStringList({ "&File", "&Edit", "&Help" }));
+}
+
+} // namespace
