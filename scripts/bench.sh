@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-debian.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release --target engine_bench
+cmake --build build/release --target engine_bench startup_bench
 build/release/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+build/release/bench/startup_bench

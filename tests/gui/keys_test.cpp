@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 TEST_F(MainWindow, EnterMovesTheFocusOnAndRunsNoCommand)
@@ -85,6 +87,25 @@ TEST_F(MainWindow, TheMenuRunsTheSameCommandsAsTheKeys)
         }
     }
     EXPECT_EQ(dlg.commands, std::vector<int> { IDC_LATER });
+}
+
+TEST_F(MainWindow, CtrlXTheExitItemAndTheCloseBoxEndTheDialog)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        { "Ctrl+X", [this] { Press(Qt::Key_X, Qt::ControlModifier); } },
+        { "File, Exit", [this] { dlg.OnCommand(ID_FILE_EXIT); } },
+        { "close box", [this] { dlg.close(); } },
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        dlg.setResult(-1);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        Item(IDC_INTERVAL)->setFocus();
+        close();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    }
 }
 
 // The real program: InitInstance runs the dialog until Escape, then returns.
