@@ -8,12 +8,53 @@
 
 #include <QMenuBar>
 
+// The first entry that matches runs.
 const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
+    { BN_CLICKED, IDC_CALENDAR1, &COrvendalDlg::OnCalendar1 },
+    { BN_CLICKED, IDC_BOTH_CALENDARS, &COrvendalDlg::OnBothCalendars },
+    { BN_CLICKED, IDC_CALENDAR2, &COrvendalDlg::OnCalendar2 },
     { BN_CLICKED, IDC_TODAY, &COrvendalDlg::OnToday },
+    { BN_CLICKED, IDC_SKIP_MONDAY, &COrvendalDlg::OnSkipMonday },
+    { BN_CLICKED, IDC_SKIP_TUESDAY, &COrvendalDlg::OnSkipTuesday },
+    { BN_CLICKED, IDC_SKIP_WEDNESDAY, &COrvendalDlg::OnSkipWednesday },
+    { BN_CLICKED, IDC_SKIP_THURSDAY, &COrvendalDlg::OnSkipThursday },
+    { BN_CLICKED, IDC_SKIP_FRIDAY, &COrvendalDlg::OnSkipFriday },
+    { BN_CLICKED, IDC_SKIP_SATURDAY, &COrvendalDlg::OnSkipSaturday },
+    { BN_CLICKED, IDC_SKIP_SUNDAY, &COrvendalDlg::OnSkipSunday },
+    { DTN_DATETIMECHANGE, IDC_PICK1, &COrvendalDlg::OnPick1Change },
+    { DTN_DATETIMECHANGE, IDC_PICK2, &COrvendalDlg::OnPick2Change },
+    { NM_CUSTOMDRAW, IDC_PROGRESS, &COrvendalDlg::OnProgressCustomDraw },
+    { NM_RELEASEDCAPTURE, IDC_MONTH_CAL1, &COrvendalDlg::OnCal1ReleasedCapture },
+    { NM_RELEASEDCAPTURE, IDC_MONTH_CAL2, &COrvendalDlg::OnCal2ReleasedCapture },
+    { MCN_SELCHANGE, IDC_MONTH_CAL1, &COrvendalDlg::OnCal1SelChange },
+    { MCN_SELECT, IDC_MONTH_CAL1, &COrvendalDlg::OnCal1Select },
+    { MCN_SELCHANGE, IDC_MONTH_CAL2, &COrvendalDlg::OnCal2SelChange },
+    { MCN_SELECT, IDC_MONTH_CAL2, &COrvendalDlg::OnCal2Select },
+    { BN_CLICKED, IDC_WEEKEND, &COrvendalDlg::OnWeekend },
+    { BN_CLICKED, IDC_UNIT_DAYS, &COrvendalDlg::OnUnitDays },
+    { BN_CLICKED, IDC_UNIT_WEEKS, &COrvendalDlg::OnUnitWeeks },
+    { BN_CLICKED, IDC_UNIT_MONTHS, &COrvendalDlg::OnUnitMonths },
+    { BN_CLICKED, IDC_UNIT_YEARS, &COrvendalDlg::OnUnitYears },
+    { BN_CLICKED, IDC_WEEKDAYS, &COrvendalDlg::OnWeekdays },
+    { BN_CLICKED, IDC_CALCULATE, &COrvendalDlg::OnCalculate },
     { BN_CLICKED, IDC_AGO, &COrvendalDlg::OnAgo },
     { BN_CLICKED, IDC_LATER, &COrvendalDlg::OnLater },
+    { BN_CLICKED, IDC_ALL_DAYS, &COrvendalDlg::OnAllDays },
+    { BN_CLICKED, IDC_AUTO_CALCULATE, &COrvendalDlg::OnAutoCalculate },
     { BN_CLICKED, ID_FILE_EXIT, &COrvendalDlg::OnExit },
+    { BN_CLICKED, IDC_CROSS_OPERATION, &COrvendalDlg::OnCrossOperation },
+    { NM_SETFOCUS, IDC_PICK1, &COrvendalDlg::OnPick1SetFocus },
+    { NM_SETFOCUS, IDC_PICK2, &COrvendalDlg::OnPick2SetFocus },
+    { BN_CLICKED, IDC_COPY_1TO2, &COrvendalDlg::OnCopy1To2 },
+    { BN_CLICKED, IDC_SUBSTITUTE, &COrvendalDlg::OnSubstitute },
+    { BN_CLICKED, IDC_COPY_2TO1, &COrvendalDlg::OnCopy2To1 },
+    { BN_CLICKED, ID_EDIT_FOCUS_EDIT_BOX, &COrvendalDlg::OnFocusEditBox },
+    { BN_CLICKED, ID_TIME_INTERVAL_DAYS, &COrvendalDlg::OnTimeIntervalDays },
+    { BN_CLICKED, ID_TIME_INTERVAL_WEEKS, &COrvendalDlg::OnTimeIntervalWeeks },
+    { BN_CLICKED, ID_TIME_INTERVAL_MONTHS, &COrvendalDlg::OnTimeIntervalMonths },
+    { BN_CLICKED, ID_TIME_INTERVAL_YEARS, &COrvendalDlg::OnTimeIntervalYears },
     { EN_KILLFOCUS, IDC_INTERVAL, &COrvendalDlg::ValidateInterval },
+    { EN_SETFOCUS, IDC_INTERVAL, &COrvendalDlg::OnIntervalSetFocus },
 };
 
 COrvendalDlg::COrvendalDlg(QWidget* parent)
@@ -139,17 +180,6 @@ BOOL COrvendalDlg::PreTranslateMessage(MSG* msg)
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
         msg->wParam = VK_TAB;
     return CDialog::PreTranslateMessage(msg);
-}
-
-BOOL COrvendalDlg::ValidateInterval()
-{
-    CWnd interval;
-    interval.Attach(GetDlgItem(IDC_INTERVAL));
-    if (interval.GetWindowTextLength() == 0) {
-        m_nInterval = 0;
-        UpdateData(FALSE);
-    }
-    return UpdateData(TRUE);
 }
 
 void COrvendalDlg::ShowControls(std::span<const int> ids, bool show)

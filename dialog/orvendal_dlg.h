@@ -31,6 +31,50 @@ public:
 
     void OnExit() { OnCancel(); }
 
+    // The calendar choice, the pickers, the calendars, copy and swap.
+    void OnCalendar1();
+    void OnCalendar2();
+    void OnBothCalendars();
+    void OnPick1SetFocus(NMHDR* header, LRESULT* result);
+    void OnPick2SetFocus(NMHDR* header, LRESULT* result);
+    void OnPick1Change(NMHDR* header, LRESULT* result);
+    void OnPick2Change(NMHDR* header, LRESULT* result);
+    void OnCal1ReleasedCapture(NMHDR* header, LRESULT* result);
+    void OnCal2ReleasedCapture(NMHDR* header, LRESULT* result);
+    void OnCal1SelChange(NMHDR* header, LRESULT* result);
+    void OnCal2SelChange(NMHDR* header, LRESULT* result);
+    void OnCal1Select(NMHDR* header, LRESULT* result);
+    void OnCal2Select(NMHDR* header, LRESULT* result);
+    void OnCopy1To2();
+    void OnCopy2To1();
+    void OnSubstitute();
+
+    // The interval, its unit, the skip days and the calculation switches.
+    void OnIntervalSetFocus();
+    void OnFocusEditBox();
+    void OnUnitDays();
+    void OnUnitWeeks();
+    void OnUnitMonths();
+    void OnUnitYears();
+    void OnTimeIntervalDays();
+    void OnTimeIntervalWeeks();
+    void OnTimeIntervalMonths();
+    void OnTimeIntervalYears();
+    void OnSkipMonday();
+    void OnSkipTuesday();
+    void OnSkipWednesday();
+    void OnSkipThursday();
+    void OnSkipFriday();
+    void OnSkipSaturday();
+    void OnSkipSunday();
+    void OnWeekdays();
+    void OnWeekend();
+    void OnAllDays();
+    void OnCalculate();
+    void OnAutoCalculate();
+    void OnCrossOperation();
+    void OnProgressCustomDraw(NMHDR* header, LRESULT* result);
+
     QIcon m_hIcon;
     CDateTimeCtrl m_ctlPick1;
     CDateTimeCtrl m_ctlPick2;
@@ -54,4 +98,18 @@ private:
 
     void BuildMenuBar();
     void SetDatesToNow();
+
+    // Calendar choice: the focus to a control, then the choice read and, if it differs, set.
+    void ChooseCalendar(int focusId, int calendar);
+    void OnPickChange(int index);
+    void OnCalReleasedCapture(int index);
+    void OnCalSelect(int index);
+    void OnCalSelChange(int index);
+    void CopyDate(int from);
+    void SelectUnitByRadio(int unit);
+    void SelectUnitByMenu(int unit);
+    void ShowUnitLabel(int unit);
+    void OnSkip(int box);
+    void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
+    void RecalculateIfAuto();
 };

@@ -441,12 +441,17 @@ void CDialog::ConnectNotifications(QWidget* widget, const ControlTemplate& contr
             view->viewport()->installEventFilter(this);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, id] { OnNotify(EN_CHANGE, id); });
+    } else if (qobject_cast<QProgressBar*>(widget)) {
+        widget->installEventFilter(this); // each paint is a draw notification
     }
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::Paint && qobject_cast<QProgressBar*>(watched)) {
+        OnNotify(NM_CUSTOMDRAW, GetDlgCtrlID(static_cast<QWidget*>(watched)));
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        // Released over the days: the selection changes after this, then the day is picked.
         if (const int id = GetDlgCtrlID(static_cast<QWidget*>(watched)))
             OnNotify(NM_RELEASEDCAPTURE, id);
     }

@@ -64,10 +64,12 @@ TEST_F(MainWindow, TextThatIsNoIntegerStopsTheReadWithAPrompt)
     EXPECT_EQ(dlg.m_nInterval, 5);
     EXPECT_EQ(dlg.m_bCrossOperation, FALSE) << "the exchanges after the interval are not made";
     EXPECT_EQ(QApplication::focusWidget(), interval);
-    EXPECT_EQ(interval->selectedText(), "a12");
+    EXPECT_EQ(interval->text(), "") << "gaining the focus empties the box";
 
+    messages.clear();
     interval->setText(QStringLiteral("99999999999"));
     EXPECT_EQ(dlg.UpdateData(TRUE), FALSE) << "beyond int is not an integer";
+    EXPECT_EQ(messages.size(), 1U);
     interval->setText(QStringLiteral(" -12 days"));
     EXPECT_EQ(dlg.UpdateData(TRUE), TRUE);
     EXPECT_EQ(dlg.m_nInterval, -12);

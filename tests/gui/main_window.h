@@ -4,6 +4,7 @@
 #include "message_box.h"
 #include "orvendal_app.h"
 #include "orvendal_dlg.h"
+#include "resource.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,8 +29,17 @@ public:
         COrvendalDlg::OnNotify(code, id);
     }
 
+    // Every recalculation with skipped days shows the days result again at its end.
+    void ShowControls(std::span<const int> ids, bool show) override
+    {
+        if (show && ids.size() == 1 && ids.front() == IDC_DAYS)
+            ++resultsShownAgain;
+        COrvendalDlg::ShowControls(ids, show);
+    }
+
     std::vector<int> commands;
     std::vector<std::pair<int, int>> notifications; // code, id
+    int resultsShownAgain = 0;
 };
 
 // The application with its main dialog open and active, a fixed clock, and message boxes
@@ -70,6 +80,27 @@ protected:
         QWidget* target = QApplication::focusWidget();
         QTest::keyClick(target ? target : &dlg, static_cast<Qt::Key>(key), modifiers);
     }
+
+    // Clicks a day of the month a calendar shows, as the mouse does.
+    void ClickDay(int calendarId, int day);
+    void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
+    // A click where the mouse is: to the innermost widget under that point of widget.
+    static void ClickAt(QWidget* widget, QPoint point)
+    {
+        QWidget* target = widget->childAt(point);
+        if (!target)
+            target = widget;
+        const QPoint local = target->mapFrom(widget, point);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+    }
+    // F9, then the text typed into the interval box.
+    void TypeInterval(const QString& text);
+    QString Text(int id) const;
+    bool IsChecked(int id) const;
+    // Sets both dates as a load would, and shows them with their results.
+    void SetDates(const COleDateTime& first, const COleDateTime& second);
+    // Leaves Saturdays out of the counts, so that every recalculation shows its days again.
+    void SkipSaturdays();
 
     COrvendalApp app;
     RecordingDialog dlg;

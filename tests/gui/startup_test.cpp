@@ -11,18 +11,6 @@
 
 namespace {
 
-QString TextOf(QWidget* widget)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    return static_cast<QLabel*>(widget)->text();
-}
-
-bool IsChecked(QWidget* widget)
-{
-    return static_cast<QAbstractButton*>(widget)->isChecked();
-}
-
 TEST_F(MainWindow, OpensWithTodayEverywhereAndTheDefaultChoices)
 {
     const QDate today(2006, 3, 1);
@@ -32,22 +20,22 @@ TEST_F(MainWindow, OpensWithTodayEverywhereAndTheDefaultChoices)
         static_cast<QDateTimeEdit*>(Item(IDC_PICK1))->dateTime(), QDateTime(today, QTime(10, 30)));
     EXPECT_EQ(static_cast<QDateTimeEdit*>(Item(IDC_PICK2))->date(), today);
 
-    EXPECT_TRUE(IsChecked(Item(IDC_CALENDAR1)));
-    EXPECT_FALSE(IsChecked(Item(IDC_CALENDAR2)));
-    EXPECT_FALSE(IsChecked(Item(IDC_BOTH_CALENDARS)));
-    EXPECT_TRUE(IsChecked(Item(IDC_UNIT_DAYS)));
-    EXPECT_TRUE(IsChecked(Item(IDC_AUTO_CALCULATE)));
-    EXPECT_FALSE(IsChecked(Item(IDC_CROSS_OPERATION)));
+    EXPECT_TRUE(IsChecked(IDC_CALENDAR1));
+    EXPECT_FALSE(IsChecked(IDC_CALENDAR2));
+    EXPECT_FALSE(IsChecked(IDC_BOTH_CALENDARS));
+    EXPECT_TRUE(IsChecked(IDC_UNIT_DAYS));
+    EXPECT_TRUE(IsChecked(IDC_AUTO_CALCULATE));
+    EXPECT_FALSE(IsChecked(IDC_CROSS_OPERATION));
     for (int id = IDC_SKIP_MONDAY; id <= IDC_SKIP_SUNDAY; ++id)
-        EXPECT_FALSE(IsChecked(Item(id))) << id;
+        EXPECT_FALSE(IsChecked(id)) << id;
 
     for (const int id : { IDC_DAYS, IDC_WEEKS, IDC_WEEK_DAYS, IDC_MONTHS, IDC_MONTH_DAYS, IDC_YEARS,
              IDC_YEAR_MONTHS, IDC_YEAR_DAYS, IDC_INTERVAL })
-        EXPECT_EQ(TextOf(Item(id)), "0") << id;
-    EXPECT_EQ(TextOf(Item(IDC_DAY_OF_YEAR1)), "60");
-    EXPECT_EQ(TextOf(Item(IDC_DAY_OF_YEAR2)), "60");
-    EXPECT_EQ(TextOf(Item(IDC_CALCULATING)), "");
-    EXPECT_EQ(TextOf(Item(IDC_UNIT_LABEL)), "Day(s)");
+        EXPECT_EQ(Text(id), "0") << id;
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR1), "60");
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "60");
+    EXPECT_EQ(Text(IDC_CALCULATING), "");
+    EXPECT_EQ(Text(IDC_UNIT_LABEL), "Day(s)");
     EXPECT_EQ(static_cast<QProgressBar*>(Item(IDC_PROGRESS))->value(), 0);
 }
 

@@ -1,0 +1,60 @@
+#include "main_window.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+
+void MainWindow::ClickDay(int calendarId, int day)
+{
+    auto* calendar = static_cast<QCalendarWidget*>(Item(calendarId));
+    auto* view
+        = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(view, nullptr);
+    // Row 0 holds the day names and column 0 the week numbers; the month starts in row 1, or
+    // in row 2 when it starts on the first day of the week.
+    const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+    int offset = (first.dayOfWeek() - calendar->firstDayOfWeek() + 7) % 7;
+    if (offset == 0)
+        offset = 7;
+    const int cell = offset + day - 1;
+    const QModelIndex index = view->model()->index(1 + cell / 7, 1 + cell % 7);
+    ASSERT_EQ(view->model()->data(index, Qt::DisplayRole).toInt(), day);
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void MainWindow::TypeInterval(const QString& text)
+{
+    Press(Qt::Key_F9);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+QString MainWindow::Text(int id) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(Item(id)))
+        return edit->text();
+    return static_cast<QLabel*>(Item(id))->text();
+}
+
+bool MainWindow::IsChecked(int id) const
+{
+    return static_cast<QAbstractButton*>(Item(id))->isChecked();
+}
+
+void MainWindow::SetDates(const COleDateTime& first, const COleDateTime& second)
+{
+    dlg.m_dtPick1 = dlg.m_dtCal1 = first;
+    dlg.m_dtPick2 = dlg.m_dtCal2 = second;
+    dlg.UpdateDayOfYear1();
+    dlg.UpdateDayOfYear2();
+    dlg.Recalculate();
+}
+
+void MainWindow::SkipSaturdays()
+{
+    Click(IDC_SKIP_SATURDAY);
+    dlg.resultsShownAgain = 0;
+}
