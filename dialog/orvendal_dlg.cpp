@@ -48,6 +48,7 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_COPY_1TO2, &COrvendalDlg::OnCopy1To2 },
     { BN_CLICKED, IDC_SUBSTITUTE, &COrvendalDlg::OnSubstitute },
     { BN_CLICKED, IDC_COPY_2TO1, &COrvendalDlg::OnCopy2To1 },
+    { BN_CLICKED, ID_FILE_SAVE_DATES, &COrvendalDlg::SaveDates },
     { BN_CLICKED, ID_EDIT_FOCUS_EDIT_BOX, &COrvendalDlg::OnFocusEditBox },
     { BN_CLICKED, ID_TIME_INTERVAL_DAYS, &COrvendalDlg::OnTimeIntervalDays },
     { BN_CLICKED, ID_TIME_INTERVAL_WEEKS, &COrvendalDlg::OnTimeIntervalWeeks },
@@ -55,6 +56,7 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
     { BN_CLICKED, ID_TIME_INTERVAL_YEARS, &COrvendalDlg::OnTimeIntervalYears },
     { EN_KILLFOCUS, IDC_INTERVAL, &COrvendalDlg::ValidateInterval },
     { EN_SETFOCUS, IDC_INTERVAL, &COrvendalDlg::OnIntervalSetFocus },
+    { BN_CLICKED, ID_FILE_LOAD_DATES, &COrvendalDlg::LoadDates },
 };
 
 COrvendalDlg::COrvendalDlg(QWidget* parent)
@@ -148,20 +150,15 @@ BOOL COrvendalDlg::OnInitDialog()
     m_strCalculating.clear();
     UpdateData(FALSE);
 
-    SetDatesToNow();
+    try {
+        LoadDates();
+    } catch (const std::exception& error) {
+        // Reported like any error that leaves a handler; the window still shows the dates and
+        // their days of the year below.
+        AfxMessageBox(QString::fromUtf8(error.what()), MB_ICONSTOP);
+    }
     UpdateData(FALSE);
     return FALSE; // the focus is not put on the first control
-}
-
-// Both dates at the current date and time, with their days of the year.
-void COrvendalDlg::SetDatesToNow()
-{
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    m_dtToday = now;
-    m_dtPick1 = m_dtCal1 = now;
-    m_dtPick2 = m_dtCal2 = now;
-    UpdateDayOfYear1();
-    UpdateDayOfYear2();
 }
 
 void COrvendalDlg::OnCommand(int id)

@@ -30,6 +30,8 @@ public:
     void ShowMessage(const std::string& text) override;
 
     void OnExit() { OnCancel(); }
+    void SaveDates();
+    void LoadDates();
 
     // The calendar choice, the pickers, the calendars, copy and swap.
     void OnCalendar1();
@@ -97,7 +99,6 @@ private:
     static const MessageMapEntry<COrvendalDlg> kMessageMap[];
 
     void BuildMenuBar();
-    void SetDatesToNow();
 
     // Calendar choice: the focus to a control, then the choice read and, if it differs, set.
     void ChooseCalendar(int focusId, int calendar);

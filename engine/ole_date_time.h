@@ -4,6 +4,7 @@
 #include "win_types.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 class COleDateTimeSpan;
@@ -14,7 +15,8 @@ class COleDateTimeSpan;
 class COleDateTime
 {
 public:
-    enum DateTimeStatus {
+    // Any 32-bit value can arrive from a file; only these three mean something.
+    enum DateTimeStatus : std::int32_t {
         valid = 0,
         invalid = 1,
         null = 2,

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "afx_types.h"
+#include "message_box.h"
 
+#include <QString>
+
+#include <exception>
 #include <span>
 #include <variant>
 
@@ -18,25 +22,33 @@ template<class T> struct MessageMapEntry
     std::variant<Command, Query, Notify> handler;
 };
 
-// Runs the first entry that matches; false when none does. A notification handler gets the
-// header and a result slot.
+// A notification handler gets the header and a result slot.
+template<class T> void RunHandler(const MessageMapEntry<T>& entry, T& target, int code, int id)
+{
+    using Entry = MessageMapEntry<T>;
+    if (const auto* command = std::get_if<typename Entry::Command>(&entry.handler)) {
+        (target.**command)();
+    } else if (const auto* query = std::get_if<typename Entry::Query>(&entry.handler)) {
+        (target.**query)();
+    } else {
+        NMHDR header { id, code };
+        LRESULT result = 0;
+        (target.*std::get<typename Entry::Notify>(entry.handler))(&header, &result);
+    }
+}
+
+// Runs the first entry that matches; false when none does. An error that leaves a handler is
+// reported in a message box with a stop icon, and the program goes on.
 template<class T>
 bool DispatchMessageMap(std::span<const MessageMapEntry<T>> map, T& target, int code, int id)
 {
     for (const MessageMapEntry<T>& entry : map) {
         if (entry.code != code || entry.id != id)
             continue;
-        if (const auto* command
-            = std::get_if<typename MessageMapEntry<T>::Command>(&entry.handler)) {
-            (target.**command)();
-        } else if (const auto* query
-            = std::get_if<typename MessageMapEntry<T>::Query>(&entry.handler)) {
-            (target.**query)();
-        } else {
-            NMHDR header { id, code };
-            LRESULT result = 0;
-            (target.*std::get<typename MessageMapEntry<T>::Notify>(entry.handler))(
-                &header, &result);
+        try {
+            RunHandler(entry, target, code, id);
+        } catch (const std::exception& error) {
+            AfxMessageBox(QString::fromUtf8(error.what()), MB_ICONSTOP);
         }
         return true;
     }

@@ -7,6 +7,8 @@
 #include "resource.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -51,9 +53,14 @@ protected:
 
     void SetUp() override
     {
-        m_previousClock = COleDateTime::SetClock(&MainWindow::Now);
-        m_previousBox = SetMessageBoxHandler([this](const QString& text, unsigned) {
+        // Each test in a folder of its own: the program keeps date.dat in the current folder.
+        ASSERT_TRUE(m_folder.isValid());
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
+        m_previousClock = COleDateTime::SetClock([this] { return clock; });
+        m_previousBox = SetMessageBoxHandler([this](const QString& text, unsigned type) {
             messages.push_back(text);
+            lastMessageType = type;
             return IDOK;
         });
         app.m_hAccel = kAcceleratorTable;
@@ -70,6 +77,7 @@ protected:
         app.m_pMainWnd = nullptr;
         SetMessageBoxHandler(m_previousBox);
         COleDateTime::SetClock(m_previousClock);
+        QDir::setCurrent(m_previousFolder);
     }
 
     QWidget* Item(int id) const { return dlg.GetDlgItem(id); }
@@ -102,11 +110,16 @@ protected:
     // Leaves Saturdays out of the counts, so that every recalculation shows its days again.
     void SkipSaturdays();
 
+    // What GetCurrentTime answers; 1 March 2006 10:30 unless a test moves it.
+    COleDateTime clock = Now();
+    std::vector<QString> messages;
+    unsigned lastMessageType = 0;
     COrvendalApp app;
     RecordingDialog dlg;
-    std::vector<QString> messages;
 
 private:
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
     COleDateTime::Clock m_previousClock;
     MessageBoxHandler m_previousBox;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "archive.h"
+#include "ole_date_time.h"
+
+#include <optional>
+#include <string>
+
+// The record of the two saved dates, 24 bytes in date.dat: each date's status, then its DATE.
+class CSaveDate
+{
+public:
+    virtual ~CSaveDate() = default;
+
+    void Serialize(CArchive& ar);
+
+    COleDateTime m_dtDate1;
+    COleDateTime m_dtDate2;
+};
+
+// The date that stands for "today" in the file: 14 September 1752 00:00.
+COleDateTime TodayMarker();
+// A date read from the file is the marker whatever its time of day.
+bool IsTodayMarker(const COleDateTime& date);
+
+// What keeps a loaded record from being used as two dates of 1752 to 9999, or nothing.
+std::optional<std::string> ProblemWith(const CSaveDate& record);
