@@ -1,5 +1,6 @@
 #include "orvendal_dlg.h"
 
+#include "about_dlg.h"
 #include "icon.h"
 #include "main_dialog.h"
 #include "menu.h"
@@ -42,6 +43,10 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_ALL_DAYS, &COrvendalDlg::OnAllDays },
     { BN_CLICKED, IDC_AUTO_CALCULATE, &COrvendalDlg::OnAutoCalculate },
     { BN_CLICKED, ID_FILE_EXIT, &COrvendalDlg::OnExit },
+    { BN_CLICKED, ID_HELP_README, &COrvendalDlg::OnReadme },
+    { BN_CLICKED, ID_HELP_ABOUT, &COrvendalDlg::OnAbout },
+    { BN_CLICKED, ID_HELP_WEBSITE, &COrvendalDlg::OnAppWebsite },
+    { BN_CLICKED, ID_HELP_DONATE, &COrvendalDlg::OnDonate },
     { BN_CLICKED, IDC_CROSS_OPERATION, &COrvendalDlg::OnCrossOperation },
     { NM_SETFOCUS, IDC_PICK1, &COrvendalDlg::OnPick1SetFocus },
     { NM_SETFOCUS, IDC_PICK2, &COrvendalDlg::OnPick2SetFocus },
@@ -139,6 +144,15 @@ BOOL COrvendalDlg::OnInitDialog()
     }
     setWindowIcon(m_hIcon);
 
+    constexpr COLORREF white = RGB(255, 255, 255);
+    constexpr unsigned style = IBS_TEXT | IBS_IMAGE_VCENTER | IBS_IMAGE_HCENTER | IBS_TEXT_FOCUS;
+    m_btnCopy1To2.SetImageStyle(style);
+    m_btnCopy1To2.SetBitmap(IDB_COPY_1TO2, white);
+    m_btnSubstitute.SetImageStyle(style);
+    m_btnSubstitute.SetBitmap(IDB_SUBSTITUTE, white);
+    m_btnCopy2To1.SetImageStyle(style);
+    m_btnCopy2To1.SetBitmap(IDB_COPY_2TO1, white);
+
     m_nSkipCount = 0;
     m_nCalendar = 0;
     m_nUnit = 0;
@@ -163,7 +177,38 @@ BOOL COrvendalDlg::OnInitDialog()
 
 void COrvendalDlg::OnCommand(int id)
 {
-    DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, BN_CLICKED, id);
+    if (!DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, BN_CLICKED, id))
+        CDialog::OnCommand(id);
+}
+
+void COrvendalDlg::OnSysCommand(unsigned id, long param)
+{
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        OnAbout();
+    } else {
+        CDialog::OnSysCommand(id, param);
+    }
+}
+
+void COrvendalDlg::OnReadme()
+{
+    OpenReadme();
+}
+
+void COrvendalDlg::OnAbout()
+{
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+}
+
+void COrvendalDlg::OnAppWebsite()
+{
+    OpenApplicationPage();
+}
+
+void COrvendalDlg::OnDonate()
+{
+    OpenDonationPage();
 }
 
 void COrvendalDlg::OnNotify(int code, int id)

@@ -2,6 +2,7 @@
 
 #include "date_engine.h"
 #include "dialog.h"
+#include "image_button.h"
 #include "message_map.h"
 
 #include <QIcon>
@@ -29,7 +30,12 @@ public:
     void FocusControl(int id) override;
     void ShowMessage(const std::string& text) override;
 
+    void OnSysCommand(unsigned id, long param) override;
     void OnExit() { OnCancel(); }
+    void OnReadme();
+    void OnAbout();
+    void OnAppWebsite();
+    void OnDonate();
     void SaveDates();
     void LoadDates();
 
@@ -87,9 +93,9 @@ public:
     CEdit m_edtDays;
     CStatic m_stcUnit;
     std::string m_strUnit;
-    CButton m_btnCopy1To2;
-    CButton m_btnSubstitute;
-    CButton m_btnCopy2To1;
+    CImageButton m_btnCopy1To2;
+    CImageButton m_btnSubstitute;
+    CImageButton m_btnCopy2To1;
 
 protected:
     BOOL OnInitDialog() override;

@@ -238,11 +238,19 @@ void CDialog::Create()
 
 int CDialog::DoModal()
 {
+    // A dialog made without a parent belongs to the main window, which waits while it is open.
+    CDialog* owner = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
+    if (!parentWidget() && owner && owner != this)
+        setParent(owner, windowFlags());
     Create();
     setModal(true); // before the first show, or the window is not registered as modal
     show();
     activateWindow();
-    return exec();
+    const int result = exec();
+    // A closed modal does not give the activation back by itself.
+    if (QWidget* window = parentWidget())
+        QApplication::setActiveWindow(window->window());
+    return result;
 }
 
 BOOL CDialog::OnInitDialog()
@@ -411,6 +419,11 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         box->setFocusPolicy(Qt::NoFocus);
         return box;
     }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
     case ControlKind::ProgressBar: {
         auto* bar = new QProgressBar(this);
         bar->setRange(0, 100);
@@ -488,6 +501,14 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
         return TRUE;
     }
     return FALSE;
+}
+
+void CDialog::OnCommand(int id)
+{
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDCANCEL)
+        OnCancel();
 }
 
 void CDialog::OnSysCommand(unsigned id, long /*param*/)

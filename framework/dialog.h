@@ -65,9 +65,11 @@ public:
     virtual BOOL PreTranslateMessage(MSG* msg);
 
     // A command (click, menu item, accelerator key) or a notification of a control.
-    virtual void OnCommand(int id) { (void)id; }
+    // The base ends the dialog for IDOK and IDCANCEL.
+    virtual void OnCommand(int id);
     virtual void OnNotify(int code, int id) { (void)code, (void)id; }
     virtual void OnSysCommand(unsigned id, long param);
+    virtual void OnOK() { QDialog::accept(); }
     virtual void OnCancel() { QDialog::reject(); }
 
     QMenuBar* MenuBar() const { return m_menuBar; }
@@ -85,6 +87,7 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
 
     void reject() override { OnCancel(); }
+    void accept() override { OnOK(); }
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

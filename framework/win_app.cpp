@@ -94,8 +94,8 @@ bool CWinApp::eventFilter(QObject* watched, QEvent* event)
     MSG msg { watched, (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN,
         virtualKey, key->modifiers() };
     QWidget* window = static_cast<QWidget*>(watched)->window();
-    if (window == m_pMainWnd)
-        return m_pMainWnd->PreTranslateMessage(&msg);
+    if (auto* dialog = dynamic_cast<CDialog*>(window))
+        return dialog->PreTranslateMessage(&msg);
     if (qobject_cast<QMenu*>(window))
         return ProcessMessageFilter(MSGF_MENU, &msg);
     if (qobject_cast<QMessageBox*>(window))

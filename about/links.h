@@ -1,0 +1,17 @@
+#pragma once
+
+// The program's addresses and the About box's own lines, in one place.
+namespace links {
+
+inline constexpr const char* kApplicationPage = "https://velmora.example/";
+inline constexpr const char* kDonationPage = "https://velmora.example/donate";
+inline constexpr const char* kContactAddress = "mailto:mail@velmora.example";
+
+inline constexpr const char* kAuthorLine = "by Velmora's authors";
+inline constexpr const char* kContactLine = "(mail@velmora.example)";
+inline constexpr const char* kCopyrightLine = "Copyright (C) 2026";
+
+// The read-me document, by its bare name in the current folder.
+inline constexpr const char* kReadmeFile = "readme.rtf";
+
+} // namespace links

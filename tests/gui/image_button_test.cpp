@@ -1,0 +1,148 @@
+// The image button's drawing, rendered offscreen and read at telling pixels.
+#include "image_button.h"
+#include "main_window.h"
+#include "resource.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+const QRgb kGreen = qRgb(0, 160, 0);
+
+QRgb System(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(role).rgb();
+}
+
+class ImageButton : public ::testing::Test
+{
+protected:
+    // A button of width by height showing the right arrow (25 by 19), with a caption.
+    void Make(int width, int height, unsigned style, const QString& caption = QString())
+    {
+        m_button.setText(caption);
+        m_button.resize(width, height);
+        m_control.Attach(&m_button);
+        m_control.SetImageStyle(style);
+        ASSERT_EQ(m_control.SetBitmap(IDB_COPY_1TO2, kWhite), TRUE);
+    }
+
+    QImage Draw(unsigned state, unsigned action = DRAWITEMSTRUCT::ODA_DRAWENTIRE)
+    {
+        QImage image(m_button.size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        m_control.DrawItem(
+            { DRAWITEMSTRUCT::ODT_BUTTON, action, state, &painter, m_button.rect() });
+        return image;
+    }
+
+    // Where the arrow's shaft is green, relative to the picture's corner.
+    QPoint Shaft() const
+    {
+        return QPoint(m_control.m_rectImage.left + 6, m_control.m_rectImage.top + 9);
+    }
+    // A white corner of the picture, which the face shows through.
+    QPoint MaskCorner() const
+    {
+        return QPoint(m_control.m_rectImage.left, m_control.m_rectImage.top);
+    }
+
+    QWidget m_parent;
+    QPushButton m_button { &m_parent };
+    CImageButton m_control;
+};
+
+TEST_F(ImageButton, UpIsRaisedWithThePictureOverTheFace)
+{
+    Make(32, 26, 0x35);
+    EXPECT_EQ(m_control.m_rectImage, (CRect { 4, 4, 29, 23 }));
+    const QImage up = Draw(0);
+    EXPECT_EQ(up.pixel(0, 0), System(QPalette::Light));
+    EXPECT_EQ(up.pixel(31, 25), System(QPalette::Shadow));
+    EXPECT_EQ(up.pixel(Shaft()), kGreen);
+    EXPECT_EQ(up.pixel(MaskCorner()), System(QPalette::Button)) << "the mask colour is clear";
+}
+
+TEST_F(ImageButton, PushedIsFlatFramedAndMovedByOnePixel)
+{
+    Make(32, 26, 0x35);
+    const QImage up = Draw(0);
+    const QImage pushed = Draw(DRAWITEMSTRUCT::ODS_SELECTED);
+    EXPECT_EQ(pushed.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(pushed.pixel(31, 25), qRgb(0, 0, 0));
+    EXPECT_EQ(pushed.pixel(1, 1), System(QPalette::Button)) << "no raised edge";
+    EXPECT_EQ(pushed.pixel(Shaft() + QPoint(1, 1)), kGreen);
+    // The picture's left edge moved right: where its first column was, the face shows.
+    const QPoint tip(m_control.m_rectImage.left + 2, m_control.m_rectImage.top + 8);
+    EXPECT_EQ(up.pixel(tip), kGreen);
+    EXPECT_EQ(pushed.pixel(tip + QPoint(-1, 0)), System(QPalette::Button));
+}
+
+TEST_F(ImageButton, FocusedHasAnOutlineAndOneFocusRectangle)
+{
+    Make(80, 30, 0x25, QStringLiteral("Copy"));
+    const CRect focus = m_control.m_rectFocus;
+    ASSERT_EQ(focus, (CRect { 35, 4, 76, 26 }));
+    const QImage focused = Draw(DRAWITEMSTRUCT::ODS_FOCUS);
+    EXPECT_EQ(focused.pixel(0, 0), qRgb(0, 0, 0)) << "the outline";
+    EXPECT_EQ(focused.pixel(1, 1), System(QPalette::Light)) << "the raised edge inside it";
+    EXPECT_NE(focused.pixel(focus.left, focus.top), System(QPalette::Button));
+    EXPECT_EQ(focused.pixel(focus.left + 1, focus.top), System(QPalette::Button)) << "dotted";
+
+    // A focus change on its own draws the rectangle twice, and so not at all.
+    const QImage twice = Draw(DRAWITEMSTRUCT::ODS_FOCUS, DRAWITEMSTRUCT::ODA_FOCUS);
+    EXPECT_EQ(twice.pixel(focus.left, focus.top), System(QPalette::Button));
+}
+
+TEST_F(ImageButton, DisabledShowsAnEmbossedPictureAndNoFrame)
+{
+    Make(32, 26, 0x35);
+    const QImage disabled = Draw(DRAWITEMSTRUCT::ODS_DISABLED | DRAWITEMSTRUCT::ODS_FOCUS);
+    EXPECT_EQ(disabled.pixel(0, 0), System(QPalette::Button)) << "no black outline";
+    EXPECT_EQ(disabled.pixel(1, 1), System(QPalette::Light));
+    EXPECT_EQ(disabled.pixel(Shaft()), System(QPalette::Dark));
+    EXPECT_EQ(disabled.pixel(MaskCorner()), System(QPalette::Button));
+    for (int y = 0; y < disabled.height(); ++y) {
+        for (int x = 0; x < disabled.width(); ++x)
+            ASSERT_NE(disabled.pixel(x, y), kGreen) << x << ", " << y;
+    }
+}
+
+TEST_F(ImageButton, ABitmapThatDoesNotExistLeavesNoPicture)
+{
+    Make(32, 26, 0x35);
+    EXPECT_EQ(m_control.SetBitmap(4711, kWhite), FALSE);
+    EXPECT_EQ(m_control.m_bHasBitmap, FALSE);
+    const QImage up = Draw(0);
+    EXPECT_EQ(up.pixel(Shaft()), System(QPalette::Button));
+}
+
+TEST_F(MainWindow, TheCopyAndSwapButtonsShowTheirArrowsAndTheFocus)
+{
+    const QImage copy = Item(IDC_COPY_1TO2)->grab().toImage();
+    const QImage swap = Item(IDC_SUBSTITUTE)->grab().toImage();
+    const QImage back = Item(IDC_COPY_2TO1)->grab().toImage();
+    const auto green = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(0, 160, 0) ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(green(copy), 50);
+    EXPECT_GT(green(swap), 50);
+    EXPECT_GT(green(back), 50);
+    EXPECT_NE(copy, back) << "the arrows point different ways";
+
+    Item(IDC_PICK2)->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Item(IDC_COPY_1TO2));
+    EXPECT_EQ(Item(IDC_COPY_1TO2)->grab().toImage().pixel(0, 0), qRgb(0, 0, 0));
+}
+
+} // namespace
