@@ -85,30 +85,16 @@ void DrawFocusRect(QPainter& painter, const CRect& rect)
     painter.restore();
 }
 
-// The picture with every pixel of colour made transparent.
-QPixmap Masked(const QImage& bitmap, COLORREF colour)
+// The picture with every pixel of exactly colour replaced.
+QImage Recoloured(const QImage& bitmap, COLORREF colour, QRgb replacement)
 {
     QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
-    const QRgb masked = ToQt(colour).rgb();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] | 0xFF000000) == masked)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return QPixmap::fromImage(image);
-}
-
-QImage MappedToWhite(const QImage& bitmap, COLORREF colour)
-{
-    QImage image = bitmap.convertToFormat(QImage::Format_RGB32);
     const QRgb from = ToQt(colour).rgb();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if ((line[x] | 0xFF000000) == from)
-                line[x] = qRgb(255, 255, 255);
+                line[x] = replacement;
         }
     }
     return image;
@@ -173,10 +159,10 @@ BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
         return FALSE;
     }
     m_bmInfo = m_bitmap.size();
-    m_imageList = Masked(m_bitmap, mask);
+    m_imageList = QPixmap::fromImage(Recoloured(m_bitmap, mask, qRgba(0, 0, 0, 0)));
     m_crMask = mask;
     m_bHasBitmap = TRUE;
-    m_hDisabledBitmap = MappedToWhite(m_bitmap, mask);
+    m_hDisabledBitmap = Recoloured(m_bitmap, mask, qRgb(255, 255, 255));
     RecalcLayout();
     Invalidate();
     return TRUE;
