@@ -308,6 +308,7 @@ void CDialog::CreateControls()
         QWidget* widget = CreateControl(control);
         const QRect place = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
         widget->setGeometry(place.translated(0, m_menuBarHeight));
+        FitText(widget, control);
         if (control.id != -1)
             m_controls[control.id] = widget;
         if (control.kind == ControlKind::RadioButton) {
@@ -328,9 +329,6 @@ void CDialog::CreateControls()
         }
         ConnectNotifications(widget, control);
     }
-    for (const ControlTemplate& control : m_template.controls)
-        if (control.id != -1)
-            FitText(GetDlgItem(control.id), control);
     // Group boxes are drawn behind the controls they frame.
     for (QWidget* box : groupBoxes)
         box->lower();

@@ -1,5 +1,6 @@
 // The main window's layout: every control of the template on screen, none on another or on a
 // group box's title, no text cut off. A screenshot goes to the build folder for a look.
+#include "about_dlg.h"
 #include "main_window.h"
 #include "resource.h"
 
@@ -20,7 +21,7 @@ struct Placed
     int id;
 };
 
-std::vector<Placed> VisibleControls(const COrvendalDlg& dlg)
+std::vector<Placed> VisibleControls(const CDialog& dlg)
 {
     std::vector<Placed> controls;
     for (QWidget* child : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -44,7 +45,8 @@ QRect TitleOf(QGroupBox* box)
     return QRect(frame.center().x() - width / 2, frame.top(), width, metrics.height());
 }
 
-TEST_F(MainWindow, LaysOutEveryControlApart)
+// Every control on the dialog, none on another or on a group box's title.
+void ExpectControlsApart(const CDialog& dlg)
 {
     const std::vector<Placed> controls = VisibleControls(dlg);
     for (size_t a = 0; a < controls.size(); ++a) {
@@ -67,7 +69,7 @@ TEST_F(MainWindow, LaysOutEveryControlApart)
     }
 }
 
-TEST_F(MainWindow, ShowsEveryTextWhole)
+void ExpectTextsWhole(const CDialog& dlg)
 {
     for (const Placed& control : VisibleControls(dlg)) {
         QString text;
@@ -91,6 +93,23 @@ TEST_F(MainWindow, ShowsEveryTextWhole)
         EXPECT_GE(control.widget->height(), control.widget->fontMetrics().height())
             << NameOf(control).toStdString();
     }
+}
+
+// Where a test run leaves its screenshots, for a look at the layout.
+QString ScreenshotPath(const char* name)
+{
+    QDir().mkpath(QStringLiteral(VELMORA_SCREENSHOT_DIR));
+    return QStringLiteral(VELMORA_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(name));
+}
+
+TEST_F(MainWindow, LaysOutEveryControlApart)
+{
+    ExpectControlsApart(dlg);
+}
+
+TEST_F(MainWindow, ShowsEveryTextWhole)
+{
+    ExpectTextsWhole(dlg);
     for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {
         QWidget* calendar = Item(id);
         EXPECT_GE(calendar->width(), calendar->minimumSizeHint().width()) << id;
@@ -98,10 +117,19 @@ TEST_F(MainWindow, ShowsEveryTextWhole)
     }
 }
 
+TEST_F(MainWindow, LaysOutTheAboutBox)
+{
+    CAboutDlg about;
+    about.Create();
+    about.show();
+    ExpectControlsApart(about);
+    ExpectTextsWhole(about);
+    EXPECT_TRUE(about.grab().save(ScreenshotPath("about_box")));
+}
+
 TEST_F(MainWindow, WritesAScreenshot)
 {
-    QDir().mkpath(QStringLiteral(VELMORA_SCREENSHOT_DIR));
-    const QString path = QStringLiteral(VELMORA_SCREENSHOT_DIR "/main_window.png");
+    const QString path = ScreenshotPath("main_window");
     EXPECT_TRUE(dlg.grab().save(path));
     EXPECT_FALSE(QImage(path).isNull());
 }
