@@ -68,16 +68,18 @@ struct DayAndSecond
 // no day at all gives day 0; only an invalid value holds one.
 DayAndSecond SplitLinear(double linear)
 {
-    if (!(std::fabs(linear) < 1e15))
+    constexpr double kFarthest = 1e12; // days; beyond, the count of seconds would not fit
+    if (!(std::fabs(linear) < kFarthest))
         return { 0, 0 };
-    calendar::SerialDay serial = static_cast<calendar::SerialDay>(calendar::FloorDays(linear));
-    auto second = static_cast<int>(
-        calendar::FloorDays((linear - static_cast<double>(serial)) * kSecondsPerDay + 0.5));
-    if (second == kSecondsPerDay) {
-        ++serial;
-        second = 0;
+    const auto seconds
+        = static_cast<std::int64_t>(calendar::FloorDays(linear * kSecondsPerDay + 0.5));
+    calendar::SerialDay serial = seconds / kSecondsPerDay;
+    std::int64_t second = seconds % kSecondsPerDay;
+    if (second < 0) {
+        second += kSecondsPerDay;
+        --serial;
     }
-    return { serial, second };
+    return { serial, static_cast<int>(second) };
 }
 
 } // namespace
