@@ -106,6 +106,18 @@ private:
 
     void BuildMenuBar();
 
+    // The members of the 1st (index 0) or the 2nd date.
+    struct DateSide
+    {
+        COleDateTime& pick;
+        COleDateTime& cal;
+        COleDateTime& work;
+        WORD& recalcOnSelection;
+        int calendarId;
+    };
+    DateSide Side(int index);
+    void UpdateDayOfYear(int index);
+
     // Calendar choice: the focus to a control, then the choice read and, if it differs, set.
     void ChooseCalendar(int focusId, int calendar);
     void OnPickChange(int index);

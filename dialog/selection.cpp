@@ -3,11 +3,17 @@
 #include "orvendal_dlg.h"
 #include "resource.h"
 
-namespace {
+COrvendalDlg::DateSide COrvendalDlg::Side(int index)
+{
+    if (index == 0)
+        return { m_dtPick1, m_dtCal1, m_dtWork1, m_wRecalcOnSel1, IDC_MONTH_CAL1 };
+    return { m_dtPick2, m_dtCal2, m_dtWork2, m_wRecalcOnSel2, IDC_MONTH_CAL2 };
+}
 
-constexpr int kCalendars[] = { IDC_MONTH_CAL1, IDC_MONTH_CAL2 };
-
-} // namespace
+void COrvendalDlg::UpdateDayOfYear(int index)
+{
+    index == 0 ? UpdateDayOfYear1() : UpdateDayOfYear2();
+}
 
 void COrvendalDlg::ChooseCalendar(int focusId, int calendar)
 {
@@ -53,11 +59,11 @@ void COrvendalDlg::OnPick2SetFocus(NMHDR*, LRESULT* result)
 void COrvendalDlg::OnPickChange(int index)
 {
     UpdateData(TRUE);
-    COleDateTime& work = index == 0 ? m_dtWork1 : m_dtWork2;
-    work = index == 0 ? m_dtPick1 : m_dtPick2;
-    (index == 0 ? m_dtCal1 : m_dtCal2) = work;
+    const DateSide side = Side(index);
+    side.work = side.pick;
+    side.cal = side.work;
     UpdateData(FALSE);
-    index == 0 ? UpdateDayOfYear1() : UpdateDayOfYear2();
+    UpdateDayOfYear(index);
     if (m_bAutoCalculate == TRUE)
         Recalculate();
     if (index == 0)
@@ -78,9 +84,10 @@ void COrvendalDlg::OnPick2Change(NMHDR*, LRESULT* result)
 
 void COrvendalDlg::OnCalReleasedCapture(int index)
 {
-    (index == 0 ? m_wRecalcOnSel1 : m_wRecalcOnSel2) = 1;
+    const DateSide side = Side(index);
+    side.recalcOnSelection = 1;
     ValidateInterval();
-    FocusControl(kCalendars[index]);
+    FocusControl(side.calendarId);
     m_nCalendar = index;
     UpdateData(FALSE);
 }
@@ -99,9 +106,10 @@ void COrvendalDlg::OnCal2ReleasedCapture(NMHDR*, LRESULT* result)
 
 void COrvendalDlg::OnCalSelect(int index)
 {
+    const DateSide side = Side(index);
     ValidateInterval();
-    FocusControl(kCalendars[index]);
-    (index == 0 ? m_wRecalcOnSel1 : m_wRecalcOnSel2) = 1;
+    FocusControl(side.calendarId);
+    side.recalcOnSelection = 1;
 }
 
 void COrvendalDlg::OnCal1Select(NMHDR*, LRESULT* result)
@@ -121,23 +129,22 @@ void COrvendalDlg::OnCal2Select(NMHDR*, LRESULT* result)
 // before did not recalculate.
 void COrvendalDlg::OnCalSelChange(int index)
 {
+    const DateSide side = Side(index);
     ValidateInterval();
-    FocusControl(kCalendars[index]);
+    FocusControl(side.calendarId);
     UpdateData(TRUE);
-    const COleDateTime& calendar = index == 0 ? m_dtCal1 : m_dtCal2;
-    const int year = calendar.GetYear();
-    const int month = calendar.GetMonth();
-    const int day = calendar.GetDay();
-    (index == 0 ? m_dtWork1 : m_dtWork2).SetDate(year, month, day);
-    (index == 0 ? m_dtPick1 : m_dtPick2).SetDate(year, month, day);
+    const int year = side.cal.GetYear();
+    const int month = side.cal.GetMonth();
+    const int day = side.cal.GetDay();
+    side.work.SetDate(year, month, day);
+    side.pick.SetDate(year, month, day);
     UpdateData(FALSE);
-    WORD& recalcOnSelection = index == 0 ? m_wRecalcOnSel1 : m_wRecalcOnSel2;
-    if (m_bAutoCalculate == TRUE && recalcOnSelection == 1) {
-        index == 0 ? UpdateDayOfYear1() : UpdateDayOfYear2();
-        recalcOnSelection = 0;
+    if (m_bAutoCalculate == TRUE && side.recalcOnSelection == 1) {
+        UpdateDayOfYear(index);
+        side.recalcOnSelection = 0;
         Recalculate();
     } else {
-        recalcOnSelection = 1;
+        side.recalcOnSelection = 1;
     }
 }
 
@@ -158,13 +165,10 @@ void COrvendalDlg::CopyDate(int from)
 {
     ValidateInterval();
     FocusControl(from == 0 ? IDC_COPY_1TO2 : IDC_COPY_2TO1);
-    if (from == 0) {
-        m_dtCal2 = m_dtCal1;
-        m_dtPick2 = m_dtPick1;
-    } else {
-        m_dtCal1 = m_dtCal2;
-        m_dtPick1 = m_dtPick2;
-    }
+    const DateSide source = Side(from);
+    const DateSide target = Side(1 - from);
+    target.cal = source.cal;
+    target.pick = source.pick;
     UpdateData(FALSE);
     UpdateDayOfYear1();
     UpdateDayOfYear2();

@@ -47,6 +47,15 @@ COleDateTime FromQt(const QDateTime& value)
         date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
 }
 
+// Whether a control can show the value: the pickers and calendars hold 1752 to 9999 only. A
+// value they cannot show leaves them as they were.
+bool Showable(const COleDateTime& value)
+{
+    const int year = value.GetYear();
+    return value.GetStatus() == COleDateTime::valid && year >= kFirstDate.year()
+        && year <= kLastDate.year();
+}
+
 template<class Widget> Widget* Control(CDataExchange* pDX, int id)
 {
     return static_cast<Widget*>(pDX->m_pDlgWnd->GetDlgItem(id));
@@ -152,13 +161,10 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value)
         value = FromQt(picker->dateTime());
         return;
     }
-    const QDateTime shown = ToQt(value);
-    // A date the picker cannot show leaves it as it was.
-    if (value.GetStatus() != COleDateTime::valid || shown.date() < kFirstDate
-        || shown.date() > kLastDate)
+    if (!Showable(value))
         return;
     const QSignalBlocker quiet(picker);
-    picker->setDateTime(shown);
+    picker->setDateTime(ToQt(value));
 }
 
 void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)
@@ -169,11 +175,10 @@ void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)
         value.SetDate(selected.year(), selected.month(), selected.day());
         return;
     }
-    const QDate shown = ToQt(value).date();
-    if (value.GetStatus() != COleDateTime::valid || shown < kFirstDate || shown > kLastDate)
+    if (!Showable(value))
         return;
     const QSignalBlocker quiet(calendar);
-    calendar->setSelectedDate(shown);
+    calendar->setSelectedDate(ToQt(value).date());
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)

@@ -12,16 +12,10 @@ MessageBoxHandler& InstalledHandler()
     return handler;
 }
 
+// A stop icon for errors; otherwise the framework's exclamation, also for a plain message.
 QMessageBox::Icon IconFor(unsigned type)
 {
-    switch (type & 0xF0) {
-    case MB_ICONSTOP:
-        return QMessageBox::Critical;
-    case MB_ICONEXCLAMATION:
-        return QMessageBox::Warning;
-    default:
-        return QMessageBox::Warning; // the framework's own icon for a plain message
-    }
+    return (type & 0xF0) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::Warning;
 }
 
 } // namespace

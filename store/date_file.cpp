@@ -70,19 +70,14 @@ std::optional<std::string> ReplaceFile(
     if (fd < 0)
         return Failure("cannot create a file beside it");
     const bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : Failure("cannot write it");
-    if (::close(fd) != 0 && written) {
-        ::unlink(temporary.c_str());
-        return Failure("cannot write it");
-    }
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return writeError;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string error = Failure("cannot replace it");
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    return std::nullopt;
+    std::optional<std::string> error;
+    if (!written)
+        error = Failure("cannot write it");
+    if (::close(fd) != 0 && !error)
+        error = Failure("cannot write it");
+    if (!error && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = Failure("cannot replace it");
+    if (error)
+        ::unlink(temporary.c_str()); // the old file stays as it was
+    return error;
 }
