@@ -24,7 +24,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     COrvendalApp app;
     app.InitInstance();
     return 0;

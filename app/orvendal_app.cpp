@@ -3,6 +3,11 @@
 #include "menu.h"
 #include "orvendal_dlg.h"
 
+COrvendalApp::COrvendalApp()
+{
+    m_pszAppName = kApplicationTitle;
+}
+
 BOOL COrvendalApp::InitInstance()
 {
     CWinApp::InitInstance();

@@ -8,6 +8,7 @@
 class COrvendalApp : public CWinApp
 {
 public:
+    COrvendalApp();
     BOOL InitInstance() override;
     BOOL ProcessMessageFilter(int code, MSG* msg) override;
 

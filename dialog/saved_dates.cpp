@@ -28,22 +28,31 @@ void COrvendalDlg::SaveDates()
 }
 
 // Both dates start at the current date and time; a readable file then gives them. However the
-// load ends, the window shows the dates it leaves and their days of the year.
+// load ends, the window shows the dates it leaves, their days of the year and their results.
 void COrvendalDlg::LoadDates()
 {
-    struct ShowAtTheEnd
-    {
-        COrvendalDlg& dialog;
-        ~ShowAtTheEnd() { dialog.UpdateData(FALSE); }
-    } show { *this };
-
     m_dtToday = COleDateTime::GetCurrentTime();
     m_dtCal1 = m_dtCal2 = m_dtPick1 = m_dtPick2 = m_dtToday;
     UpdateDayOfYear1();
     UpdateDayOfYear2();
+    bool loaded = false;
+    try {
+        loaded = ApplySavedDates();
+    } catch (...) {
+        Recalculate();
+        throw;
+    }
+    if (!loaded)
+        Recalculate();
+    UpdateData(FALSE);
+}
+
+// The dates of date.dat; false when there is no file or its record is not applied.
+bool COrvendalDlg::ApplySavedDates()
+{
     const auto bytes = ReadFileStart(kDateFileName, kRecordSize);
     if (!bytes)
-        return;
+        return false;
     CArchive load(CArchive::load, *bytes);
     CSaveDate get;
     get.Serialize(load); // a short file ends the command here, with the archive's error
@@ -52,7 +61,7 @@ void COrvendalDlg::LoadDates()
             QStringLiteral("The dates in %1 were not loaded: %2.")
                 .arg(QString::fromLatin1(kDateFileName), QString::fromStdString(*problem)),
             MB_ICONEXCLAMATION);
-        return;
+        return false;
     }
     m_dtPick1 = IsTodayMarker(get.m_dtDate1) ? m_dtToday : get.m_dtDate1;
     m_dtCal1 = m_dtPick1;
@@ -61,4 +70,5 @@ void COrvendalDlg::LoadDates()
     Recalculate();
     UpdateDayOfYear1();
     UpdateDayOfYear2();
+    return true;
 }

@@ -11,8 +11,10 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,8 +22,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -33,10 +37,13 @@ struct ExchangeFailed
 const QDate kFirstDate(1752, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 
+// A date value is a calendar day and a time of day on no time zone's clock. The widgets hold it
+// as UTC, which has no gaps: in the local zone, the midnight of a day whose summer time starts
+// at 00:00 does not exist and a widget would refuse it.
 QDateTime ToQt(const COleDateTime& value)
 {
     return QDateTime(QDate(value.GetYear(), value.GetMonth(), value.GetDay()),
-        QTime(value.GetHour(), value.GetMinute(), value.GetSecond()));
+        QTime(value.GetHour(), value.GetMinute(), value.GetSecond()), Qt::UTC);
 }
 
 COleDateTime FromQt(const QDateTime& value)
@@ -54,6 +61,24 @@ bool Showable(const COleDateTime& value)
     const int year = value.GetYear();
     return value.GetStatus() == COleDateTime::valid && year >= kFirstDate.year()
         && year <= kLastDate.year();
+}
+
+// The keys that move a calendar's selection: arrows, pages, the month's first and last day.
+bool MovesInACalendar(const QEvent& event)
+{
+    switch (static_cast<const QKeyEvent&>(event).key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 template<class Widget> Widget* Control(CDataExchange* pDX, int id)
@@ -175,7 +200,9 @@ void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)
         value.SetDate(selected.year(), selected.month(), selected.day());
         return;
     }
-    if (!Showable(value))
+    // Selecting the day a calendar already has would turn it back to that day's month, away
+    // from the month the user has paged to.
+    if (!Showable(value) || calendar->selectedDate() == ToQt(value).date())
         return;
     const QSignalBlocker quiet(calendar);
     calendar->setSelectedDate(ToQt(value).date());
@@ -196,8 +223,12 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
         { QString::fromLatin1(dialogTemplate.fontFamily), QStringLiteral("DejaVu Sans") });
     setFont(font);
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // A top-level window of its own until DoModal gives it an owner; never a maximise button.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialogTemplate.style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
     connect(qApp, &QApplication::focusChanged, this, &CDialog::OnFocusChanged);
 }
 
@@ -246,16 +277,38 @@ int CDialog::DoModal()
     // A dialog made without a parent belongs to the main window, which waits while it is open.
     CDialog* owner = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
     if (!parentWidget() && owner && owner != this)
-        setParent(owner, windowFlags());
+        setParent(owner, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    m_ended = false;
     Create();
+    if (m_ended) // ended while it was set up, by a key in a message box of OnInitDialog
+        return result();
+    QWidget* ownerWindow = parentWidget();
+    if (!ownerWindow)
+        return RunAsMainWindow();
     setModal(true); // before the first show, or the window is not registered as modal
     show();
     activateWindow();
-    const int result = exec();
+    const int answer = exec();
     // A closed modal does not give the activation back by itself.
-    if (QWidget* window = parentWidget())
-        QApplication::setActiveWindow(window->window());
-    return result;
+    QApplication::setActiveWindow(ownerWindow->window());
+    return answer;
+}
+
+// A main window is an ordinary window, with a taskbar button: not modal, not transient.
+int CDialog::RunAsMainWindow()
+{
+    show();
+    activateWindow();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    return result();
+}
+
+void CDialog::done(int result)
+{
+    m_ended = true;
+    QDialog::done(result);
 }
 
 BOOL CDialog::OnInitDialog()
@@ -370,10 +423,13 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
     switch (control.kind) {
     case ControlKind::DatePicker: {
         auto* picker = new QDateTimeEdit(this);
+        picker->setTimeSpec(Qt::UTC); // see ToQt
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
         picker->setDateRange(kFirstDate, kLastDate);
         picker->calendarWidget()->setDateRange(kFirstDate, kLastDate);
+        if (control.style & DTS_RIGHTALIGN)
+            picker->calendarWidget()->window()->installEventFilter(this);
         return picker;
     }
     case ControlKind::MonthCalendar: {
@@ -390,7 +446,9 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
     case ControlKind::DefaultPushButton:
     case ControlKind::OwnerDrawButton: {
         auto* button = new QPushButton(text, this);
-        button->setAutoDefault(false); // Enter is Tab in this program; it presses no button
+        // Enter presses the default button, not the one that has the focus.
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
         return button;
     }
     case ControlKind::RadioButton: {
@@ -451,10 +509,12 @@ void CDialog::ConnectNotifications(QWidget* widget, const ControlTemplate& contr
             [this, id] { OnNotify(MCN_SELCHANGE, id); });
         connect(
             calendar, &QCalendarWidget::clicked, this, [this, id] { OnNotify(MCN_SELECT, id); });
-        // The calendar lets go of the mouse when a button is released over its days.
+        // Keys arrive at the view of the days, the mouse at its viewport.
         const QString viewName = QStringLiteral("qt_calendar_calendarview");
-        if (auto* view = calendar->findChild<QAbstractItemView*>(viewName))
+        if (auto* view = calendar->findChild<QAbstractItemView*>(viewName)) {
+            view->installEventFilter(this);
             view->viewport()->installEventFilter(this);
+        }
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, id] { OnNotify(EN_CHANGE, id); });
     } else if (qobject_cast<QProgressBar*>(widget)) {
@@ -464,24 +524,59 @@ void CDialog::ConnectNotifications(QWidget* widget, const ControlTemplate& contr
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Paint && qobject_cast<QProgressBar*>(watched)) {
-        OnNotify(NM_CUSTOMDRAW, GetDlgCtrlID(static_cast<QWidget*>(watched)));
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        // Released over the days: the selection changes after this, then the day is picked.
-        if (const int id = GetDlgCtrlID(static_cast<QWidget*>(watched)))
-            OnNotify(NM_RELEASEDCAPTURE, id);
+        OnNotify(NM_CUSTOMDRAW, GetDlgCtrlID(widget));
+    } else if (event->type() == QEvent::Show && widget->isWindow()) {
+        AlignPopupRight(widget);
+    } else if (const int id = GetDlgCtrlID(widget);
+               id && qobject_cast<QCalendarWidget*>(GetDlgItem(id))) {
+        OnCalendarEvent(event, id);
     }
     return QDialog::eventFilter(watched, event);
 }
 
+void CDialog::OnCalendarEvent(QEvent* event, int id)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // Released over the days: the selection changes after this, then the day is picked.
+        OnNotify(NM_RELEASEDCAPTURE, id);
+    } else if (event->type() == QEvent::KeyPress && MovesInACalendar(*event)) {
+        // A day reached by a key is a picked day, picked before the selection moves to it.
+        OnNotify(MCN_SELECT, id);
+    }
+}
+
+// A drop-down calendar opens under its picker, lined up with the picker's right edge, and
+// stays on the screen.
+void CDialog::AlignPopupRight(QWidget* popup)
+{
+    const QWidget* picker = popup->parentWidget();
+    int left = picker->mapToGlobal(QPoint(picker->width() - popup->width(), 0)).x();
+    if (const QScreen* screen = picker->screen())
+        left = std::max(left, screen->availableGeometry().left());
+    popup->move(left, popup->y());
+}
+
 void CDialog::OnFocusChanged(QWidget* old, QWidget* now)
 {
-    if (old && old->window() == this) {
+    const bool fromHere = old && old->window() == this;
+    const bool toHere = now && now->window() == this;
+    // Leaving the window (another window, a message box, closing) and coming back to the same
+    // control move the focus between no two controls: nothing is validated on the way out, and
+    // the interval box keeps its text on the way back.
+    if (fromHere && !toHere) {
+        m_focusWhenLeft = old;
+        return;
+    }
+    if (toHere && !fromHere && now == m_focusWhenLeft)
+        return;
+    if (fromHere) {
         const int id = GetDlgCtrlID(old);
         if (id && qobject_cast<QLineEdit*>(GetDlgItem(id)))
             OnNotify(EN_KILLFOCUS, id);
     }
-    if (now && now->window() == this) {
+    if (toHere) {
         const int id = GetDlgCtrlID(now);
         if (id && qobject_cast<QLineEdit*>(GetDlgItem(id)))
             OnNotify(EN_SETFOCUS, id);

@@ -5,6 +5,7 @@
 #include "wnd.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <map>
 #include <string>
@@ -49,10 +50,12 @@ public:
     ~CDialog() override;
 
     // Creates the window and its controls and runs OnInitDialog; DoModal does this and then
-    // runs the dialog until it ends.
+    // runs the dialog until it ends. A dialog with an owner is modal to it; one without is a
+    // main window of its own. A dialog ended while OnInitDialog runs ends as soon as it starts.
     void Create();
     int DoModal();
     void EndDialog(int result) { done(result); }
+    void done(int result) override;
 
     QWidget* GetDlgItem(int id) const;
     // The radio buttons of the group that starts at id, in template order.
@@ -97,11 +100,16 @@ private:
     static void FitText(QWidget* widget, const ControlTemplate& control);
     void ConnectNotifications(QWidget* widget, const ControlTemplate& control);
     void OnFocusChanged(QWidget* old, QWidget* now);
+    void OnCalendarEvent(QEvent* event, int id);
+    static void AlignPopupRight(QWidget* popup);
+    int RunAsMainWindow();
 
     const DialogTemplate& m_template;
     std::map<int, QWidget*> m_controls;
     QMenuBar* m_menuBar = nullptr;
     std::vector<std::pair<int, QString>> m_systemMenuItems;
     bool m_created = false;
+    bool m_ended = false;
     int m_menuBarHeight = 0;
+    QPointer<QWidget> m_focusWhenLeft; // the control that had the focus when the window lost it
 };

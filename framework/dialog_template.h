@@ -30,6 +30,12 @@ enum ControlStyle : unsigned {
     MCS_WEEKNUMBERS = 1U << 8,
     DTS_LONGDATEFORMAT = 1U << 9,
     WS_EX_RIGHT = 1U << 10,
+    DTS_RIGHTALIGN = 1U << 11, // a date picker's drop-down calendar lines up with its right edge
+};
+
+// Styles of the dialog's own window.
+enum DialogStyle : unsigned {
+    WS_MINIMIZEBOX = 1U << 0,
 };
 
 struct ControlTemplate
@@ -49,4 +55,5 @@ struct DialogTemplate
     const char* fontFamily;
     int fontPointSize;
     std::span<const ControlTemplate> controls;
+    unsigned style = 0;
 };

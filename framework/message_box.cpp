@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "win_app.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -32,8 +34,10 @@ int AfxMessageBox(const QString& text, unsigned type)
     if (const MessageBoxHandler& handler = InstalledHandler())
         return handler(text, type);
     QWidget* owner = QApplication::activeWindow();
-    QMessageBox box(
-        IconFor(type), QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+    const CWinApp* app = AfxGetApp();
+    const QString caption = app && app->m_pszAppName ? QString::fromUtf8(app->m_pszAppName)
+                                                     : QApplication::applicationName();
+    QMessageBox box(IconFor(type), caption, text, QMessageBox::Ok, owner);
     box.exec();
     // A closed modal does not give the activation back by itself.
     if (owner)

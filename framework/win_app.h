@@ -46,6 +46,9 @@ public:
     void SetRegistryKey(const char* key) { m_registryKey = key; }
 
     CDialog* m_pMainWnd = nullptr;
+    // The caption of the program's message boxes. Windows carry their own titles: nothing is
+    // added to them.
+    const char* m_pszAppName = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

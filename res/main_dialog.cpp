@@ -10,8 +10,10 @@ constexpr unsigned kResult = ES_READONLY | SS_CENTER | WS_EX_CLIENTEDGE;
 
 // In creation order, which is also the Tab order.
 constexpr ControlTemplate kControls[] = {
-    { IDC_PICK1, DatePicker, "", 7, 114, 140, 15, WS_TABSTOP | WS_GROUP | DTS_LONGDATEFORMAT },
-    { IDC_PICK2, DatePicker, "", 148, 114, 140, 15, WS_TABSTOP | DTS_LONGDATEFORMAT | WS_EX_RIGHT },
+    { IDC_PICK1, DatePicker, "", 7, 114, 140, 15,
+        WS_TABSTOP | WS_GROUP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN },
+    { IDC_PICK2, DatePicker, "", 148, 114, 140, 15,
+        WS_TABSTOP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN | WS_EX_RIGHT },
     { IDC_COPY_1TO2, OwnerDrawButton, "", 8, 130, 18, 14, WS_TABSTOP },
     { IDC_SUBSTITUTE, OwnerDrawButton, "", 135, 130, 23, 14, WS_TABSTOP | WS_EX_TRANSPARENT },
     { IDC_COPY_2TO1, OwnerDrawButton, "", 269, 130, 18, 14, WS_TABSTOP },
@@ -79,4 +81,4 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kMainDialogTemplate
-    = { IDD_ORVENDAL_DIALOG, "Velmora 1.2", 380, 311, "Verdana", 9, kControls };
+    = { IDD_ORVENDAL_DIALOG, "Velmora 1.2", 380, 311, "Verdana", 9, kControls, WS_MINIMIZEBOX };

@@ -91,3 +91,5 @@ static_assert(std::size(kAccelerators) == 21);
 const std::span<const MenuItem> kMainMenu = kMenuBar;
 const std::span<const ACCEL> kAcceleratorTable = kAccelerators;
 const char* const kAboutMenuText = "&About Orvendal...";
+
+const char* const kApplicationTitle = "Velmora";

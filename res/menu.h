@@ -21,3 +21,6 @@ extern const std::span<const ACCEL> kAcceleratorTable;
 
 // String 101: the system menu's About item.
 extern const char* const kAboutMenuText;
+
+// The application's title, the caption of its message boxes.
+extern const char* const kApplicationTitle;

@@ -5,13 +5,10 @@
 #include "shell.h"
 
 #include <QAbstractButton>
-#include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
-
-#include <functional>
 
 namespace {
 
@@ -30,23 +27,6 @@ protected:
     {
         SetShellHandler(m_previousShell);
         MainWindow::TearDown();
-    }
-
-    // Runs step on the modal window once it is open, for a few seconds at most.
-    static void WhenModalOpens(const std::function<void(QWidget*)>& step)
-    {
-        auto* poll = new QTimer;
-        auto attempts = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, [poll, attempts, step] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal && ++*attempts < 300)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (modal)
-                step(modal);
-        });
-        poll->start(10);
     }
 
     static QAbstractButton* Button(QWidget* dialog, const QString& text)
@@ -69,15 +49,16 @@ TEST_F(Links, TheAboutBoxOpensFromTheHelpMenuAndItsLinksLeaveItOpen)
 {
     QString title;
     bool stillOpen = false;
-    WhenModalOpens([&](QWidget* about) {
-        title = about->windowTitle();
+    const WhenWindowOpens about([&](QWidget* box) {
+        title = box->windowTitle();
         for (const char* link :
             { "Visit Application Website", "Visit Donation Website", "Send E-Mail" })
-            QTest::mouseClick(Button(about, QString::fromLatin1(link)), Qt::LeftButton);
-        stillOpen = about->isVisible();
-        QTest::mouseClick(Button(about, QStringLiteral("OK")), Qt::LeftButton);
+            QTest::mouseClick(Button(box, QString::fromLatin1(link)), Qt::LeftButton);
+        stillOpen = box->isVisible();
+        QTest::mouseClick(Button(box, QStringLiteral("OK")), Qt::LeftButton);
     });
-    dlg.OnCommand(ID_HELP_ABOUT); // Help, About Velmora
+    ChooseMenuItem({ "&Help", "About Velmora" });
+    EXPECT_TRUE(about.Ran());
     EXPECT_EQ(title, "About Velmora 1.2");
     EXPECT_TRUE(stillOpen);
     const std::vector<QString> expected = { "https://velmora.example/",
@@ -90,21 +71,38 @@ TEST_F(Links, TheAboutBoxOpensFromTheHelpMenuAndItsLinksLeaveItOpen)
 TEST_F(Links, TheWindowMenuOpensTheAboutBoxAndEscapeClosesIt)
 {
     QString title;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        WhenModalOpens([&](QWidget* about) {
-            title = about->windowTitle();
-            QTest::keyClick(
-                QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_Escape);
+    bool aboutRan = false;
+    const WhenWindowOpens menu([&](QWidget* popup) {
+        const QList<QAction*> items = popup->actions();
+        ASSERT_FALSE(items.isEmpty());
+        const WhenWindowOpens about([&](QWidget* box) {
+            title = box->windowTitle();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
         });
-        menu->actions().back()->trigger();
+        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+            static_cast<QMenu*>(popup)->actionGeometry(items.back()).center());
+        aboutRan = about.Ran();
     });
-    QContextMenuEvent click(
-        QContextMenuEvent::Keyboard, QPoint(3, 3), dlg.mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(&dlg, &click);
+    RightClickBackground();
+    EXPECT_TRUE(menu.Ran());
+    EXPECT_TRUE(aboutRan);
     EXPECT_EQ(title, "About Velmora 1.2");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Links, EnterInTheAboutBoxPressesOk)
+{
+    bool closedByEnter = false;
+    const WhenWindowOpens about([&](QWidget* box) {
+        QTest::mouseClick(Button(box, QStringLiteral("Visit Application Website")), Qt::LeftButton);
+        QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        closedByEnter = !box->isVisible();
+        if (!closedByEnter)
+            static_cast<QDialog*>(box)->reject();
+    });
+    ChooseMenuItem({ "&Help", "About Velmora" });
+    EXPECT_TRUE(closedByEnter) << "OK is the default button, whichever button has the focus";
+    EXPECT_EQ(opened, std::vector<QString> { "https://velmora.example/" });
 }
 
 TEST_F(Links, TheReadmeOpensFromTheCurrentFolderEvenWhenItIsMissing)

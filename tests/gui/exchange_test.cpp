@@ -4,11 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
-#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 
 #include <climits>
 #include <functional>
@@ -87,8 +85,7 @@ TEST_F(MainWindow, ProgramWritesRaiseNoNotifications)
     EXPECT_TRUE(dlg.commands.empty());
     EXPECT_EQ(
         static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL1))->selectedDate(), QDate(2010, 7, 4));
-    EXPECT_EQ(static_cast<QDateTimeEdit*>(Item(IDC_PICK1))->dateTime(),
-        QDateTime(QDate(2010, 7, 4), QTime(8, 0)));
+    EXPECT_EQ(Shown(Item(IDC_PICK1)), QDateTime(QDate(2010, 7, 4), QTime(8, 0)));
 
     // The user's changes do report.
     auto* calendar = static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL2));
@@ -134,13 +131,10 @@ TEST_F(MainWindow, TabFollowsTheTemplateOverTabStops)
 QStringList WindowMenuItems(const std::function<void()>& open)
 {
     QStringList items;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
+    const WhenWindowOpens menu([&](QWidget* popup) {
+        for (QAction* action : popup->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        menu->close();
+        popup->close();
     });
     open();
     return items;
@@ -148,14 +142,34 @@ QStringList WindowMenuItems(const std::function<void()>& open)
 
 TEST_F(MainWindow, OffersTheAboutItemOnTheWindowMenu)
 {
-    const QStringList fromClick = WindowMenuItems([this] {
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, dlg.height() - 3),
-            dlg.mapToGlobal(QPoint(3, dlg.height() - 3)));
-        QApplication::sendEvent(&dlg, &click);
-    });
-    ASSERT_GE(fromClick.size(), 2);
-    EXPECT_EQ(fromClick.mid(fromClick.size() - 2), QStringList({ "-", "&About Orvendal..." }));
+    const QStringList fromClick = WindowMenuItems([this] { RightClickBackground(); });
+    EXPECT_EQ(fromClick, QStringList({ "Mi&nimize", "&Close\tAlt+F4", "-", "&About Orvendal..." }));
+    // Window managers keep Alt+Space for their own window menu; where one leaves the key to the
+    // window, it opens this one.
     EXPECT_EQ(WindowMenuItems([this] { Press(Qt::Key_Space, Qt::AltModifier); }), fromClick);
+}
+
+// The window commands of the menu act on the window as the title bar's buttons do.
+TEST_F(MainWindow, TheWindowMenuMinimizesAndCloses)
+{
+    const auto choose = [this](const QString& text) {
+        const WhenWindowOpens menu([&](QWidget* popup) {
+            for (QAction* action : popup->actions()) {
+                if (action->text() == text)
+                    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+                        static_cast<QMenu*>(popup)->actionGeometry(action).center());
+            }
+        });
+        RightClickBackground();
+        ASSERT_TRUE(menu.Ran());
+    };
+    choose(QStringLiteral("Mi&nimize"));
+    EXPECT_TRUE(dlg.isMinimized());
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.showNormal();
+    choose(QStringLiteral("&Close\tAlt+F4"));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
 } // namespace

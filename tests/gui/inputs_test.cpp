@@ -12,11 +12,6 @@
 
 namespace {
 
-QDateTime Shown(QWidget* picker)
-{
-    return static_cast<QDateTimeEdit*>(picker)->dateTime();
-}
-
 TEST_F(MainWindow, TheIntervalBoxEmptiesOnEntryAndReadsEmptyAsZero)
 {
     auto* interval = static_cast<QLineEdit*>(Item(IDC_INTERVAL));

@@ -6,12 +6,15 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
+#include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -108,28 +111,97 @@ TEST_F(MainWindow, CtrlXTheExitItemAndTheCloseBoxEndTheDialog)
     }
 }
 
-// The real program: InitInstance runs the dialog until Escape, then returns.
-TEST(Program, EscapeEndsItWithoutSaving)
+// The real program in a folder of its own, with the date.dat given.
+class Program : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
+    }
+    void TearDown() override { QDir::setCurrent(m_previousFolder); }
+
+    static void WriteDateFile(const QByteArray& bytes)
+    {
+        QFile file(QStringLiteral("date.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray ReadDateFile()
+    {
+        QFile file(QStringLiteral("date.dat"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A key to the window, as the keyboard sends it.
+    static void PressIn(QWidget* window, int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QApplication::setActiveWindow(window);
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
+};
+
+// 1 January 2006 and today, as Save Dates writes them.
+const QByteArray kSaved
+    = QByteArray::fromHex("00000000 00000000C0E7E240 00000000 00000000A044EAC0");
+
+// InitInstance runs the main window, an ordinary window, until Escape, then returns; the dates
+// changed on the way are not saved.
+TEST_F(Program, EscapeEndsItWithoutSaving)
+{
+    WriteDateFile(kSaved);
     COrvendalApp app;
-    bool pressed = false;
-    QTimer poll; // until the dialog runs modally, for a few seconds at most
-    int attempts = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog && ++attempts < 500)
-            return;
-        poll.stop();
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
-        QTest::keyClick(target, Qt::Key_Escape);
-        pressed = true;
+    QString loaded;
+    bool normalWindow = false;
+    const WhenWindowOpens window([&](QWidget* dialog) {
+        normalWindow = dialog->windowType() == Qt::Window && !dialog->isModal();
+        loaded = static_cast<QDateTimeEdit*>(app.m_pMainWnd->GetDlgItem(IDC_PICK1))
+                     ->date()
+                     .toString(Qt::ISODate);
+        PressIn(dialog, Qt::Key_3, Qt::ControlModifier);
+        PressIn(dialog, Qt::Key_F8); // both dates today
+        PressIn(dialog, Qt::Key_Escape);
     });
-    poll.start(10);
     EXPECT_EQ(app.InitInstance(), FALSE);
-    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(window.Ran());
+    EXPECT_EQ(loaded, "2006-01-01");
+    EXPECT_TRUE(normalWindow);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(ReadDateFile(), kSaved);
+}
+
+// Ctrl+X in the message box that reports a short date.dat at start-up ends the program once
+// the box is answered; the main window never opens.
+TEST_F(Program, CtrlXInTheStartUpMessageEndsIt)
+{
+    WriteDateFile(kSaved.left(10));
+    COrvendalApp app;
+    QString message;
+    QString caption;
+    bool windowOpened = false;
+    std::optional<WhenWindowOpens> mainWindow; // watches for what opens after the box
+    const WhenWindowOpens box([&](QWidget* messageBox) {
+        message = static_cast<QMessageBox*>(messageBox)->text();
+        caption = messageBox->windowTitle();
+        mainWindow.emplace([&](QWidget* dialog) {
+            windowOpened = true;
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        PressIn(messageBox, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_TRUE(messageBox->isVisible()) << "the box waits for its answer";
+        PressIn(messageBox, Qt::Key_Space); // OK
+    });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_TRUE(box.Ran());
+    EXPECT_EQ(message, "An attempt was made to access an unnamed file past its end.");
+    EXPECT_EQ(caption, "Velmora");
+    EXPECT_FALSE(windowOpened);
 }
 
 } // namespace

@@ -3,8 +3,44 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+QDateTime Shown(QWidget* picker)
+{
+    const QDateTime shown = static_cast<QDateTimeEdit*>(picker)->dateTime();
+    return QDateTime(shown.date(), shown.time());
+}
+
+WhenWindowOpens::WhenWindowOpens(std::function<void(QWidget*)> step) : m_step(std::move(step))
+{
+    qApp->installEventFilter(this);
+}
+
+WhenWindowOpens::~WhenWindowOpens()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool WhenWindowOpens::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_queued && event->type() == QEvent::Show && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
+        m_queued = true;
+        qApp->removeEventFilter(this);
+        auto* window = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, window, [this, window] {
+            m_ran = true;
+            m_step(window);
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void MainWindow::ClickDay(int calendarId, int day)
 {
@@ -24,6 +60,31 @@ void MainWindow::ClickDay(int calendarId, int day)
     const QPoint centre = view->visualRect(index).center();
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void MainWindow::ChooseMenuItem(const QStringList& path)
+{
+    QList<QAction*> items = dlg.MenuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+        const auto match = std::find_if(items.begin(), items.end(), [&](QAction* item) {
+            return item->text() == caption || item->text().startsWith(caption + '\t');
+        });
+        ASSERT_NE(match, items.end()) << caption.toStdString();
+        found = *match;
+        items = found->menu() ? found->menu()->actions() : QList<QAction*>();
+    }
+    found->trigger();
+}
+
+void MainWindow::RightClickBackground()
+{
+    const QPoint background(3, dlg.height() - 3);
+    ASSERT_EQ(dlg.childAt(background), nullptr);
+    QTest::mouseClick(&dlg, Qt::RightButton, Qt::NoModifier, background);
+    // What the platform sends for the click; a test's click is delivered without it.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, background, dlg.mapToGlobal(background));
+    QApplication::sendEvent(&dlg, &menu);
 }
 
 void MainWindow::TypeInterval(const QString& text)

@@ -7,14 +7,39 @@
 #include "resource.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+// The date and time of day a picker shows, on the local clock's terms, as tests write them.
+QDateTime Shown(QWidget* picker);
+
+// Runs a step on the next window that opens (a modal dialog, a message box, a menu, the main
+// window) from inside the event loop that runs it: the step is queued when the window shows and
+// runs when that loop takes its first events, however long opening takes on a busy machine.
+class WhenWindowOpens : public QObject
+{
+public:
+    explicit WhenWindowOpens(std::function<void(QWidget*)> step);
+    ~WhenWindowOpens() override;
+    bool Ran() const { return m_ran; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QWidget*)> m_step;
+    bool m_queued = false;
+    bool m_ran = false;
+};
 
 // The main dialog as it runs, with the commands it receives recorded.
 class RecordingDialog : public COrvendalDlg
@@ -101,6 +126,11 @@ protected:
         const QPoint local = target->mapFrom(widget, point);
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
     }
+    // Chooses the item of the menu bar at the end of the path of captions; the last caption may
+    // leave out the key text.
+    void ChooseMenuItem(const QStringList& path);
+    // A right click on the dialog's free background, under the results.
+    void RightClickBackground();
     // F9, then the text typed into the interval box.
     void TypeInterval(const QString& text);
     QString Text(int id) const;

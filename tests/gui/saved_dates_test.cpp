@@ -48,11 +48,6 @@ void WriteDateFile(const Bytes& bytes)
     file.write(bytes);
 }
 
-QDateTime Shown(QWidget* picker)
-{
-    return static_cast<QDateTimeEdit*>(picker)->dateTime();
-}
-
 const double kMarker = -53797.0;
 const double k1January2006 = 38718.0;
 

@@ -4,13 +4,14 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <functional>
 
 namespace {
 
-QDateTime Shown(QWidget* picker)
-{
-    return static_cast<QDateTimeEdit*>(picker)->dateTime();
-}
 QDate Selected(QWidget* calendar)
 {
     return static_cast<QCalendarWidget*>(calendar)->selectedDate();
@@ -34,17 +35,130 @@ TEST_F(MainWindow, AClickOnADayPutsItInThePickerAndRecalculatesOnce)
     EXPECT_EQ(dlg.resultsShownAgain, 2);
 }
 
+// Paging a calendar by its arrows, its month menu or its year, then clicking a day, picks the
+// day clicked, in the month paged to.
+TEST_F(MainWindow, ADayClickedAfterPagingIsTheDayPicked)
+{
+    struct Case
+    {
+        const char* name;
+        int calendarId;
+        std::function<void(QCalendarWidget*)> page;
+        int day;
+        QDate picked;
+    };
+    const auto arrow = [](const char* name, int clicks) {
+        return [name, clicks](QCalendarWidget* calendar) {
+            auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr);
+            for (int click = 0; click < clicks; ++click)
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+    };
+    const auto month = [](int month) {
+        return [month](QCalendarWidget* calendar) {
+            auto* button
+                = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+            ASSERT_NE(button, nullptr);
+            ASSERT_NE(button->menu(), nullptr);
+            button->menu()->actions().at(month - 1)->trigger();
+        };
+    };
+    const auto year = [](int year) {
+        return [year](QCalendarWidget* calendar) {
+            auto* button
+                = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            auto* edit = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isVisible());
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(year));
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+    };
+    const Case cases[] = {
+        { "next month twice, 2nd", IDC_MONTH_CAL2, arrow("qt_calendar_nextmonth", 2), 10,
+            QDate(2006, 5, 10) },
+        { "previous month, 1st", IDC_MONTH_CAL1, arrow("qt_calendar_prevmonth", 1), 27,
+            QDate(2006, 2, 27) },
+        { "month menu, 1st", IDC_MONTH_CAL1, month(11), 3, QDate(2006, 11, 3) },
+        { "year, 2nd", IDC_MONTH_CAL2, year(2031), 15, QDate(2031, 3, 15) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDates(COleDateTime(2006, 3, 1, 0, 0, 0), COleDateTime(2006, 3, 1, 0, 0, 0));
+        auto* calendar = static_cast<QCalendarWidget*>(Item(c.calendarId));
+        c.page(calendar);
+        ClickDay(c.calendarId, c.day);
+        const int pickerId = c.calendarId == IDC_MONTH_CAL1 ? IDC_PICK1 : IDC_PICK2;
+        const int dayOfYearId
+            = c.calendarId == IDC_MONTH_CAL1 ? IDC_DAY_OF_YEAR1 : IDC_DAY_OF_YEAR2;
+        EXPECT_EQ(Selected(calendar), c.picked);
+        EXPECT_EQ(calendar->monthShown(), c.picked.month());
+        EXPECT_EQ(Shown(Item(pickerId)), QDateTime(c.picked, QTime(0, 0)));
+        EXPECT_EQ(Text(dayOfYearId), QString::number(c.picked.dayOfYear()));
+        EXPECT_EQ(Text(IDC_DAYS), QString::number(std::abs(QDate(2006, 3, 1).daysTo(c.picked))));
+    }
+}
+
+// Every arrow, page or Home/End move recalculates at once, as a click does.
+TEST_F(MainWindow, EveryKeyMoveInACalendarRecalculates)
+{
+    SkipSaturdays();
+    Item(IDC_MONTH_CAL1)->setFocus();
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Shown(Item(IDC_PICK1)), QDateTime(QDate(2006, 3, 3), QTime(0, 0)));
+    EXPECT_EQ(dlg.resultsShownAgain, 2);
+    EXPECT_EQ(Text(IDC_DAYS), "2");
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR1), "62");
+    const std::pair<Qt::Key, QDate> moves[] = { { Qt::Key_Down, QDate(2006, 3, 10) },
+        { Qt::Key_PageDown, QDate(2006, 4, 10) }, { Qt::Key_End, QDate(2006, 4, 30) },
+        { Qt::Key_Home, QDate(2006, 4, 1) }, { Qt::Key_PageUp, QDate(2006, 3, 1) } };
+    for (const auto& [key, date] : moves) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        Press(key);
+        EXPECT_EQ(Selected(Item(IDC_MONTH_CAL1)), date);
+        EXPECT_EQ(Text(IDC_DAY_OF_YEAR1), QString::number(date.dayOfYear()));
+        const int days = date.daysTo(QDate(2006, 3, 1));
+        int saturdays = 0;
+        for (QDate d = std::min(date, QDate(2006, 3, 1)); d < std::max(date, QDate(2006, 3, 1));
+             d = d.addDays(1))
+            saturdays += d.dayOfWeek() == 6 ? 1 : 0;
+        EXPECT_EQ(Text(IDC_DAYS), QString::number(std::abs(days) - saturdays));
+    }
+}
+
+// The calendar's own rule, with its notifications sent as a calendar that reports changes of
+// its selection and nothing else would send them: of several in a row, every second
+// recalculates.
 TEST_F(MainWindow, OfSelectionChangesInARowEverySecondRecalculates)
 {
     SkipSaturdays();
     dlg.m_wRecalcOnSel1 = 0;
-    Item(IDC_MONTH_CAL1)->setFocus();
-    for (int press = 0; press < 3; ++press)
-        Press(Qt::Key_Right);
-    EXPECT_EQ(Selected(Item(IDC_MONTH_CAL1)), QDate(2006, 3, 4));
+    auto* calendar = static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL1));
+    for (int change = 1; change <= 3; ++change) {
+        calendar->setSelectedDate(QDate(2006, 3, 1 + change)); // reports the change
+        EXPECT_EQ(dlg.m_wRecalcOnSel1, change == 2 ? 0 : 1) << change;
+    }
     EXPECT_EQ(Shown(Item(IDC_PICK1)), QDateTime(QDate(2006, 3, 4), QTime(0, 0)));
     EXPECT_EQ(dlg.resultsShownAgain, 1) << "the second change only";
     EXPECT_EQ(Text(IDC_DAYS), "2") << "as at the second change, 3 March";
+}
+
+TEST_F(MainWindow, AClickWithAutoCalculateOffMovesThePickerOnly)
+{
+    SetDates(COleDateTime(2006, 3, 1, 0, 0, 0), COleDateTime(2006, 3, 1, 0, 0, 0));
+    Click(IDC_AUTO_CALCULATE);
+    ClickDay(IDC_MONTH_CAL2, 11);
+    EXPECT_EQ(Shown(Item(IDC_PICK2)).date(), QDate(2006, 3, 11));
+    EXPECT_TRUE(IsChecked(IDC_CALENDAR2));
+    EXPECT_EQ(Text(IDC_DAYS), "0");
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "60") << "computed at the next recalculation";
+    Click(IDC_CALCULATE);
+    EXPECT_EQ(Text(IDC_DAYS), "10");
 }
 
 TEST_F(MainWindow, APickerChangeMovesItsCalendar)

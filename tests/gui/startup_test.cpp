@@ -16,8 +16,7 @@ TEST_F(MainWindow, OpensWithTodayEverywhereAndTheDefaultChoices)
     const QDate today(2006, 3, 1);
     EXPECT_EQ(static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL1))->selectedDate(), today);
     EXPECT_EQ(static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL2))->selectedDate(), today);
-    EXPECT_EQ(
-        static_cast<QDateTimeEdit*>(Item(IDC_PICK1))->dateTime(), QDateTime(today, QTime(10, 30)));
+    EXPECT_EQ(Shown(Item(IDC_PICK1)), QDateTime(today, QTime(10, 30)));
     EXPECT_EQ(static_cast<QDateTimeEdit*>(Item(IDC_PICK2))->date(), today);
 
     EXPECT_TRUE(IsChecked(IDC_CALENDAR1));
