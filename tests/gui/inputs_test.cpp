@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -117,9 +118,9 @@ TEST_F(MainWindow, ARefusedStepSaysSoOnceAndChangesNothing)
 
 TEST_F(MainWindow, CrossOperationPutsTheSteppedDateInTheOtherCalendar)
 {
-    SetDates(COleDateTime(2006, 3, 1, 0, 0, 0), COleDateTime(2006, 3, 1, 0, 0, 0));
+    SetDates(COleDateTime(2006, 3, 1, 0, 0, 0), COleDateTime(2006, 3, 5, 0, 0, 0));
     Click(IDC_CROSS_OPERATION);
-    EXPECT_EQ(Text(IDC_DAYS), "0") << "the box alone changes nothing";
+    EXPECT_EQ(Text(IDC_DAYS), "4") << "the box alone changes nothing";
     TypeInterval(QStringLiteral("10"));
     Press(Qt::Key_F7);
     EXPECT_EQ(Shown(Item(IDC_PICK1)).date(), QDate(2006, 3, 1));
@@ -127,6 +128,26 @@ TEST_F(MainWindow, CrossOperationPutsTheSteppedDateInTheOtherCalendar)
     EXPECT_EQ(Text(IDC_DAYS), "10");
     Press(Qt::Key_F6);
     EXPECT_EQ(Shown(Item(IDC_PICK2)).date(), QDate(2006, 2, 19));
+    EXPECT_EQ(Text(IDC_DAYS), "10");
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "50");
+}
+
+// Calculate takes the dates as the program holds them; a control changed without telling the
+// program does not count, and nothing is read, so junk in the interval box is not reported.
+TEST_F(MainWindow, CalculateRecomputesWithoutReadingTheControls)
+{
+    Click(IDC_AUTO_CALCULATE); // off
+    SetDates(COleDateTime(2006, 1, 1, 0, 0, 0), COleDateTime(2006, 2, 1, 0, 0, 0));
+    dlg.m_dtPick2 = dlg.m_dtCal2 = COleDateTime(2006, 1, 11, 0, 0, 0);
+    {
+        const QSignalBlocker silent(Item(IDC_INTERVAL));
+        static_cast<QLineEdit*>(Item(IDC_INTERVAL))->setText(QStringLiteral("junk"));
+    }
+    Item(IDC_CALCULATE)->setFocus();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Text(IDC_DAYS), "10");
+    EXPECT_EQ(Shown(Item(IDC_PICK2)).date(), QDate(2006, 1, 11)) << "and shows them";
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MainWindow, TheUnitFollowsTheRadiosAndTheTimeIntervalKeys)
@@ -198,6 +219,8 @@ TEST_F(MainWindow, ALongCountFillsTheProgressBarAndShowsTheResultsAgain)
 {
     SetDates(COleDateTime(1752, 10, 1, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0));
     Click(IDC_SKIP_SUNDAY);
+    EXPECT_EQ(dlg.shownAtSteps, std::vector<QString>(10, QStringLiteral("Calculating...")))
+        << "the label in place of the results at every step";
     EXPECT_EQ(static_cast<QProgressBar*>(Item(IDC_PROGRESS))->value(), 100) << "ten steps of ten";
     EXPECT_FALSE(Item(IDC_PROGRESS)->isVisible());
     EXPECT_TRUE(Item(IDC_DAYS)->isVisible());

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -28,7 +29,11 @@ TEST_F(MainWindow, EnterMovesTheFocusOnAndRunsNoCommand)
     EXPECT_EQ(QApplication::focusWidget(), Item(IDC_LATER));
     Press(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), Item(IDC_AGO));
-    EXPECT_TRUE(dlg.commands.empty());
+    ASSERT_TRUE(static_cast<QPushButton*>(Item(IDC_TODAY))->isDefault()) << "drawn as default";
+    Item(IDC_TODAY)->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_SKIP_MONDAY));
+    EXPECT_TRUE(dlg.commands.empty()) << "not even the default button";
     EXPECT_TRUE(dlg.isVisible()) << "Enter never closes the dialog";
 }
 
@@ -67,15 +72,33 @@ TEST_F(MainWindow, AcceleratorsMatchExactlyTheirModifiers)
     }
 }
 
-TEST_F(MainWindow, AKeyOfTheTableInADatePickerRunsItsCommandAndOpensNothing)
+// Counts the key presses that reach a widget.
+class KeySpy : public QObject
+{
+public:
+    explicit KeySpy(QWidget* widget) { widget->installEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        presses += event->type() == QEvent::KeyPress ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(MainWindow, AKeyOfTheTableInADatePickerRunsItsCommandAndNeverReachesIt)
 {
     auto* picker = static_cast<QDateTimeEdit*>(Item(IDC_PICK2));
     picker->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), picker);
+    const KeySpy spy(picker);
     Press(Qt::Key_F4);
     EXPECT_EQ(dlg.commands, std::vector<int> { IDC_COPY_2TO1 });
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_FALSE(picker->calendarWidget()->isVisible());
+    EXPECT_EQ(spy.presses, 0) << "the picker never sees it, so it cannot open its drop-down";
+    picker->setFocus(); // the copy moved it to its button
+    Press(Qt::Key_Up);
+    EXPECT_EQ(spy.presses, 1) << "keys outside the table do reach it";
 }
 
 TEST_F(MainWindow, TheMenuRunsTheSameCommandsAsTheKeys)
@@ -92,11 +115,16 @@ TEST_F(MainWindow, TheMenuRunsTheSameCommandsAsTheKeys)
     EXPECT_EQ(dlg.commands, std::vector<int> { IDC_LATER });
 }
 
-TEST_F(MainWindow, CtrlXTheExitItemAndTheCloseBoxEndTheDialog)
+// Whatever the interval box holds, leaving the window asks nothing.
+TEST_F(MainWindow, EscapeCtrlXTheExitItemAndTheCloseBoxEndTheDialog)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        { "Escape", [this] { Press(Qt::Key_Escape); } },
         { "Ctrl+X", [this] { Press(Qt::Key_X, Qt::ControlModifier); } },
-        { "File, Exit", [this] { dlg.OnCommand(ID_FILE_EXIT); } },
+        { "File, Exit",
+            [this] {
+                ChooseMenuItem({ "&File", "Exit" });
+            } },
         { "close box", [this] { dlg.close(); } },
     };
     for (const auto& [name, close] : ways) {
@@ -104,11 +132,29 @@ TEST_F(MainWindow, CtrlXTheExitItemAndTheCloseBoxEndTheDialog)
         dlg.setResult(-1);
         dlg.show();
         QApplication::setActiveWindow(&dlg);
-        Item(IDC_INTERVAL)->setFocus();
+        TypeInterval(QStringLiteral("abc"));
         close();
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_TRUE(messages.empty());
     }
+}
+
+// Switching to another window and back is no move of the focus within the window: the
+// interval box neither prompts nor loses what was typed.
+TEST_F(MainWindow, SwitchingWindowsKeepsTheIntervalBoxAsItIs)
+{
+    TypeInterval(QStringLiteral("1x2"));
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_TRUE(messages.empty());
+    QApplication::setActiveWindow(&dlg);
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_INTERVAL));
+    EXPECT_EQ(Text(IDC_INTERVAL), "1x2");
+    TypeInterval(QStringLiteral("a"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(messages, std::vector<QString> { "Please enter an integer." });
 }
 
 // The real program in a folder of its own, with the date.dat given.

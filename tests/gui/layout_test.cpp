@@ -5,6 +5,7 @@
 #include "resource.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QGroupBox>
@@ -127,11 +128,43 @@ TEST_F(MainWindow, LaysOutTheAboutBox)
     EXPECT_TRUE(about.grab().save(ScreenshotPath("about_box")));
 }
 
-TEST_F(MainWindow, WritesAScreenshot)
+// The window as it is drawn, kept for a look: the calendars' selected days and the results
+// show above the group boxes that frame them.
+TEST_F(MainWindow, DrawsTheControlsAboveTheirGroupBoxes)
 {
-    const QString path = ScreenshotPath("main_window");
-    EXPECT_TRUE(dlg.grab().save(path));
-    EXPECT_FALSE(QImage(path).isNull());
+    SetDates(COleDateTime(2006, 3, 7, 0, 0, 0), COleDateTime(2006, 3, 21, 0, 0, 0));
+    const QImage shot = dlg.grab().toImage();
+    shot.save(ScreenshotPath("main_window"));
+    for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {
+        auto* calendar = static_cast<QCalendarWidget*>(Item(id));
+        auto* view
+            = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+        ASSERT_NE(view, nullptr);
+        const QDate selected = calendar->selectedDate();
+        QModelIndex cell;
+        for (int row = 1; row < 7 && !cell.isValid(); ++row) {
+            for (int column = 1; column < 8; ++column) {
+                const QModelIndex index = view->model()->index(row, column);
+                if (view->model()->data(index).toInt() == selected.day()
+                    && (row > 1 || selected.day() < 8)) {
+                    cell = index;
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(cell.isValid()) << id;
+        const QPoint corner = view->viewport()->mapTo(&dlg, view->visualRect(cell).topLeft());
+        EXPECT_EQ(shot.pixelColor(corner + QPoint(2, 2)),
+            view->palette().color(QPalette::Active, QPalette::Highlight))
+            << id << ": the selected day is highlighted";
+    }
+    const QRect days = Item(IDC_DAYS)->geometry();
+    int dark = 0;
+    for (int x = days.left() + 2; x < days.right() - 2; ++x) {
+        for (int y = days.top() + 2; y < days.bottom() - 2; ++y)
+            dark += qGray(shot.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 10) << "the days result, 14, is drawn";
 }
 
 } // namespace

@@ -64,9 +64,21 @@ public:
         COrvendalDlg::ShowControls(ids, show);
     }
 
+    // What the results area shows at each progress step of a long count.
+    void StepProgress() override
+    {
+        COrvendalDlg::StepProgress();
+        auto* label = GetDlgItem(IDC_CALCULATING);
+        QString shown = label->isVisible() ? label->property("text").toString() : QString();
+        if (GetDlgItem(IDC_DAYS)->isVisible())
+            shown += QStringLiteral(" and the days");
+        shownAtSteps.push_back(shown);
+    }
+
     std::vector<int> commands;
     std::vector<std::pair<int, int>> notifications; // code, id
     int resultsShownAgain = 0;
+    std::vector<QString> shownAtSteps;
 };
 
 // The application with its main dialog open and active, a fixed clock, and message boxes

@@ -194,6 +194,34 @@ TEST_F(SavedDates, ABadFileLoadedLaterChangesNothingButTheDatesToNow)
         << "without a file both dates are now";
 }
 
+// A load that applies no saved dates leaves both dates at now, and results that match them.
+TEST_F(SavedDates, ALoadThatAppliesNothingShowsTheResultsOfTheDatesItLeaves)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes file; // empty: no file
+    };
+    const Case cases[] = {
+        { "no file", {} },
+        { "short file", Record(0, k1January2006, 0, k1January2006).left(10) },
+        { "record not applied", Record(1, k1January2006, 0, k1January2006) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QStringLiteral("date.dat"));
+        if (!c.file.isEmpty())
+            WriteDateFile(c.file);
+        SetDates(COleDateTime(2001, 1, 1, 0, 0, 0), COleDateTime(2002, 1, 1, 0, 0, 0));
+        ASSERT_EQ(Text(IDC_DAYS), "365");
+        Press(Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(Shown(Item(IDC_PICK1)), Shown(Item(IDC_PICK2)));
+        for (const int id : { IDC_DAYS, IDC_WEEKS, IDC_WEEK_DAYS, IDC_MONTHS, IDC_MONTH_DAYS,
+                 IDC_YEARS, IDC_YEAR_MONTHS, IDC_YEAR_DAYS })
+            EXPECT_EQ(Text(id), "0") << id;
+    }
+}
+
 // A folder or file marked read-only is not written, for anyone; the old file stays whole.
 TEST_F(SavedDates, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
 {

@@ -179,6 +179,25 @@ TEST_F(MainWindow, APickerChangeMovesItsCalendar)
     EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "61") << "shown at the next write";
 }
 
+// Each picker's drop-down calendar opens under it, lined up with its right edge.
+TEST_F(MainWindow, APickersDropDownOpensRightAligned)
+{
+    for (const int id : { IDC_PICK1, IDC_PICK2 }) {
+        SCOPED_TRACE(id);
+        auto* picker = static_cast<QDateTimeEdit*>(Item(id));
+        QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier,
+            QPoint(picker->width() - 6, picker->height() / 2)); // its arrow
+        QWidget* dropDown = QApplication::activePopupWidget();
+        ASSERT_NE(dropDown, nullptr);
+        const QRect popup = dropDown->geometry();
+        dropDown->close();
+        const QRect edit(picker->mapToGlobal(QPoint(0, 0)), picker->size());
+        ASSERT_NE(popup.width(), edit.width()) << "else the alignment would not show";
+        EXPECT_EQ(popup.right(), edit.right());
+        EXPECT_GE(popup.top(), edit.bottom());
+    }
+}
+
 TEST_F(MainWindow, TheCalendarChoiceFollowsKeysRadiosAndPickers)
 {
     SetDates(COleDateTime(2006, 1, 1, 0, 0, 0), COleDateTime(2006, 2, 1, 0, 0, 0));
@@ -190,6 +209,10 @@ TEST_F(MainWindow, TheCalendarChoiceFollowsKeysRadiosAndPickers)
     EXPECT_EQ(QApplication::focusWidget(), Item(IDC_PICK2));
     Press(Qt::Key_2, Qt::ControlModifier); // the picker has the focus already
     EXPECT_TRUE(IsChecked(IDC_CALENDAR2));
+    Press(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(IsChecked(IDC_CALENDAR1));
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_PICK1));
+    Press(Qt::Key_3, Qt::ControlModifier);
     Click(IDC_CALENDAR1);
     EXPECT_TRUE(IsChecked(IDC_CALENDAR1));
     EXPECT_EQ(QApplication::focusWidget(), Item(IDC_PICK1));
