@@ -522,29 +522,39 @@ void CDialog::ConnectNotifications(QWidget* widget, const ControlTemplate& contr
     }
 }
 
+// Watched: the progress bar, the calendars' days (keys and mouse) and the pickers' drop-downs.
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && qobject_cast<QProgressBar*>(watched)) {
-        OnNotify(NM_CUSTOMDRAW, GetDlgCtrlID(widget));
-    } else if (event->type() == QEvent::Show && widget->isWindow()) {
-        AlignPopupRight(widget);
-    } else if (const int id = GetDlgCtrlID(widget);
-               id && qobject_cast<QCalendarWidget*>(GetDlgItem(id))) {
-        OnCalendarEvent(event, id);
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (qobject_cast<QProgressBar*>(widget))
+            OnNotify(NM_CUSTOMDRAW, GetDlgCtrlID(widget));
+        break;
+    case QEvent::Show:
+        if (widget->isWindow())
+            AlignPopupRight(widget);
+        break;
+    case QEvent::MouseButtonRelease:
+        // Released over the days: the selection changes after this, then the day is picked.
+        if (const int id = CalendarIdOf(widget))
+            OnNotify(NM_RELEASEDCAPTURE, id);
+        break;
+    case QEvent::KeyPress:
+        // A day reached by a key is a picked day, picked before the selection moves to it.
+        if (const int id = CalendarIdOf(widget); id && MovesInACalendar(*event))
+            OnNotify(MCN_SELECT, id);
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void CDialog::OnCalendarEvent(QEvent* event, int id)
+int CDialog::CalendarIdOf(const QWidget* widget) const
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        // Released over the days: the selection changes after this, then the day is picked.
-        OnNotify(NM_RELEASEDCAPTURE, id);
-    } else if (event->type() == QEvent::KeyPress && MovesInACalendar(*event)) {
-        // A day reached by a key is a picked day, picked before the selection moves to it.
-        OnNotify(MCN_SELECT, id);
-    }
+    const int id = GetDlgCtrlID(widget);
+    return id && qobject_cast<QCalendarWidget*>(GetDlgItem(id)) ? id : 0;
 }
 
 // A drop-down calendar opens under its picker, lined up with the picker's right edge, and

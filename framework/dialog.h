@@ -100,7 +100,7 @@ private:
     static void FitText(QWidget* widget, const ControlTemplate& control);
     void ConnectNotifications(QWidget* widget, const ControlTemplate& control);
     void OnFocusChanged(QWidget* old, QWidget* now);
-    void OnCalendarEvent(QEvent* event, int id);
+    int CalendarIdOf(const QWidget* widget) const; // 0 for a widget of no calendar
     static void AlignPopupRight(QWidget* popup);
     int RunAsMainWindow();
 

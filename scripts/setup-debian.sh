@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core)
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core tzdata
+    xvfb openbox xdotool x11-utils)
 
 missing=()
 for package in "${packages[@]}"; do

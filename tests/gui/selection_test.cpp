@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -47,12 +48,17 @@ TEST_F(MainWindow, ADayClickedAfterPagingIsTheDayPicked)
         int day;
         QDate picked;
     };
-    const auto arrow = [](const char* name, int clicks) {
-        return [name, clicks](QCalendarWidget* calendar) {
-            auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(name));
-            ASSERT_NE(button, nullptr);
-            for (int click = 0; click < clicks; ++click)
-                QTest::mouseClick(button, Qt::LeftButton);
+    // Clicks on the arrows: a positive count forward, a negative one back.
+    const auto arrows = [](std::initializer_list<int> clicks) {
+        return [counts = std::vector<int>(clicks)](QCalendarWidget* calendar) {
+            for (const int count : counts) {
+                auto* button = calendar->findChild<QToolButton*>(count > 0
+                        ? QStringLiteral("qt_calendar_nextmonth")
+                        : QStringLiteral("qt_calendar_prevmonth"));
+                ASSERT_NE(button, nullptr);
+                for (int click = 0; click < std::abs(count); ++click)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
         };
     };
     const auto month = [](int month) {
@@ -79,11 +85,13 @@ TEST_F(MainWindow, ADayClickedAfterPagingIsTheDayPicked)
         };
     };
     const Case cases[] = {
-        { "next month twice, 2nd", IDC_MONTH_CAL2, arrow("qt_calendar_nextmonth", 2), 10,
-            QDate(2006, 5, 10) },
-        { "previous month, 1st", IDC_MONTH_CAL1, arrow("qt_calendar_prevmonth", 1), 27,
-            QDate(2006, 2, 27) },
+        { "forward twice, 2nd", IDC_MONTH_CAL2, arrows({ 2 }), 10, QDate(2006, 5, 10) },
+        { "back, 1st", IDC_MONTH_CAL1, arrows({ -1 }), 27, QDate(2006, 2, 27) },
+        { "forward three times and back, 1st", IDC_MONTH_CAL1, arrows({ 3, -1 }), 31,
+            QDate(2006, 5, 31) },
+        { "back twice and forward, 2nd", IDC_MONTH_CAL2, arrows({ -2, 1 }), 1, QDate(2006, 2, 1) },
         { "month menu, 1st", IDC_MONTH_CAL1, month(11), 3, QDate(2006, 11, 3) },
+        { "month menu, 2nd", IDC_MONTH_CAL2, month(1), 28, QDate(2006, 1, 28) },
         { "year, 2nd", IDC_MONTH_CAL2, year(2031), 15, QDate(2031, 3, 15) },
     };
     for (const Case& c : cases) {

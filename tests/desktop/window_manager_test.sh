@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The program under a real X server and window manager (Xvfb and openbox): what the window
+# manager shows and allows, which the offscreen tests cannot see. Every wait is for a state,
+# bounded only as a guard against a hang.
+# Usage: window_manager_test.sh PATH_TO_VELMORA
+set -uo pipefail
+
+program="$(realpath "$1")"
+work="$(mktemp -d)"
+passed=0
+failed=0
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+check() { # name, expected, actual
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $1: expected [$2], got [$3]"
+    fi
+}
+
+guard() { timeout 60 "$@"; }
+
+# A display of our own, then the window manager, ready once it names itself on the root window.
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+guard bash -c "until [ -s '$work/display' ]; do sleep 0.1; done" || { echo "no X server"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox > "$work/openbox.log" 2>&1 &
+pids+=($!)
+guard bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done' \
+    || { echo "no window manager"; exit 1; }
+
+export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 # libraries under X keep some memory
+unset TZ
+
+property() { # window, property
+    xprop -id "$1" "$2" | sed 's/^[^=]*= //'
+}
+wait_window() { # exact title; prints the window
+    guard xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+wait_gone() { # pid
+    guard bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"
+}
+
+# Start-up with a short date.dat: the message box carries the program's name alone, and Ctrl+X
+# in it ends the program once the box is answered, without the main window.
+mkdir "$work/short" && head -c 10 /dev/zero > "$work/short/date.dat"
+(cd "$work/short" && exec "$program") > "$work/short.log" 2>&1 &
+velmora=$!
+pids+=($velmora)
+box=$(wait_window "Velmora")
+check "start-up message box" "yes" "$([ -n "$box" ] && echo yes)"
+guard xdotool windowactivate --sync "$box"
+xdotool key ctrl+x
+check "the box waits for its answer" "yes" "$(kill -0 $velmora 2>/dev/null && echo yes)"
+xdotool key Return
+wait_gone $velmora
+check "Ctrl+X then OK ended the program" "no" "$(kill -0 $velmora 2>/dev/null && echo yes || echo no)"
+check "the main window never opened" "" "$(xdotool search --name '^Velmora 1.2$' 2>/dev/null)"
+
+# The main window: an ordinary top-level window with its caption as given, minimisable and
+# closable, neither resizable nor maximisable.
+mkdir "$work/main"
+(cd "$work/main" && exec "$program") > "$work/main.log" 2>&1 &
+velmora=$!
+pids+=($velmora)
+window=$(wait_window "Velmora 1.2")
+check "main window caption" '"Velmora 1.2"' "$(property "$window" _NET_WM_NAME)"
+check "main window type" "_NET_WM_WINDOW_TYPE_NORMAL" "$(property "$window" _NET_WM_WINDOW_TYPE)"
+check "main window owner" "" "$(xprop -id "$window" WM_TRANSIENT_FOR | grep 'window id')"
+check "main window not modal" "" "$(property "$window" _NET_WM_STATE | grep -o MODAL)"
+actions=$(property "$window" _NET_WM_ALLOWED_ACTIONS)
+for action in MINIMIZE CLOSE; do
+    check "main window allows $action" "yes" "$(grep -q "_NET_WM_ACTION_$action" <<< "$actions" && echo yes)"
+done
+for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    check "main window refuses $action" "" "$(grep -o "_NET_WM_ACTION_$action" <<< "$actions")"
+done
+
+# The About box from the window menu of a right click on the background: its caption as
+# given, and Enter presses its OK.
+guard xdotool windowactivate --sync "$window"
+height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
+xdotool mousemove --window "$window" 3 $((height - 3)) click 3
+guard bash -c 'until [ "$(xdotool search --onlyvisible --class velmora | wc -l)" -ge 2 ]; do
+        sleep 0.1; done' # the menu is open
+xdotool key Up Return
+about=$(wait_window "About Velmora 1.2")
+check "About box caption" '"About Velmora 1.2"' "$(property "$about" _NET_WM_NAME)"
+guard xdotool windowactivate --sync "$about"
+xdotool key Return
+guard bash -c "while xdotool search --onlyvisible --name '^About Velmora 1.2\$' >/dev/null; do sleep 0.1; done"
+check "Enter closed the About box" "" "$(xdotool search --onlyvisible --name '^About Velmora 1.2$')"
+
+# Escape ends the program without saving.
+guard xdotool windowactivate --sync "$window"
+xdotool key Escape
+wait_gone $velmora
+check "Escape ended the program" "no" "$(kill -0 $velmora 2>/dev/null && echo yes || echo no)"
+check "nothing saved" "no" "$([ -e "$work/main/date.dat" ] && echo yes || echo no)"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
