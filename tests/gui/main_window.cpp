@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 QDateTime Shown(QWidget* picker)
@@ -33,8 +34,10 @@ bool WhenWindowOpens::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QWidget*>(watched)->isWindow()) {
         m_queued = true;
         qApp->removeEventFilter(this);
-        auto* window = static_cast<QWidget*>(watched);
-        QTimer::singleShot(0, window, [this, window] {
+        // Dropped if either the window or this watcher is gone by then.
+        QTimer::singleShot(0, this, [this, window = QPointer(static_cast<QWidget*>(watched))] {
+            if (!window)
+                return;
             m_ran = true;
             m_step(window);
         });
