@@ -1,20 +1,62 @@
 #include "date_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+// A save's own file beside the saved one is named after it with this and six characters.
+constexpr const char* kTemporaryTag = ".velmora-";
+constexpr std::size_t kTemporaryRandomLength = 6;
+// A temporary file this old belongs to no save still running: one that was ended midway.
+constexpr std::time_t kStaleSeconds = 60;
+constexpr int kMostLinks = 40; // as the system's own limit on links in a row
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) { }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes it, reporting a failed close (the last chance to hear of a failed write).
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
 
 std::string DirectoryOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string Failure(const char* what)
@@ -22,12 +64,32 @@ std::string Failure(const char* what)
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-// Writes all bytes, going on after partial writes.
+// The path that a chain of symbolic links leads to, the path itself when it is no link, also
+// when what the last link names does not exist. Nothing when the chain does not end.
+std::optional<std::string> FollowLinks(std::string path)
+{
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        struct stat status
+        { };
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return path;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : DirectoryOf(path) + '/' + target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
 {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n = ::pwrite(
+            fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -37,47 +99,172 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
     return true;
 }
 
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+std::string RandomSuffix()
+{
+    static constexpr char kLetters[]
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string suffix(kTemporaryRandomLength, ' ');
+    for (char& letter : suffix)
+        letter = kLetters[pick(device)];
+    return suffix;
+}
+
+// Removes the temporary files of saves of this file that were ended midway: named as this
+// program names them, regular, the running user's, and older than any save takes.
+void RemoveStaleTemporaries(const std::string& directory, const std::string& name)
+{
+    DIR* folder = ::opendir(directory.c_str());
+    if (!folder)
+        return;
+    const std::string prefix = name + kTemporaryTag;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string entryName = entry->d_name;
+        if (entryName.size() != prefix.size() + kTemporaryRandomLength
+            || entryName.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        struct stat status
+        { };
+        if (::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+            && now - status.st_mtime > kStaleSeconds)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+bool SyncFolder(const std::string& directory)
+{
+    const FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.valid() && ::fsync(folder.get()) == 0;
+}
+
+// For a file in a folder the user may not write to: the record over the old one, cut to its
+// length. Only the start is ever read, so a file cut short by a crash still starts whole.
+std::optional<std::string> WriteInPlace(
+    const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status
+    { };
+    if (!file.valid() || ::fstat(file.get(), &status) != 0)
+        return Failure("cannot write it");
+    if (!S_ISREG(status.st_mode))
+        return std::string("it is not a regular file");
+    if (!WriteAll(file.get(), bytes)
+        || ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0
+        || ::fsync(file.get()) != 0 || !file.Close())
+        return Failure("cannot write it");
+    return std::nullopt;
+}
+
+// A new file beside the old, unnamed until it is whole where the file system allows it, then
+// renamed over the old one. keepMode: the permissions of the file it replaces, if any.
+std::optional<std::string> WriteBeside(
+    const std::string& path, const std::vector<std::uint8_t>& bytes, std::optional<mode_t> keepMode)
+{
+    const std::string directory = DirectoryOf(path);
+    std::string temporary;
+    int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+    std::optional<mode_t> mode = keepMode; // an unnamed file is made with what the umask allows
+    if (!unnamed) {
+        temporary = path + kTemporaryTag + "XXXXXX";
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return Failure("cannot create a file beside it");
+        mode = keepMode.value_or(0666 & ~CurrentUmask());
+    }
+    FileDescriptor file(fd);
+    const auto fail = [&temporary](const char* what) {
+        std::string error = Failure(what);
+        if (!temporary.empty())
+            ::unlink(temporary.c_str()); // the old file stays as it was
+        return error;
+    };
+    if (!WriteAll(file.get(), bytes) || (mode && ::fchmod(file.get(), *mode) != 0)
+        || ::fsync(file.get()) != 0)
+        return fail("cannot write it");
+    if (unnamed) {
+        // Named only for the moment before the rename.
+        const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+        int linked = 0;
+        do {
+            temporary = path + kTemporaryTag + RandomSuffix();
+            linked
+                = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW);
+        } while (linked != 0 && errno == EEXIST);
+        if (linked != 0) {
+            temporary.clear();
+            return fail("cannot create a file beside it");
+        }
+    }
+    if (!file.Close())
+        return fail("cannot write it");
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail("cannot replace it");
+    if (!SyncFolder(directory))
+        return Failure("cannot make it last");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Not blocking: a FIFO would wait for a writer before the check below could refuse it.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status
+    { };
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::vector<std::uint8_t> bytes(count);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    std::size_t read = 0;
+    while (read < count) {
+        const ssize_t n = ::read(file.get(), bytes.data() + read, count - read);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt; // a failed read is no end of the file
+        if (n == 0)
+            break;
+        read += static_cast<std::size_t>(n);
+    }
+    bytes.resize(read);
     return bytes;
 }
 
 std::optional<std::string> ReplaceFile(
     const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    const std::string directory = DirectoryOf(path);
+    const std::optional<std::string> target = FollowLinks(path);
+    if (!target)
+        return Failure("cannot follow its links");
     struct stat status
     { };
-    if (::stat(directory.c_str(), &status) == 0 && (status.st_mode & kAnyWrite) == 0)
-        return std::string("the folder is read-only");
-    mode_t mode = 0644;
-    if (::stat(path.c_str(), &status) == 0) {
-        if ((status.st_mode & kAnyWrite) == 0)
-            return std::string("the file is read-only");
-        mode = status.st_mode & 07777;
+    const bool exists = ::stat(target->c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode))
+        return std::string("it is not a regular file");
+    if (exists && ::access(target->c_str(), W_OK) != 0)
+        return std::string("the file is read-only");
+    const std::string directory = DirectoryOf(*target);
+    if (::access(directory.c_str(), W_OK) != 0) {
+        if (errno != EACCES && errno != EROFS)
+            return Failure("cannot reach its folder");
+        if (!exists)
+            return std::string("the folder is read-only");
+        return WriteInPlace(*target, bytes);
     }
-
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return Failure("cannot create a file beside it");
-    const bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    std::optional<std::string> error;
-    if (!written)
-        error = Failure("cannot write it");
-    if (::close(fd) != 0 && !error)
-        error = Failure("cannot write it");
-    if (!error && ::rename(temporary.c_str(), path.c_str()) != 0)
-        error = Failure("cannot replace it");
-    if (error)
-        ::unlink(temporary.c_str()); // the old file stays as it was
-    return error;
+    RemoveStaleTemporaries(directory, NameOf(*target));
+    return WriteBeside(
+        *target, bytes, exists ? std::optional<mode_t>(status.st_mode & 0777) : std::nullopt);
 }

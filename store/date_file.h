@@ -8,11 +8,15 @@
 // The file of the saved dates, by its bare name in the current directory.
 inline constexpr const char* kDateFileName = "date.dat";
 
-// Up to count bytes from the start of the file; nothing when it cannot be opened for reading.
+// Up to count bytes from the start of the file, following links; nothing when it cannot be
+// opened or read, or is no regular file (a FIFO, a folder, a device, a socket). Never blocks.
 std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count);
 
-// Replaces the file with these bytes in one step: they go to a new file beside it, which is
-// then renamed over it, so that a failure leaves the old file whole. A file or folder without
-// any write permission is not written, for anyone. Returns what went wrong, or nothing.
+// Makes the bytes the file's whole contents. A link is followed and the file it leads to is
+// written; the link stays. The bytes go to a new file beside it, renamed over it, so that a
+// failure leaves the old file whole; only a writable file in a folder the user may not write to
+// is written in place. A replaced file keeps its permissions, a new one gets what the umask
+// allows. Whether the file and folder may be written is the system's answer for the running
+// user. Returns what went wrong, or nothing.
 std::optional<std::string> ReplaceFile(
     const std::string& path, const std::vector<std::uint8_t>& bytes);

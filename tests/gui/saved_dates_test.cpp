@@ -5,13 +5,16 @@
 
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -222,36 +225,53 @@ TEST_F(SavedDates, ALoadThatAppliesNothingShowsTheResultsOfTheDatesItLeaves)
     }
 }
 
-// A folder or file marked read-only is not written, for anyone; the old file stays whole.
-TEST_F(SavedDates, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
+// Something named date.dat that is no regular file is no saved dates: the start and Ctrl+L go on
+// with now (without waiting on a FIFO), and Ctrl+S says it cannot save and leaves it as it is.
+TEST_F(SavedDates, ASpecialFileIsNeitherLoadedNorReplaced)
 {
-    const Bytes old = Record(0, k1January2006, 0, k1January2006);
     struct Case
     {
         const char* name;
-        const char* path;
-        const char* reason;
+        std::function<void()> make;
+        std::function<bool(const QFileInfo&)> unchanged;
     };
     const Case cases[] = {
-        { "read-only file", "date.dat", "the file is read-only" },
-        { "read-only folder", ".", "the folder is read-only" },
+        { "FIFO", [] { ASSERT_EQ(::mkfifo("date.dat", 0666), 0); },
+            [](const QFileInfo& file) {
+                return !file.isFile() && !file.isDir() && file.exists();
+            } },
+        { "folder", [] { ASSERT_TRUE(QDir().mkdir(QStringLiteral("date.dat"))); },
+            [](const QFileInfo& file) { return file.isDir(); } },
+        { "link to /dev/zero", [] { ASSERT_EQ(::symlink("/dev/zero", "date.dat"), 0); },
+            [](const QFileInfo& file) { return file.isSymLink(); } },
     };
-    SetDates(COleDateTime(2001, 1, 1, 0, 0, 0), COleDateTime(2002, 1, 1, 0, 0, 0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteDateFile(old);
+        c.make();
         messages.clear();
-        struct stat status
-        { };
-        ASSERT_EQ(::stat(c.path, &status), 0);
-        ASSERT_EQ(::chmod(c.path, status.st_mode & ~0222), 0);
+        RecordingDialog started;
+        app.m_pMainWnd = &started;
+        started.Create();
+        app.m_pMainWnd = &dlg;
+        EXPECT_EQ(
+            Shown(started.GetDlgItem(IDC_PICK1)), QDateTime(QDate(2006, 3, 1), QTime(10, 30)));
+        EXPECT_TRUE(messages.empty());
+
+        SetDates(COleDateTime(2001, 1, 1, 0, 0, 0), COleDateTime(2002, 1, 1, 0, 0, 0));
+        Press(Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(Text(IDC_DAYS), "0") << "both dates now";
+        EXPECT_TRUE(messages.empty());
+
         Press(Qt::Key_S, Qt::ControlModifier);
-        ::chmod(c.path, status.st_mode);
         EXPECT_EQ(messages,
-            std::vector<QString> { QStringLiteral("The dates could not be saved to date.dat: %1.")
-                                       .arg(QString::fromLatin1(c.reason)) });
-        EXPECT_EQ(ReadDateFile(), old);
-        EXPECT_EQ(QDir().entryList(QDir::Files), QStringList { "date.dat" }) << "no file left over";
+            std::vector<QString> {
+                "The dates could not be saved to date.dat: it is not a regular file." });
+        EXPECT_TRUE(c.unchanged(QFileInfo(QStringLiteral("date.dat"))));
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList { "date.dat" })
+            << "no file left over";
+        QFile::remove(QStringLiteral("date.dat"));
+        QDir().rmdir(QStringLiteral("date.dat"));
     }
 }
 

@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,16 +67,82 @@ class DateFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path()
-            / ("velmora-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
+        std::string folder
+            = (std::filesystem::temp_directory_path() / "velmora-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        m_folder = folder;
+        ::chmod(folder.c_str(), 0777); // reachable for the user a child process becomes
         m_path = (m_folder / "date.dat").string();
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    void TearDown() override
+    {
+        ::chmod(m_folder.c_str(), 0777);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    static std::vector<std::uint8_t> Contents(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    }
+    static mode_t ModeOf(const std::string& path)
+    {
+        struct stat status
+        { };
+        return ::lstat(path.c_str(), &status) == 0 ? status.st_mode : 0;
+    }
+    static ino_t InodeOf(const std::string& path)
+    {
+        struct stat status
+        { };
+        return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     std::filesystem::path m_folder;
     std::string m_path;
+    const std::vector<std::uint8_t> m_record = std::vector<std::uint8_t>(24, 0x5A);
+    const std::vector<std::uint8_t> m_old = { 'o', 'l', 'd' };
 };
+
+// What a save as another user than root answers: run in a child process that becomes nobody.
+// Nothing when the test cannot change its user.
+std::optional<std::string> SaveAsNobody(
+    const std::string& path, const std::vector<std::uint8_t>& bytes, bool& ran)
+{
+    ran = false;
+    int channel[2];
+    if (::geteuid() != 0 || ::pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const std::optional<std::string> error = ReplaceFile(path, bytes);
+        const std::string answer = error ? *error : std::string("saved");
+        const bool sent = ::write(channel[1], answer.data(), answer.size())
+            == static_cast<ssize_t>(answer.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return answer;
+}
 
 TEST_F(DateFile, ReplacesTheFileWholeAndKeepsItsPermissions)
 {
@@ -76,13 +151,8 @@ TEST_F(DateFile, ReplacesTheFileWholeAndKeepsItsPermissions)
     const std::vector<std::uint8_t> bytes = { 1, 2, 3 };
     EXPECT_EQ(ReplaceFile(m_path, bytes), std::nullopt);
     EXPECT_EQ(ReadFileStart(m_path, 24), bytes);
-    struct stat status
-    { };
-    ASSERT_EQ(::stat(m_path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0640U);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder),
-                  std::filesystem::directory_iterator()),
-        1);
+    EXPECT_EQ(ModeOf(m_path) & 07777, 0640U);
+    EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
 }
 
 TEST_F(DateFile, ReadsOnlyTheStartAndNothingOfAMissingFile)
@@ -90,6 +160,155 @@ TEST_F(DateFile, ReadsOnlyTheStartAndNothingOfAMissingFile)
     EXPECT_EQ(ReadFileStart(m_path, 24), std::nullopt);
     std::ofstream(m_path) << std::string(30, 'x');
     EXPECT_EQ(ReadFileStart(m_path, 24)->size(), 24U);
+}
+
+// Anything but a regular file is neither read (without waiting for a FIFO's writer) nor
+// replaced, also behind a link.
+TEST_F(DateFile, ASpecialFileIsNeitherReadNorReplaced)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        mode_t kind;
+    };
+    const Case cases[] = {
+        { "FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, S_IFIFO },
+        { "folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0777), 0); }, S_IFDIR },
+        { "socket",
+            [](const std::string& p) {
+                sockaddr_un address {};
+                address.sun_family = AF_UNIX;
+                ASSERT_LT(p.size(), sizeof address.sun_path);
+                std::strcpy(address.sun_path, p.c_str());
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                ::close(fd);
+            },
+            S_IFSOCK },
+        { "link to /dev/zero",
+            [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+            S_IFLNK },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_path);
+        c.make(m_path);
+        EXPECT_EQ(ReadFileStart(m_path, 24), std::nullopt);
+        EXPECT_EQ(ReplaceFile(m_path, m_record), "it is not a regular file");
+        EXPECT_EQ(ModeOf(m_path) & S_IFMT, c.kind) << "left as it was";
+        EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
+    }
+}
+
+// A link is followed: the file it leads to gets the dates, keeps its permissions, and the link
+// stays a link; a link to a file not there yet creates it.
+TEST_F(DateFile, ALinkIsFollowedAndStaysALink)
+{
+    std::filesystem::create_directory(m_folder / "synced");
+    const std::string target = (m_folder / "synced" / "dates").string();
+    for (const bool targetExists : { true, false }) {
+        SCOPED_TRACE(targetExists ? "link to a file" : "dangling link");
+        std::filesystem::remove(m_path);
+        std::filesystem::remove(target);
+        if (targetExists) {
+            std::ofstream(target) << "old";
+            ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+        }
+        ASSERT_EQ(::symlink("synced/dates", m_path.c_str()), 0);
+        EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+        EXPECT_TRUE(S_ISLNK(ModeOf(m_path)));
+        EXPECT_EQ(std::filesystem::read_symlink(m_path), "synced/dates");
+        EXPECT_EQ(Contents(target), m_record);
+        EXPECT_EQ(ReadFileStart(m_path, 24), m_record);
+        if (targetExists) {
+            EXPECT_EQ(ModeOf(target) & 07777, 0604U);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder / "synced"),
+                      std::filesystem::directory_iterator()),
+            1);
+    }
+}
+
+TEST_F(DateFile, PermissionsFollowTheUmaskOrTheReplacedFileWithoutSpecialBits)
+{
+    const mode_t previous = ::umask(022);
+    for (const auto& [mask, mode] :
+        { std::pair<mode_t, mode_t> { 077, 0600 }, { 027, 0640 }, { 002, 0664 } }) {
+        SCOPED_TRACE(mask);
+        std::filesystem::remove(m_path);
+        ::umask(mask);
+        EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+        EXPECT_EQ(ModeOf(m_path) & 07777, mode);
+    }
+    ::umask(022);
+    std::ofstream(m_path) << "old";
+    ASSERT_EQ(::chmod(m_path.c_str(), 06777 | S_ISVTX), 0);
+    EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+    EXPECT_EQ(ModeOf(m_path) & 07777, 0777U) << "no set-user-id, set-group-id or sticky bit";
+    ::umask(previous);
+}
+
+// Whether a file may be written is the system's answer for the user who saves.
+TEST_F(DateFile, AFileTheUserMayNotWriteIsRefusedAndKeptWhole)
+{
+    for (const mode_t mode : { 0444, 0644 }) { // read-only for all; root's own
+        SCOPED_TRACE(mode);
+        std::filesystem::remove(m_path);
+        std::ofstream(m_path) << "old";
+        ASSERT_EQ(::chmod(m_path.c_str(), mode), 0);
+        bool ran = false;
+        const std::optional<std::string> answer = SaveAsNobody(m_path, m_record, ran);
+        if (!answer)
+            GTEST_SKIP() << "needs root to save as another user";
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(*answer, "the file is read-only");
+        EXPECT_EQ(Contents(m_path), m_old);
+        EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
+    }
+}
+
+// A file the user may write, in a folder the user may not, is written in place.
+TEST_F(DateFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    std::ofstream(m_path) << "old contents, longer than a record";
+    ASSERT_EQ(::chmod(m_path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(m_folder.c_str(), 0755), 0);
+    const ino_t inode = InodeOf(m_path);
+    bool ran = false;
+    const std::optional<std::string> answer = SaveAsNobody(m_path, m_record, ran);
+    if (!answer)
+        GTEST_SKIP() << "needs root to save as another user";
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(*answer, "saved");
+    EXPECT_EQ(Contents(m_path), m_record);
+    EXPECT_EQ(InodeOf(m_path), inode) << "the same file";
+    EXPECT_EQ(ModeOf(m_path) & 07777, 0666U);
+
+    std::filesystem::remove(m_path);
+    EXPECT_EQ(*SaveAsNobody(m_path, m_record, ran), "the folder is read-only");
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+}
+
+// A save removes what earlier saves ended midway left behind, and nothing else.
+TEST_F(DateFile, ASaveRemovesStaleTemporariesOfItsOwnOnly)
+{
+    const auto make = [this](const char* name, int ageSeconds) {
+        const std::string path = (m_folder / name).string();
+        std::ofstream(path) << "x";
+        const timespec times[2]
+            = { { std::time(nullptr) - ageSeconds, 0 }, { std::time(nullptr) - ageSeconds, 0 } };
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    make("date.dat.velmora-a1B2c3", 3600);  // a save's, ended long ago
+    make("date.dat.velmora-d4E5f6", 0);     // a save's, maybe still running
+    make("date.dat.velmora-long123", 3600); // not a name a save gives
+    make("date.dat.backup", 3600);
+    make("other.dat.velmora-a1B2c3", 3600);
+    EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+    EXPECT_EQ(Names(),
+        (std::vector<std::string> { "date.dat", "date.dat.backup", "date.dat.velmora-d4E5f6",
+            "date.dat.velmora-long123", "other.dat.velmora-a1B2c3" }));
 }
 
 } // namespace
