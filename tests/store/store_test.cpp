@@ -140,6 +140,8 @@ std::optional<std::string> SaveAsNobody(
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        return std::nullopt; // root without the right to change its user
     ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return answer;
 }
