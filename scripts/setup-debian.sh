@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Velmora needs, when any is missing.
+# One line a step; the package manager's own output shows only when a step fails.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
@@ -13,8 +14,25 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Runs a step with its output kept aside, shown in full if the step fails.
+step() {
+    local what="$1"
+    shift
+    echo "$what"
+    local log
+    log="$(mktemp)"
+    if ! "$@" > "$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "Failed: $what" >&2
+        return 1
+    fi
+    rm -f "$log"
+}
+
+step "Updating the package lists" $sudo apt-get update
+step "Installing ${missing[*]}" $sudo env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
