@@ -152,6 +152,7 @@ BOOL COrvendalDlg::OnInitDialog()
     m_btnSubstitute.SetBitmap(IDB_SUBSTITUTE, white);
     m_btnCopy2To1.SetImageStyle(style);
     m_btnCopy2To1.SetBitmap(IDB_COPY_2TO1, white);
+    NameControlsForScreenReaders();
 
     m_nSkipCount = 0;
     m_nCalendar = 0;

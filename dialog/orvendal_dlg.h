@@ -105,6 +105,7 @@ private:
     static const MessageMapEntry<COrvendalDlg> kMessageMap[];
 
     void BuildMenuBar();
+    void NameControlsForScreenReaders();
     bool ApplySavedDates();
 
     // The members of the 1st (index 0) or the 2nd date.

@@ -34,6 +34,7 @@ namespace {
 struct ExchangeFailed
 { };
 
+const QString kCalendarViewName = QStringLiteral("qt_calendar_calendarview");
 const QDate kFirstDate(1752, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 
@@ -333,6 +334,17 @@ QWidget* CDialog::GetDlgItem(int id) const
     return found == m_controls.end() ? nullptr : found->second;
 }
 
+void CDialog::SetAccessibleName(int id, const QString& name, const QString& toolTip)
+{
+    QWidget* control = GetDlgItem(id);
+    control->setAccessibleName(name);
+    control->setToolTip(toolTip);
+    if (auto* calendar = qobject_cast<QCalendarWidget*>(control)) {
+        if (auto* view = calendar->findChild<QAbstractItemView*>(kCalendarViewName))
+            view->setAccessibleName(name);
+    }
+}
+
 int CDialog::GetDlgCtrlID(const QWidget* widget) const
 {
     for (const auto& [id, control] : m_controls) {
@@ -440,6 +452,15 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         calendar->setVerticalHeaderFormat((control.style & MCS_WEEKNUMBERS)
                 ? QCalendarWidget::ISOWeekNumbers
                 : QCalendarWidget::NoVerticalHeader);
+        // The month arrows show only a picture; a screen reader says what they do.
+        const std::pair<const char*, const char*> arrows[] = {
+            { "qt_calendar_prevmonth", QT_TRANSLATE_NOOP("CDialog", "Previous month") },
+            { "qt_calendar_nextmonth", QT_TRANSLATE_NOOP("CDialog", "Next month") },
+        };
+        for (const auto& [objectName, name] : arrows) {
+            if (auto* arrow = calendar->findChild<QWidget*>(QString::fromLatin1(objectName)))
+                arrow->setAccessibleName(QCoreApplication::translate("CDialog", name));
+        }
         return calendar;
     }
     case ControlKind::PushButton:
@@ -510,8 +531,7 @@ void CDialog::ConnectNotifications(QWidget* widget, const ControlTemplate& contr
         connect(
             calendar, &QCalendarWidget::clicked, this, [this, id] { OnNotify(MCN_SELECT, id); });
         // Keys arrive at the view of the days, the mouse at its viewport.
-        const QString viewName = QStringLiteral("qt_calendar_calendarview");
-        if (auto* view = calendar->findChild<QAbstractItemView*>(viewName)) {
+        if (auto* view = calendar->findChild<QAbstractItemView*>(kCalendarViewName)) {
             view->installEventFilter(this);
             view->viewport()->installEventFilter(this);
         }

@@ -58,6 +58,8 @@ public:
     void done(int result) override;
 
     QWidget* GetDlgItem(int id) const;
+    // What a screen reader says for a control, also for the part of it that takes the focus.
+    void SetAccessibleName(int id, const QString& name, const QString& toolTip = QString());
     // The radio buttons of the group that starts at id, in template order.
     std::vector<class QRadioButton*> RadioGroup(int firstId) const;
     int GetDlgCtrlID(const QWidget* widget) const; // the id of the control a widget belongs to

@@ -1,0 +1,55 @@
+// What a screen reader finds in the window: every control it can reach has a name.
+#include "main_window.h"
+#include "resource.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCalendarWidget>
+#include <QLabel>
+
+namespace {
+
+// The controls a user reaches by keys or mouse, with the names a screen reader would say.
+void CollectNameless(QAccessibleInterface* node, const QString& path, QStringList& nameless)
+{
+    static const QList<QAccessible::Role> controls
+        = { QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton,
+              QAccessible::EditableText, QAccessible::SpinBox, QAccessible::Table,
+              QAccessible::ComboBox, QAccessible::ProgressBar, QAccessible::StaticText,
+              QAccessible::Grouping, QAccessible::ButtonMenu, QAccessible::ButtonDropDown };
+    if (!node || node->state().invisible)
+        return;
+    const QString name = node->text(QAccessible::Name).trimmed();
+    const QString here = path + "/" + QString::number(node->role(), 16) + ":" + name;
+    if (controls.contains(node->role()) && name.isEmpty()) {
+        const QObject* object = node->object();
+        nameless << path + " > " + (object ? object->metaObject()->className() : "?") + " "
+                + (object ? object->objectName() : QString());
+    }
+    for (int child = 0; child < node->childCount(); ++child)
+        CollectNameless(node->child(child), here, nameless);
+}
+
+QString SpokenName(QObject* object)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+    return node ? node->text(QAccessible::Name) : QString();
+}
+
+TEST_F(MainWindow, EveryControlHasANameForScreenReaders)
+{
+    QStringList nameless;
+    CollectNameless(QAccessible::queryAccessibleInterface(&dlg), QString(), nameless);
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join('\n').toStdString();
+
+    EXPECT_EQ(SpokenName(Item(IDC_PICK2)), "2nd date");
+    EXPECT_EQ(SpokenName(Item(IDC_WEEK_DAYS)), "In Weeks, Day") << "by its row and column";
+    EXPECT_EQ(SpokenName(Item(IDC_SUBSTITUTE)), "Swap the dates");
+    EXPECT_EQ(Item(IDC_SUBSTITUTE)->toolTip(), "Swap the dates");
+    EXPECT_EQ(static_cast<QLabel*>(Item(IDC_IN_DAYS_LABEL))->buddy(), Item(IDC_DAYS));
+    // What has the focus in a calendar is its view of the days: it says which date it is.
+    Item(IDC_MONTH_CAL1)->setFocus();
+    EXPECT_EQ(SpokenName(QApplication::focusWidget()), "1st date calendar");
+}
+
+} // namespace
