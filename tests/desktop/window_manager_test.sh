@@ -52,6 +52,27 @@ wait_gone() { # pid
     guard bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"
 }
 
+# Without a display, or with one that is not there, one clear line and no abort; "-display" as
+# every Qt program takes it.
+for case in "no display:-u DISPLAY -u WAYLAND_DISPLAY" "a display not there:DISPLAY=:1999"; do
+    name="${case%%:*}"
+    # shellcheck disable=SC2086 # the case's words are env's arguments
+    (cd "$work" && env -u QT_QPA_PLATFORM ${case#*:} "$program") > "$work/out" 2> "$work/err"
+    check "$name: exit code" "1" "$?"
+    check "$name: the message" "1" "$(grep -c "no display to show the window on.*-platform offscreen" "$work/err")"
+    check "$name: nothing else of Qt's" "" "$(grep -E "qt\.qpa|Reinstall|Abort" "$work/err")"
+done
+mkdir "$work/by-argument"
+(cd "$work/by-argument" && exec env -u DISPLAY -u QT_QPA_PLATFORM "$program" -display "$DISPLAY") \
+    > "$work/by-argument.log" 2>&1 &
+velmora=$!
+pids+=($velmora)
+window=$(wait_window "Velmora 1.2")
+check "-display opens the window" "yes" "$([ -n "$window" ] && echo yes)"
+guard xdotool windowactivate --sync "$window"
+xdotool key Escape
+wait_gone $velmora
+
 # Start-up with a short date.dat: the message box carries the program's name alone, and Ctrl+X
 # in it ends the program once the box is answered, without the main window.
 mkdir "$work/short" && head -c 10 /dev/zero > "$work/short/date.dat"
