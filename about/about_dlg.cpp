@@ -2,9 +2,12 @@
 
 #include "icon.h"
 #include "links.h"
+#include "message_box.h"
 #include "shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QUrl>
@@ -34,9 +37,35 @@ constexpr ControlTemplate kControls[] = {
 const DialogTemplate kAboutTemplate
     = { 100, "About Velmora 1.2", 247, 102, "MS Shell Dlg", 8, kControls };
 
+// Hands the address to the desktop; when it cannot open it, the user is told.
+void Open(const QUrl& address)
+{
+    if (!ShellOpen(address)) {
+        AfxMessageBox(QCoreApplication::translate("CAboutDlg", "The desktop could not open %1.")
+                          .arg(address.toDisplayString(QUrl::PreferLocalFile)),
+            MB_ICONEXCLAMATION);
+    }
+}
+
 void Open(const char* address)
 {
-    ShellOpen(QUrl(QString::fromLatin1(address)));
+    Open(QUrl(QString::fromLatin1(address)));
+}
+
+// The read-me the user put beside the dates first, then the installed one, then the one in the
+// source tree; nothing when there is none.
+QString FindReadme()
+{
+    const QString candidates[] = {
+        QDir::current().absoluteFilePath(QString::fromLatin1(links::kReadmeFile)),
+        QStringLiteral(VELMORA_INSTALLED_README),
+        QStringLiteral(VELMORA_SOURCE_README),
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return QString();
 }
 
 } // namespace
@@ -51,10 +80,16 @@ void OpenDonationPage()
     Open(links::kDonationPage);
 }
 
-// Started even when the file is missing: the viewer says so itself.
 void OpenReadme()
 {
-    ShellOpen(QUrl::fromLocalFile(QDir::current().absoluteFilePath(links::kReadmeFile)));
+    const QString readme = FindReadme();
+    if (readme.isEmpty()) {
+        AfxMessageBox(QCoreApplication::translate("CAboutDlg", "The read-me %1 was not found.")
+                          .arg(QString::fromLatin1(links::kReadmeFile)),
+            MB_ICONEXCLAMATION);
+        return;
+    }
+    Open(QUrl::fromLocalFile(readme));
 }
 
 const MessageMapEntry<CAboutDlg> CAboutDlg::kMessageMap[] = {

@@ -24,7 +24,8 @@ private:
 };
 
 // The commands that lead out of the program, shared by the main window's Help menu and the
-// About box. None of them reports a failure: the program carries on as it was.
+// About box. When the desktop cannot open what they name, a message says so; the program
+// carries on as it was.
 void OpenApplicationPage();
 void OpenDonationPage();
 void OpenReadme();

@@ -11,7 +11,7 @@ inline constexpr const char* kAuthorLine = "by Velmora's authors";
 inline constexpr const char* kContactLine = "(mail@velmora.example)";
 inline constexpr const char* kCopyrightLine = "Copyright (C) 2026";
 
-// The read-me document, by its bare name in the current folder.
+// The read-me document, by its bare name.
 inline constexpr const char* kReadmeFile = "readme.rtf";
 
 } // namespace links

@@ -1,6 +1,7 @@
 #include "orvendal_app.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,28 @@ void OfferNoDisplayLast()
     previousHandler = qInstallMessageHandler(QuietWhilePlatformsAreTried);
 }
 
+// Where the program keeps date.dat, whatever folder it was started from: $VELMORA_HOME, else
+// $XDG_DATA_HOME/velmora, else ~/.local/share/velmora. The program runs in it, so that its bare
+// file names mean this folder.
+QString DataFolder()
+{
+    if (const QString chosen = qEnvironmentVariable("VELMORA_HOME"); !chosen.isEmpty())
+        return chosen;
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/velmora");
+}
+
+void EnterDataFolder(const char* program)
+{
+    const QString folder = DataFolder();
+    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+        std::fprintf(stderr, "%s: cannot use the folder %s for the saved dates; they stay in %s\n",
+            program, qPrintable(folder), qPrintable(QDir::currentPath()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -59,6 +82,7 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+    EnterDataFolder(argv[0]);
     COrvendalApp app;
     app.InitInstance();
     return 0;

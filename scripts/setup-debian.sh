@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core tzdata
-    xvfb openbox xdotool x11-utils)
+    xvfb openbox xdotool x11-utils xdg-utils)
 
 missing=()
 for package in "${packages[@]}"; do

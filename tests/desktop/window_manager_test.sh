@@ -40,7 +40,10 @@ guard bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 
     || { echo "no window manager"; exit 1; }
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 # libraries under X keep some memory
-unset TZ
+unset TZ VELMORA_HOME XDG_DATA_HOME
+export HOME="$work/home" # the user's own folders stay out of it
+mkdir -p "$HOME" "$work/elsewhere"
+cd "$work/elsewhere" # the program keeps its dates in its data folder, not here
 
 property() { # window, property
     xprop -id "$1" "$2" | sed 's/^[^=]*= //'
@@ -57,14 +60,12 @@ wait_gone() { # pid
 for case in "no display:-u DISPLAY -u WAYLAND_DISPLAY" "a display not there:DISPLAY=:1999"; do
     name="${case%%:*}"
     # shellcheck disable=SC2086 # the case's words are env's arguments
-    (cd "$work" && env -u QT_QPA_PLATFORM ${case#*:} "$program") > "$work/out" 2> "$work/err"
+    env -u QT_QPA_PLATFORM ${case#*:} "$program" > "$work/out" 2> "$work/err"
     check "$name: exit code" "1" "$?"
     check "$name: the message" "1" "$(grep -c "no display to show the window on.*-platform offscreen" "$work/err")"
     check "$name: nothing else of Qt's" "" "$(grep -E "qt\.qpa|Reinstall|Abort" "$work/err")"
 done
-mkdir "$work/by-argument"
-(cd "$work/by-argument" && exec env -u DISPLAY -u QT_QPA_PLATFORM "$program" -display "$DISPLAY") \
-    > "$work/by-argument.log" 2>&1 &
+env -u DISPLAY -u QT_QPA_PLATFORM "$program" -display "$DISPLAY" > "$work/by-argument.log" 2>&1 &
 velmora=$!
 pids+=($velmora)
 window=$(wait_window "Velmora 1.2")
@@ -76,7 +77,7 @@ wait_gone $velmora
 # Start-up with a short date.dat: the message box carries the program's name alone, and Ctrl+X
 # in it ends the program once the box is answered, without the main window.
 mkdir "$work/short" && head -c 10 /dev/zero > "$work/short/date.dat"
-(cd "$work/short" && exec "$program") > "$work/short.log" 2>&1 &
+VELMORA_HOME="$work/short" "$program" > "$work/short.log" 2>&1 &
 velmora=$!
 pids+=($velmora)
 box=$(wait_window "Velmora")
@@ -91,8 +92,7 @@ check "the main window never opened" "" "$(xdotool search --name '^Velmora 1.2$'
 
 # The main window: an ordinary top-level window with its caption as given, minimisable and
 # closable, neither resizable nor maximisable.
-mkdir "$work/main"
-(cd "$work/main" && exec "$program") > "$work/main.log" 2>&1 &
+"$program" > "$work/main.log" 2>&1 &
 velmora=$!
 pids+=($velmora)
 window=$(wait_window "Velmora 1.2")
@@ -128,7 +128,23 @@ guard xdotool windowactivate --sync "$window"
 xdotool key Escape
 wait_gone $velmora
 check "Escape ended the program" "no" "$(kill -0 $velmora 2>/dev/null && echo yes || echo no)"
-check "nothing saved" "no" "$([ -e "$work/main/date.dat" ] && echo yes || echo no)"
+check "nothing saved" "" "$(find "$work" -name date.dat -not -path "$work/short/*")"
+
+# Started from anywhere, it keeps its dates in ~/.local/share/velmora, or under $XDG_DATA_HOME.
+for case in "$HOME/.local/share/velmora:" "$work/data/velmora:XDG_DATA_HOME=$work/data"; do
+    folder="${case%%:*}"
+    env ${case#*:} "$program" > "$work/save.log" 2>&1 &
+    velmora=$!
+    pids+=($velmora)
+    window=$(wait_window "Velmora 1.2")
+    guard xdotool windowactivate --sync "$window"
+    xdotool key ctrl+s
+    guard bash -c "until [ -s '$folder/date.dat' ]; do sleep 0.1; done"
+    xdotool key Escape
+    wait_gone $velmora
+    check "Ctrl+S saved into $folder" "24" "$(stat -c %s "$folder/date.dat" 2>/dev/null)"
+done
+check "nothing where it was started" "" "$(ls "$work/elsewhere")"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QUrl>
@@ -105,17 +106,29 @@ TEST_F(Links, EnterInTheAboutBoxPressesOk)
     EXPECT_EQ(opened, std::vector<QString> { "https://velmora.example/" });
 }
 
-TEST_F(Links, TheReadmeOpensFromTheCurrentFolderEvenWhenItIsMissing)
+// F1 and Ctrl+F1 open the read-me beside the dates when the user put one there, else the one
+// the program brings.
+TEST_F(Links, TheReadmeOpensFromTheDataFolderFirst)
 {
     ASSERT_FALSE(QFile::exists(QStringLiteral("readme.rtf")));
     Press(Qt::Key_F1);
+    ASSERT_EQ(opened.size(), 1U);
+    const QString brought = QUrl(opened.front()).toLocalFile();
+    EXPECT_TRUE(brought.endsWith("/readme.rtf") && QFileInfo(brought).isFile())
+        << brought.toStdString();
+
+    QFile own(QStringLiteral("readme.rtf"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
     Press(Qt::Key_F1, Qt::ControlModifier);
     const QString readme
         = QUrl::fromLocalFile(QDir::current().absoluteFilePath("readme.rtf")).toString();
-    EXPECT_EQ(opened, (std::vector<QString> { readme, readme }));
+    EXPECT_EQ(opened.back(), readme);
+    EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(Links, TheHelpKeysOpenThePagesAndAFailureChangesNothing)
+// When the desktop cannot open a page, the user is told, and nothing else changes.
+TEST_F(Links, TheHelpKeysOpenThePagesAndAFailureSaysSo)
 {
     opening = false; // no browser
     SetDates(COleDateTime(2001, 1, 1, 0, 0, 0), COleDateTime(2002, 1, 1, 0, 0, 0));
@@ -123,7 +136,9 @@ TEST_F(Links, TheHelpKeysOpenThePagesAndAFailureChangesNothing)
     Press(Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(opened,
         (std::vector<QString> { "https://velmora.example/", "https://velmora.example/donate" }));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(messages,
+        (std::vector<QString> { "The desktop could not open https://velmora.example/.",
+            "The desktop could not open https://velmora.example/donate." }));
     EXPECT_EQ(Text(IDC_DAYS), "365");
     EXPECT_EQ(dlg.m_dtPick1, COleDateTime(2001, 1, 1, 0, 0, 0));
 }
