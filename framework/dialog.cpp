@@ -437,7 +437,9 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         auto* picker = new QDateTimeEdit(this);
         picker->setTimeSpec(Qt::UTC); // see ToQt
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+        picker->setDisplayFormat((control.style & DTS_LONGDATEFORMAT)
+                ? picker->locale().dateFormat(QLocale::LongFormat)
+                : picker->locale().dateFormat(QLocale::ShortFormat));
         picker->setDateRange(kFirstDate, kLastDate);
         picker->calendarWidget()->setDateRange(kFirstDate, kLastDate);
         if (control.style & DTS_RIGHTALIGN)
