@@ -58,7 +58,7 @@ QString FindReadme()
 {
     const QString candidates[] = {
         QDir::current().absoluteFilePath(QString::fromLatin1(links::kReadmeFile)),
-        QStringLiteral(VELMORA_INSTALLED_README),
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(VELMORA_INSTALLED_README),
         QStringLiteral(VELMORA_SOURCE_README),
     };
     for (const QString& candidate : candidates) {

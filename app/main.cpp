@@ -71,6 +71,7 @@ int main(int argc, char* argv[])
     if (!chosen)
         OfferNoDisplayLast();
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     if (!chosen) {
         qunsetenv("QT_QPA_PLATFORM"); // programs started from here choose for themselves
         qInstallMessageHandler(previousHandler);

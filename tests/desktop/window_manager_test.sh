@@ -98,6 +98,7 @@ pids+=($velmora)
 window=$(wait_window "Velmora 1.2")
 check "main window caption" '"Velmora 1.2"' "$(property "$window" _NET_WM_NAME)"
 check "main window type" "_NET_WM_WINDOW_TYPE_NORMAL" "$(property "$window" _NET_WM_WINDOW_TYPE)"
+check "main window class, as the launcher names it" '"velmora", "velmora"' "$(property "$window" WM_CLASS)"
 check "main window owner" "" "$(xprop -id "$window" WM_TRANSIENT_FOR | grep 'window id')"
 check "main window not modal" "" "$(property "$window" _NET_WM_STATE | grep -o MODAL)"
 actions=$(property "$window" _NET_WM_ALLOWED_ACTIONS)

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts in place and what the Debian package holds: the program, its
+# launcher and metadata (checked by the desktop's own validators), its icons, manual page and
+# read-me. Usage: install_test.sh BUILD_FOLDER APP_ID
+set -uo pipefail
+
+build="$(realpath "$1")"
+id="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+
+check() { # name, expected, actual
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $1: expected [$2], got [$3]"
+    fi
+}
+
+png_size() { # width x height from the PNG header
+    local bytes
+    bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' ')
+    set -- $bytes
+    echo "$(($1 << 24 | $2 << 16 | $3 << 8 | $4))x$(($5 << 24 | $6 << 16 | $7 << 8 | $8))"
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1
+check "cmake --install" "0" "$?"
+for file in bin/velmora "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1 share/velmora/readme.rtf; do
+    check "installs $file" "yes" "$([ -s "$prefix/$file" ] && echo yes)"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    check "icon ${size}x${size}" "${size}x${size}" \
+        "$(png_size "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" 2>/dev/null)"
+done
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" > "$work/desktop.log" 2>&1
+check "desktop-file-validate" "0" "$?"
+check "the launcher has no error or warning" "" "$(grep -Ei 'error|warning' "$work/desktop.log")"
+check "the launcher's window class" "StartupWMClass=velmora" \
+    "$(grep '^StartupWMClass=' "$prefix/share/applications/$id.desktop")"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$work/appstream.log" 2>&1
+check "appstreamcli validate" "0" "$?"
+check "the manual page's sections" "NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT" \
+    "$(grep -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS|FILES|ENVIRONMENT)$' "$prefix/share/man/man1/velmora.1" \
+        | cut -d' ' -f2 | tr '\n' ' ' | sed 's/ $//')"
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" > "$work/cpack.log" 2>&1
+check "cpack -G DEB" "0" "$?"
+deb=$(ls "$work"/package/velmora_*.deb 2>/dev/null | head -n 1)
+depends=$(dpkg-deb -f "$deb" Depends 2>/dev/null)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
+    check "the package depends on $package" "yes" "$(grep -q "$package" <<< "$depends" && echo yes)"
+done
+contents=$(dpkg-deb -c "$deb" 2>/dev/null)
+for file in ./usr/bin/velmora "./usr/share/applications/$id.desktop" ./usr/share/velmora/readme.rtf; do
+    check "the package holds $file" "yes" "$(grep -qF " $file" <<< "$contents" && echo yes)"
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
