@@ -8,17 +8,9 @@ build="$(realpath "$1")"
 id="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
 
-check() { # name, expected, actual
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: expected [$2], got [$3]"
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 png_size() { # width x height from the PNG header
     local bytes
@@ -62,5 +54,4 @@ for file in ./usr/bin/velmora "./usr/share/applications/$id.desktop" ./usr/share
     check "the package holds $file" "yes" "$(grep -qF " $file" <<< "$contents" && echo yes)"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -7,8 +7,6 @@ set -uo pipefail
 
 program="$(realpath "$1")"
 work="$(mktemp -d)"
-passed=0
-failed=0
 pids=()
 
 cleanup() {
@@ -17,14 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-check() { # name, expected, actual
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $1: expected [$2], got [$3]"
-    fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 guard() { timeout 60 "$@"; }
 
@@ -147,5 +139,4 @@ for case in "$HOME/.local/share/velmora:" "$work/data/velmora:XDG_DATA_HOME=$wor
 done
 check "nothing where it was started" "" "$(ls "$work/elsewhere")"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
