@@ -33,7 +33,6 @@ constexpr AccessibleName kAccessibleNames[] = {
     { IDC_YEAR_MONTHS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Years, Month"), false },
     { IDC_YEAR_DAYS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Years, Day"), false },
     { IDC_PROGRESS, QT_TRANSLATE_NOOP("COrvendalDlg", "Calculation progress"), false },
-    { IDC_CALCULATING, QT_TRANSLATE_NOOP("COrvendalDlg", "Calculation"), false },
 };
 
 // Each row's label names the first box of its row.

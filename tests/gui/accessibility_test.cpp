@@ -21,7 +21,10 @@ void CollectNameless(QAccessibleInterface* node, const QString& path, QStringLis
         return;
     const QString name = node->text(QAccessible::Name).trimmed();
     const QString here = path + "/" + QString::number(node->role(), 16) + ":" + name;
-    if (controls.contains(node->role()) && name.isEmpty()) {
+    // An empty label shows nothing and is passed over; its text is its name once it has one.
+    const auto* label = qobject_cast<const QLabel*>(node->object());
+    const bool blank = label && label->text().isEmpty();
+    if (controls.contains(node->role()) && name.isEmpty() && !blank) {
         const QObject* object = node->object();
         nameless << path + " > " + (object ? object->metaObject()->className() : "?") + " "
                 + (object ? object->objectName() : QString());
@@ -45,6 +48,8 @@ TEST_F(MainWindow, EveryControlHasANameForScreenReaders)
     EXPECT_EQ(SpokenName(Item(IDC_PICK2)), "2nd date");
     EXPECT_EQ(SpokenName(Item(IDC_WEEK_DAYS)), "In Weeks, Day") << "by its row and column";
     EXPECT_EQ(SpokenName(Item(IDC_SUBSTITUTE)), "Swap the dates");
+    static_cast<QLabel*>(Item(IDC_CALCULATING))->setText(QStringLiteral("Calculating..."));
+    EXPECT_EQ(SpokenName(Item(IDC_CALCULATING)), "Calculating...") << "a label says its text";
     EXPECT_EQ(Item(IDC_SUBSTITUTE)->toolTip(), "Swap the dates");
     EXPECT_EQ(static_cast<QLabel*>(Item(IDC_IN_DAYS_LABEL))->buddy(), Item(IDC_DAYS));
     // What has the focus in a calendar is its view of the days: it says which date it is.
