@@ -201,12 +201,15 @@ void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)
         value.SetDate(selected.year(), selected.month(), selected.day());
         return;
     }
+    if (!Showable(value))
+        return;
     // Selecting the day a calendar already has would turn it back to that day's month, away
     // from the month the user has paged to.
-    if (!Showable(value) || calendar->selectedDate() == ToQt(value).date())
+    const QDate day = ToQt(value).date();
+    if (calendar->selectedDate() == day)
         return;
     const QSignalBlocker quiet(calendar);
-    calendar->setSelectedDate(ToQt(value).date());
+    calendar->setSelectedDate(day);
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLabel>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,8 +69,8 @@ public:
     void StepProgress() override
     {
         COrvendalDlg::StepProgress();
-        auto* label = GetDlgItem(IDC_CALCULATING);
-        QString shown = label->isVisible() ? label->property("text").toString() : QString();
+        const auto* label = static_cast<QLabel*>(GetDlgItem(IDC_CALCULATING));
+        QString shown = label->isVisible() ? label->text() : QString();
         if (GetDlgItem(IDC_DAYS)->isVisible())
             shown += QStringLiteral(" and the days");
         shownAtSteps.push_back(shown);
