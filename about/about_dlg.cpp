@@ -3,6 +3,7 @@
 #include "icon.h"
 #include "links.h"
 #include "message_box.h"
+#include "program_text.h"
 #include "shell.h"
 
 #include <QCoreApplication>
@@ -24,24 +25,28 @@ using enum ControlKind;
 // In creation order, which is also the Tab order.
 constexpr ControlTemplate kControls[] = {
     { IDC_ABOUT_ICON, Icon, "", 11, 17, 20, 20, 0 },
-    { -1, Static, "Velmora Version 1.2", 51, 10, 87, 8, WS_GROUP },
+    { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Velmora Version 1.2"), 51, 10, 87, 8, WS_GROUP },
     { -1, Static, links::kCopyrightLine, 51, 83, 71, 8, WS_GROUP },
-    { IDOK, DefaultPushButton, "OK", 190, 7, 50, 16, WS_GROUP | WS_TABSTOP },
-    { IDC_VISIT_WEBSITE, PushButton, "Visit Application Website", 51, 32, 92, 14, WS_TABSTOP },
-    { IDC_VISIT_DONATION, PushButton, "Visit Donation Website", 51, 49, 92, 14, WS_TABSTOP },
+    { IDOK, DefaultPushButton, QT_TRANSLATE_NOOP("Velmora", "OK"), 190, 7, 50, 16,
+        WS_GROUP | WS_TABSTOP },
+    { IDC_VISIT_WEBSITE, PushButton, QT_TRANSLATE_NOOP("Velmora", "Visit Application Website"), 51,
+        32, 92, 14, WS_TABSTOP },
+    { IDC_VISIT_DONATION, PushButton, QT_TRANSLATE_NOOP("Velmora", "Visit Donation Website"), 51,
+        49, 92, 14, WS_TABSTOP },
     { -1, Static, links::kAuthorLine, 51, 21, 52, 8, WS_GROUP },
-    { IDC_SEND_MAIL, PushButton, "Send E-Mail", 51, 66, 92, 14, WS_TABSTOP },
+    { IDC_SEND_MAIL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Send E-Mail"), 51, 66, 92, 14,
+        WS_TABSTOP },
     { -1, Static, links::kContactLine, 147, 69, 87, 8, WS_GROUP },
 };
 
-const DialogTemplate kAboutTemplate
-    = { 100, "About Velmora 1.2", 247, 102, "MS Shell Dlg", 8, kControls };
+const DialogTemplate kAboutTemplate = { 100, QT_TRANSLATE_NOOP("Velmora", "About Velmora 1.2"), 247,
+    102, "MS Shell Dlg", 8, kControls };
 
 // Hands the address to the desktop; when it cannot open it, the user is told.
 void Open(const QUrl& address)
 {
     if (!ShellOpen(address)) {
-        AfxMessageBox(QCoreApplication::translate("CAboutDlg", "The desktop could not open %1.")
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The desktop could not open %1."))
                           .arg(address.toDisplayString(QUrl::PreferLocalFile)),
             MB_ICONEXCLAMATION);
     }
@@ -84,7 +89,7 @@ void OpenReadme()
 {
     const QString readme = FindReadme();
     if (readme.isEmpty()) {
-        AfxMessageBox(QCoreApplication::translate("CAboutDlg", "The read-me %1 was not found.")
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The read-me %1 was not found."))
                           .arg(QString::fromLatin1(links::kReadmeFile)),
             MB_ICONEXCLAMATION);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The program's addresses and the About box's own lines, in one place.
 namespace links {
 
@@ -7,9 +9,9 @@ inline constexpr const char* kApplicationPage = "https://velmora.example/";
 inline constexpr const char* kDonationPage = "https://velmora.example/donate";
 inline constexpr const char* kContactAddress = "mailto:mail@velmora.example";
 
-inline constexpr const char* kAuthorLine = "by Velmora's authors";
+inline constexpr const char* kAuthorLine = QT_TRANSLATE_NOOP("Velmora", "by Velmora's authors");
 inline constexpr const char* kContactLine = "(mail@velmora.example)";
-inline constexpr const char* kCopyrightLine = "Copyright (C) 2026";
+inline constexpr const char* kCopyrightLine = QT_TRANSLATE_NOOP("Velmora", "Copyright (C) 2026");
 
 // The read-me document, by its bare name.
 inline constexpr const char* kReadmeFile = "readme.rtf";

@@ -1,9 +1,9 @@
 // What a screen reader says for the controls whose template gives no text: the dates, the
 // arrow buttons, the interval and the results, each result by its row and column.
 #include "orvendal_dlg.h"
+#include "program_text.h"
 #include "resource.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -16,23 +16,23 @@ struct AccessibleName
 };
 
 constexpr AccessibleName kAccessibleNames[] = {
-    { IDC_PICK1, QT_TRANSLATE_NOOP("COrvendalDlg", "1st date"), false },
-    { IDC_PICK2, QT_TRANSLATE_NOOP("COrvendalDlg", "2nd date"), false },
-    { IDC_MONTH_CAL1, QT_TRANSLATE_NOOP("COrvendalDlg", "1st date calendar"), false },
-    { IDC_MONTH_CAL2, QT_TRANSLATE_NOOP("COrvendalDlg", "2nd date calendar"), false },
-    { IDC_COPY_1TO2, QT_TRANSLATE_NOOP("COrvendalDlg", "Copy the 1st date to the 2nd"), true },
-    { IDC_SUBSTITUTE, QT_TRANSLATE_NOOP("COrvendalDlg", "Swap the dates"), true },
-    { IDC_COPY_2TO1, QT_TRANSLATE_NOOP("COrvendalDlg", "Copy the 2nd date to the 1st"), true },
-    { IDC_INTERVAL, QT_TRANSLATE_NOOP("COrvendalDlg", "Interval"), false },
-    { IDC_DAYS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Days, Day"), false },
-    { IDC_WEEKS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Weeks, Week"), false },
-    { IDC_WEEK_DAYS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Weeks, Day"), false },
-    { IDC_MONTHS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Months, Month"), false },
-    { IDC_MONTH_DAYS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Months, Day"), false },
-    { IDC_YEARS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Years, Year"), false },
-    { IDC_YEAR_MONTHS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Years, Month"), false },
-    { IDC_YEAR_DAYS, QT_TRANSLATE_NOOP("COrvendalDlg", "In Years, Day"), false },
-    { IDC_PROGRESS, QT_TRANSLATE_NOOP("COrvendalDlg", "Calculation progress"), false },
+    { IDC_PICK1, QT_TRANSLATE_NOOP("Velmora", "1st date"), false },
+    { IDC_PICK2, QT_TRANSLATE_NOOP("Velmora", "2nd date"), false },
+    { IDC_MONTH_CAL1, QT_TRANSLATE_NOOP("Velmora", "1st date calendar"), false },
+    { IDC_MONTH_CAL2, QT_TRANSLATE_NOOP("Velmora", "2nd date calendar"), false },
+    { IDC_COPY_1TO2, QT_TRANSLATE_NOOP("Velmora", "Copy the 1st date to the 2nd"), true },
+    { IDC_SUBSTITUTE, QT_TRANSLATE_NOOP("Velmora", "Swap the dates"), true },
+    { IDC_COPY_2TO1, QT_TRANSLATE_NOOP("Velmora", "Copy the 2nd date to the 1st"), true },
+    { IDC_INTERVAL, QT_TRANSLATE_NOOP("Velmora", "Interval"), false },
+    { IDC_DAYS, QT_TRANSLATE_NOOP("Velmora", "In Days, Day"), false },
+    { IDC_WEEKS, QT_TRANSLATE_NOOP("Velmora", "In Weeks, Week"), false },
+    { IDC_WEEK_DAYS, QT_TRANSLATE_NOOP("Velmora", "In Weeks, Day"), false },
+    { IDC_MONTHS, QT_TRANSLATE_NOOP("Velmora", "In Months, Month"), false },
+    { IDC_MONTH_DAYS, QT_TRANSLATE_NOOP("Velmora", "In Months, Day"), false },
+    { IDC_YEARS, QT_TRANSLATE_NOOP("Velmora", "In Years, Year"), false },
+    { IDC_YEAR_MONTHS, QT_TRANSLATE_NOOP("Velmora", "In Years, Month"), false },
+    { IDC_YEAR_DAYS, QT_TRANSLATE_NOOP("Velmora", "In Years, Day"), false },
+    { IDC_PROGRESS, QT_TRANSLATE_NOOP("Velmora", "Calculation progress"), false },
 };
 
 // Each row's label names the first box of its row.
@@ -49,15 +49,15 @@ constexpr std::pair<int, int> kBuddies[] = {
 void COrvendalDlg::NameControlsForScreenReaders()
 {
     for (const AccessibleName& control : kAccessibleNames) {
-        const QString name = QCoreApplication::translate("COrvendalDlg", control.name);
+        const QString name = ProgramText(control.name);
         SetAccessibleName(control.id, name, control.toolTip ? name : QString());
     }
     for (const auto& [label, box] : kBuddies)
         static_cast<QLabel*>(GetDlgItem(label))->setBuddy(GetDlgItem(box));
     GetDlgItem(IDC_DAY_OF_YEAR1)
         ->setAccessibleDescription(
-            QCoreApplication::translate("COrvendalDlg", "Day of the year of the 1st date"));
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "Day of the year of the 1st date")));
     GetDlgItem(IDC_DAY_OF_YEAR2)
         ->setAccessibleDescription(
-            QCoreApplication::translate("COrvendalDlg", "Day of the year of the 2nd date"));
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "Day of the year of the 2nd date")));
 }

@@ -1,12 +1,20 @@
 // The interval box and its unit, the skip days with their presets, and the calculation
 // switches.
 #include "orvendal_dlg.h"
+#include "program_text.h"
 #include "resource.h"
+
+#include <QtGlobal>
 
 namespace {
 
 constexpr int kUnitRadios[] = { IDC_UNIT_DAYS, IDC_UNIT_WEEKS, IDC_UNIT_MONTHS, IDC_UNIT_YEARS };
-constexpr const char* kUnitLabels[] = { "Day(s)", "Week(s)", "Month(s)", "Year(s)" };
+constexpr const char* kUnitLabels[] = {
+    QT_TRANSLATE_NOOP("Velmora", "Day(s)"),
+    QT_TRANSLATE_NOOP("Velmora", "Week(s)"),
+    QT_TRANSLATE_NOOP("Velmora", "Month(s)"),
+    QT_TRANSLATE_NOOP("Velmora", "Year(s)"),
+};
 
 // The day of week (1 = Sunday) of each skip box, Monday to Sunday.
 constexpr int kDayOfWeekOfBox[] = { 2, 3, 4, 5, 6, 7, 1 };
@@ -47,7 +55,7 @@ void COrvendalDlg::OnFocusEditBox()
 void COrvendalDlg::ShowUnitLabel(int unit)
 {
     m_strUnit = kUnitLabels[unit];
-    m_stcUnit.SetWindowText(QString::fromStdString(m_strUnit));
+    m_stcUnit.SetWindowText(ProgramText(m_strUnit));
 }
 
 void COrvendalDlg::SelectUnitByRadio(int unit)

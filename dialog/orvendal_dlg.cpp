@@ -5,6 +5,7 @@
 #include "main_dialog.h"
 #include "menu.h"
 #include "message_box.h"
+#include "program_text.h"
 #include "resource.h"
 
 #include <QMenuBar>
@@ -76,20 +77,20 @@ void COrvendalDlg::BuildMenuBar()
     const auto addItems = [this](auto& self, QMenu* menu, std::span<const MenuItem> items) -> void {
         for (const MenuItem& item : items) {
             if (!item.children.empty()) {
-                self(self, menu->addMenu(QString::fromUtf8(item.caption)), item.children);
+                self(self, menu->addMenu(ProgramText(item.caption)), item.children);
             } else if (item.id == 0) {
                 menu->addSeparator();
             } else {
-                QString text = QString::fromUtf8(item.caption);
+                QString text = ProgramText(item.caption);
                 if (*item.keyText)
-                    text += QLatin1Char('\t') + QString::fromUtf8(item.keyText);
+                    text += QLatin1Char('\t') + ProgramText(item.keyText);
                 const int id = item.id;
                 menu->addAction(text, this, [this, id] { OnCommand(id); });
             }
         }
     };
     for (const MenuItem& top : kMainMenu)
-        addItems(addItems, menuBar->addMenu(QString::fromUtf8(top.caption)), top.children);
+        addItems(addItems, menuBar->addMenu(ProgramText(top.caption)), top.children);
     SetMenuBar(menuBar);
 }
 
@@ -138,7 +139,7 @@ BOOL COrvendalDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    if (const QString about = QString::fromUtf8(kAboutMenuText); !about.isEmpty()) {
+    if (const QString about = ProgramText(kAboutMenuText); !about.isEmpty()) {
         AppendSystemMenuItem(0, QString());
         AppendSystemMenuItem(IDM_ABOUTBOX, about);
     }
@@ -170,7 +171,7 @@ BOOL COrvendalDlg::OnInitDialog()
     } catch (const std::exception& error) {
         // Reported like any error that leaves a handler; the window still shows the dates and
         // their days of the year below.
-        AfxMessageBox(QString::fromUtf8(error.what()), MB_ICONSTOP);
+        AfxMessageBox(ProgramText(error.what()), MB_ICONSTOP);
     }
     UpdateData(FALSE);
     return FALSE; // the focus is not put on the first control
@@ -238,5 +239,5 @@ void COrvendalDlg::FocusControl(int id)
 
 void COrvendalDlg::ShowMessage(const std::string& text)
 {
-    AfxMessageBox(QString::fromStdString(text), MB_OK);
+    AfxMessageBox(ProgramText(text), MB_OK);
 }

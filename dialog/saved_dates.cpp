@@ -3,6 +3,7 @@
 #include "date_file.h"
 #include "message_box.h"
 #include "orvendal_dlg.h"
+#include "program_text.h"
 #include "save_date.h"
 
 namespace {
@@ -21,8 +22,9 @@ void COrvendalDlg::SaveDates()
     CArchive sakla(CArchive::store);
     save.Serialize(sakla);
     if (const auto error = ReplaceFile(kDateFileName, sakla.Bytes())) {
-        AfxMessageBox(QStringLiteral("The dates could not be saved to %1: %2.")
-                          .arg(QString::fromLatin1(kDateFileName), QString::fromStdString(*error)),
+        AfxMessageBox(
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved to %1: %2."))
+                .arg(QString::fromLatin1(kDateFileName), ProgramText(*error)),
             MB_ICONEXCLAMATION);
     }
 }
@@ -58,8 +60,8 @@ bool COrvendalDlg::ApplySavedDates()
     get.Serialize(load); // a short file ends the command here, with the archive's error
     if (const auto problem = ProblemWith(get)) {
         AfxMessageBox(
-            QStringLiteral("The dates in %1 were not loaded: %2.")
-                .arg(QString::fromLatin1(kDateFileName), QString::fromStdString(*problem)),
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates in %1 were not loaded: %2."))
+                .arg(QString::fromLatin1(kDateFileName), ProgramText(*problem)),
             MB_ICONEXCLAMATION);
         return false;
     }

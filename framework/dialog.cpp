@@ -2,6 +2,7 @@
 
 #include "message_box.h"
 #include "ole_date_time.h"
+#include "program_text.h"
 #include "win_app.h"
 
 #include <QAbstractItemView>
@@ -143,13 +144,16 @@ void DDX_Text(CDataExchange* pDX, int id, int& value)
     }
     if (ScanInt(control.GetWindowText(), value))
         return;
-    AfxMessageBox(QStringLiteral("Please enter an integer."), MB_ICONEXCLAMATION);
+    AfxMessageBox(
+        ProgramText(QT_TRANSLATE_NOOP("Velmora", "Please enter an integer.")), MB_ICONEXCLAMATION);
     control.SetFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->selectAll();
     pDX->Fail();
 }
 
+// The strings a dialog exchanges are the program's own texts, so they are shown translated; the
+// text read back is the one shown.
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
     CWnd control;
@@ -157,7 +161,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value)
     if (pDX->m_bSaveAndValidate)
         value = control.GetWindowText().toStdString();
     else
-        control.SetWindowText(QString::fromStdString(value));
+        control.SetWindowText(ProgramText(value));
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& index)
@@ -226,7 +230,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     font.setFamilies(
         { QString::fromLatin1(dialogTemplate.fontFamily), QStringLiteral("DejaVu Sans") });
     setFont(font);
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowTitle(ProgramText(dialogTemplate.caption));
     // A top-level window of its own until DoModal gives it an owner; never a maximise button.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -432,7 +436,7 @@ void CDialog::FitText(QWidget* widget, const ControlTemplate& control)
 
 QWidget* CDialog::CreateControl(const ControlTemplate& control)
 {
-    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    const QString text = ProgramText(control.text);
     const Qt::Alignment textAlignment
         = (control.style & SS_CENTER) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     switch (control.kind) {
@@ -459,12 +463,12 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
                 : QCalendarWidget::NoVerticalHeader);
         // The month arrows show only a picture; a screen reader says what they do.
         const std::pair<const char*, const char*> arrows[] = {
-            { "qt_calendar_prevmonth", QT_TRANSLATE_NOOP("CDialog", "Previous month") },
-            { "qt_calendar_nextmonth", QT_TRANSLATE_NOOP("CDialog", "Next month") },
+            { "qt_calendar_prevmonth", QT_TRANSLATE_NOOP("Velmora", "Previous month") },
+            { "qt_calendar_nextmonth", QT_TRANSLATE_NOOP("Velmora", "Next month") },
         };
         for (const auto& [objectName, name] : arrows) {
             if (auto* arrow = calendar->findChild<QWidget*>(QString::fromLatin1(objectName)))
-                arrow->setAccessibleName(QCoreApplication::translate("CDialog", name));
+                arrow->setAccessibleName(ProgramText(name));
         }
         return calendar;
     }
@@ -666,8 +670,10 @@ void CDialog::AppendSystemMenuItem(int id, const QString& text)
 void CDialog::ShowSystemMenu(const QPoint& globalPosition)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Mi&nimize"), this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
-    menu.addAction(QStringLiteral("&Close\tAlt+F4"), this, [this] { OnSysCommand(SC_CLOSE, 0); });
+    menu.addAction(ProgramText(QT_TRANSLATE_NOOP("Velmora", "Mi&nimize")), this,
+        [this] { OnSysCommand(SC_MINIMIZE, 0); });
+    menu.addAction(ProgramText(QT_TRANSLATE_NOOP("Velmora", "&Close\tAlt+F4")), this,
+        [this] { OnSysCommand(SC_CLOSE, 0); });
     for (const auto& [id, text] : m_systemMenuItems) {
         if (id == 0)
             menu.addSeparator();

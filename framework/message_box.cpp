@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "program_text.h"
 #include "win_app.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ int AfxMessageBox(const QString& text, unsigned type)
         return handler(text, type);
     QWidget* owner = QApplication::activeWindow();
     const CWinApp* app = AfxGetApp();
-    const QString caption = app && app->m_pszAppName ? QString::fromUtf8(app->m_pszAppName)
+    const QString caption = app && app->m_pszAppName ? ProgramText(app->m_pszAppName)
                                                      : QApplication::applicationName();
     QMessageBox box(IconFor(type), caption, text, QMessageBox::Ok, owner);
     box.exec();

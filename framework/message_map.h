@@ -2,6 +2,7 @@
 
 #include "afx_types.h"
 #include "message_box.h"
+#include "program_text.h"
 
 #include <QString>
 
@@ -48,7 +49,7 @@ bool DispatchMessageMap(std::span<const MessageMapEntry<T>> map, T& target, int 
         try {
             RunHandler(entry, target, code, id);
         } catch (const std::exception& error) {
-            AfxMessageBox(QString::fromUtf8(error.what()), MB_ICONSTOP);
+            AfxMessageBox(ProgramText(error.what()), MB_ICONSTOP);
         }
         return true;
     }

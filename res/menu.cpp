@@ -2,59 +2,78 @@
 
 #include "resource.h"
 
+#include <QtGlobal>
+
 namespace {
 
 constexpr MenuItem kSeparator = { "", "", 0, {} };
 
 constexpr MenuItem kFileMenu[] = {
-    { "Save Dates", "Ctrl+S", ID_FILE_SAVE_DATES, {} },
-    { "Load Dates", "Ctrl+L", ID_FILE_LOAD_DATES, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Save Dates"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+S"),
+        ID_FILE_SAVE_DATES, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Load Dates"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+L"),
+        ID_FILE_LOAD_DATES, {} },
     kSeparator,
-    { "Exit", "Ctrl+X", ID_FILE_EXIT, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Exit"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+X"), ID_FILE_EXIT,
+        {} },
 };
 
 constexpr MenuItem kTimeIntervalMenu[] = {
-    { "Day(s)", "Ctrl+D", ID_TIME_INTERVAL_DAYS, {} },
-    { "Week(s)", "Ctrl+W", ID_TIME_INTERVAL_WEEKS, {} },
-    { "Month(s)", "Ctrl+M", ID_TIME_INTERVAL_MONTHS, {} },
-    { "Year(s)", "Ctrl+Y", ID_TIME_INTERVAL_YEARS, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Day(s)"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+D"),
+        ID_TIME_INTERVAL_DAYS, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Week(s)"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+W"),
+        ID_TIME_INTERVAL_WEEKS, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Month(s)"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+M"),
+        ID_TIME_INTERVAL_MONTHS, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Year(s)"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+Y"),
+        ID_TIME_INTERVAL_YEARS, {} },
 };
 
 constexpr MenuItem kSelectCalendarMenu[] = {
-    { "1th Calendar", "Ctrl+1", IDC_CALENDAR1, {} },
-    { "2nd Calendar", "Ctrl+2", IDC_CALENDAR2, {} },
-    { "Both Calendars", "Ctrl+3", IDC_BOTH_CALENDARS, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "1th Calendar"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+1"),
+        IDC_CALENDAR1, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "2nd Calendar"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+2"),
+        IDC_CALENDAR2, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Both Calendars"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+3"),
+        IDC_BOTH_CALENDARS, {} },
 };
 
 constexpr MenuItem kEditMenu[] = {
-    { "Copy 1th to 2nd", "F2 ", IDC_COPY_1TO2, {} },
-    { "Substitute", "F3", IDC_SUBSTITUTE, {} },
-    { "Copy 2nd to 1th", "F4", IDC_COPY_2TO1, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Copy 1th to 2nd"), QT_TRANSLATE_NOOP("Velmora", "F2 "),
+        IDC_COPY_1TO2, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Substitute"), QT_TRANSLATE_NOOP("Velmora", "F3"),
+        IDC_SUBSTITUTE, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Copy 2nd to 1th"), QT_TRANSLATE_NOOP("Velmora", "F4"),
+        IDC_COPY_2TO1, {} },
     kSeparator,
-    { "Ago", "F6", IDC_AGO, {} },
-    { "Later", "F7", IDC_LATER, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Ago"), QT_TRANSLATE_NOOP("Velmora", "F6"), IDC_AGO, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Later"), QT_TRANSLATE_NOOP("Velmora", "F7"), IDC_LATER, {} },
     kSeparator,
-    { "Today", "F8", IDC_TODAY, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Today"), QT_TRANSLATE_NOOP("Velmora", "F8"), IDC_TODAY, {} },
     kSeparator,
-    { "Time Interval", "", 0, kTimeIntervalMenu },
-    { "Select Calendar", "", 0, kSelectCalendarMenu },
+    { QT_TRANSLATE_NOOP("Velmora", "Time Interval"), "", 0, kTimeIntervalMenu },
+    { QT_TRANSLATE_NOOP("Velmora", "Select Calendar"), "", 0, kSelectCalendarMenu },
     kSeparator,
-    { "Focus on Edit Box", "F9", ID_EDIT_FOCUS_EDIT_BOX, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Focus on Edit Box"), QT_TRANSLATE_NOOP("Velmora", "F9"),
+        ID_EDIT_FOCUS_EDIT_BOX, {} },
 };
 
 constexpr MenuItem kHelpMenu[] = {
-    { "Readme", "Ctrl+F1", ID_HELP_README, {} },
-    { "Visit Application Site", "Ctrl+F2", ID_HELP_WEBSITE, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Readme"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+F1"),
+        ID_HELP_README, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Visit Application Site"),
+        QT_TRANSLATE_NOOP("Velmora", "Ctrl+F2"), ID_HELP_WEBSITE, {} },
     kSeparator,
-    { "Make a Donation", "Ctrl+F3", ID_HELP_DONATE, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Make a Donation"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+F3"),
+        ID_HELP_DONATE, {} },
     kSeparator,
-    { "About Velmora", "", ID_HELP_ABOUT, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "About Velmora"), "", ID_HELP_ABOUT, {} },
 };
 
 constexpr MenuItem kMenuBar[] = {
-    { "&File", "", 0, kFileMenu },
-    { "&Edit", "", 0, kEditMenu },
-    { "&Help", "", 0, kHelpMenu },
+    { QT_TRANSLATE_NOOP("Velmora", "&File"), "", 0, kFileMenu },
+    { QT_TRANSLATE_NOOP("Velmora", "&Edit"), "", 0, kEditMenu },
+    { QT_TRANSLATE_NOOP("Velmora", "&Help"), "", 0, kHelpMenu },
 };
 
 constexpr unsigned kPlain = ACCEL::FVIRTKEY | ACCEL::FNOINVERT;
@@ -90,6 +109,6 @@ static_assert(std::size(kAccelerators) == 21);
 
 const std::span<const MenuItem> kMainMenu = kMenuBar;
 const std::span<const ACCEL> kAcceleratorTable = kAccelerators;
-const char* const kAboutMenuText = "&About Orvendal...";
+const char* const kAboutMenuText = QT_TRANSLATE_NOOP("Velmora", "&About Orvendal...");
 
-const char* const kApplicationTitle = "Velmora";
+const char* const kApplicationTitle = QT_TRANSLATE_NOOP("Velmora", "Velmora");
