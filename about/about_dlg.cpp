@@ -45,11 +45,13 @@ const DialogTemplate kAboutTemplate = { 100, QT_TRANSLATE_NOOP("Velmora", "About
 // Hands the address to the desktop; when it cannot open it, the user is told.
 void Open(const QUrl& address)
 {
-    if (!ShellOpen(address)) {
+    ShellOpen(address, [address](bool opened) {
+        if (opened)
+            return;
         AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The desktop could not open %1."))
                           .arg(address.toDisplayString(QUrl::PreferLocalFile)),
             MB_ICONEXCLAMATION);
-    }
+    });
 }
 
 void Open(const char* address)
