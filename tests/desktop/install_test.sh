@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place and what the Debian package holds: the program, its
 # launcher and metadata (checked by the desktop's own validators), its icons, manual page and
-# read-me. Usage: install_test.sh BUILD_FOLDER APP_ID
+# read-me; and the installed launcher starting the program as a desktop's menu would. Usage: install_test.sh BUILD_FOLDER APP_ID
 set -uo pipefail
 
 build="$(realpath "$1")"
 id="$2"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
@@ -41,6 +47,33 @@ check "appstreamcli validate" "0" "$?"
 check "the manual page's sections" "NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT" \
     "$(grep -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS|FILES|ENVIRONMENT)$' "$prefix/share/man/man1/velmora.1" \
         | cut -d' ' -f2 | tr '\n' ' ' | sed 's/ $//')"
+
+# Started through its launcher from an X session's own home, as a menu starts it: the window
+# opens and Ctrl+S keeps the dates in the user's data folder.
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+start_x_session "$work"
+mkdir -p "$work/home"
+(
+    cd / || exit 1
+    export HOME="$work/home" XDG_DATA_DIRS="$prefix/share" PATH="$prefix/bin:$PATH" \
+        QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
+    unset TZ VELMORA_HOME XDG_DATA_HOME
+    exec gio launch "$prefix/share/applications/$id.desktop"
+) > "$work/launch.log" 2>&1
+check "gio launch" "0" "$?"
+window=$(wait_window "Velmora 1.2")
+check "the launcher opened the window" "yes" "$([ -n "$window" ] && echo yes)"
+if [ -n "$window" ]; then
+    guard xdotool windowactivate --sync "$window"
+    xdotool key ctrl+s
+    guard bash -c "until [ -s '$work/home/.local/share/velmora/date.dat' ]; do sleep 0.1; done"
+    check "its dates kept in ~/.local/share/velmora" "24" \
+        "$(stat -c %s "$work/home/.local/share/velmora/date.dat" 2>/dev/null)"
+    pid=$(xprop -id "$window" _NET_WM_PID | sed 's/.*= //')
+    xdotool key Escape
+    wait_gone "$pid"
+fi
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" > "$work/cpack.log" 2>&1
 check "cpack -G DEB" "0" "$?"

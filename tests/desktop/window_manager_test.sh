@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The program under a real X server and window manager (Xvfb and openbox): what the window
-# manager shows and allows, which the offscreen tests cannot see. Every wait is for a state,
-# bounded only as a guard against a hang.
+# manager shows and allows, which the offscreen tests cannot see.
 # Usage: window_manager_test.sh PATH_TO_VELMORA
 set -uo pipefail
 
@@ -18,18 +17,9 @@ trap cleanup EXIT
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
-guard() { timeout 60 "$@"; }
-
-# A display of our own, then the window manager, ready once it names itself on the root window.
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-guard bash -c "until [ -s '$work/display' ]; do sleep 0.1; done" || { echo "no X server"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox > "$work/openbox.log" 2>&1 &
-pids+=($!)
-guard bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done' \
-    || { echo "no window manager"; exit 1; }
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+start_x_session "$work"
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 # libraries under X keep some memory
 unset TZ VELMORA_HOME XDG_DATA_HOME
@@ -39,12 +29,6 @@ cd "$work/elsewhere" # the program keeps its dates in its data folder, not here
 
 property() { # window, property
     xprop -id "$1" "$2" | sed 's/^[^=]*= //'
-}
-wait_window() { # exact title; prints the window
-    guard xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-wait_gone() { # pid
-    guard bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"
 }
 
 # Without a display, or with one that is not there, one clear line and no abort; "-display" as

@@ -1,0 +1,26 @@
+# A display and a window manager of the tests' own (Xvfb and openbox), and waits on what they
+# show. Every wait is for a state, bounded only as a guard against a hang. The caller keeps the
+# started processes in the array pids and ends them on exit.
+
+guard() { timeout 60 "$@"; }
+
+start_x_session() { # folder for the logs
+    exec 3<> "$1/display"
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > "$1/xvfb.log" 2>&1 &
+    pids+=($!)
+    guard bash -c "until [ -s '$1/display' ]; do sleep 0.1; done" || { echo "no X server"; exit 1; }
+    export DISPLAY=":$(head -n 1 "$1/display")"
+    # Ready once it names itself on the root window.
+    openbox > "$1/openbox.log" 2>&1 &
+    pids+=($!)
+    guard bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+            sleep 0.1; done' || { echo "no window manager"; exit 1; }
+}
+
+wait_window() { # exact title; prints the window
+    guard xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+wait_gone() { # pid
+    guard bash -c "while kill -0 $1 2>/dev/null; do sleep 0.1; done"
+}
