@@ -51,6 +51,9 @@ int CProgressCtrl::StepIt()
     int next = before + kStep;
     if (next > bar->maximum())
         next = bar->minimum() + (next - bar->maximum());
+    // Drawn with the next frame: the bar itself would repaint at once on every step.
+    bar->setUpdatesEnabled(false);
     bar->setValue(next);
+    bar->setUpdatesEnabled(true);
     return before;
 }
