@@ -31,6 +31,41 @@
 
 namespace {
 
+// A picker's drop-down calendar opens under the picker, lined up with the picker's right edge,
+// and stays on the screen. The drop-down is made only when it first opens.
+class RightAlignedDropDown : public QObject
+{
+public:
+    explicit RightAlignedDropDown(QWidget* picker) : QObject(picker)
+    {
+        picker->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == parent()) {
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::Show) {
+            auto* popup = static_cast<QWidget*>(watched);
+            if (popup->isWindow())
+                AlignRight(popup);
+        }
+        return false;
+    }
+
+private:
+    static void AlignRight(QWidget* popup)
+    {
+        const QWidget* picker = popup->parentWidget();
+        int left = picker->mapToGlobal(QPoint(picker->width() - popup->width(), 0)).x();
+        if (const QScreen* screen = picker->screen())
+            left = std::max(left, screen->availableGeometry().left());
+        popup->move(left, popup->y());
+    }
+};
+
 // Thrown by a failed exchange to skip the exchanges after it.
 struct ExchangeFailed
 { };
@@ -230,6 +265,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     font.setFamilies(
         { QString::fromLatin1(dialogTemplate.fontFamily), QStringLiteral("DejaVu Sans") });
     setFont(font);
+    m_baseUnits = BaseUnits(this->font());
     setWindowTitle(ProgramText(dialogTemplate.caption));
     // A top-level window of its own until DoModal gives it an owner; never a maximise button.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -248,14 +284,20 @@ CDialog::~CDialog()
         control->disconnect(this);
 }
 
-QRect CDialog::DialogUnitsToPixels(int x, int y, int cx, int cy) const
+// The average width of the font's letters and its height, in pixels.
+QSize CDialog::BaseUnits(const QFont& font)
 {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(font);
     const double charWidth = metrics.horizontalAdvance(QStringLiteral(
                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
         / 52.0;
-    const int baseX = qRound(charWidth);
-    const int baseY = metrics.height();
+    return QSize(qRound(charWidth), metrics.height());
+}
+
+QRect CDialog::DialogUnitsToPixels(int x, int y, int cx, int cy) const
+{
+    const int baseX = m_baseUnits.width();
+    const int baseY = m_baseUnits.height();
     return QRect(x * baseX / 4, y * baseY / 8, cx * baseX / 4, cy * baseY / 8);
 }
 
@@ -447,10 +489,10 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         picker->setDisplayFormat((control.style & DTS_LONGDATEFORMAT)
                 ? picker->locale().dateFormat(QLocale::LongFormat)
                 : picker->locale().dateFormat(QLocale::ShortFormat));
+        // The drop-down calendar is made when it first opens, with the picker's range.
         picker->setDateRange(kFirstDate, kLastDate);
-        picker->calendarWidget()->setDateRange(kFirstDate, kLastDate);
         if (control.style & DTS_RIGHTALIGN)
-            picker->calendarWidget()->window()->installEventFilter(this);
+            new RightAlignedDropDown(picker);
         return picker;
     }
     case ControlKind::MonthCalendar: {
@@ -560,10 +602,6 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event)
         if (qobject_cast<QProgressBar*>(widget))
             OnNotify(NM_CUSTOMDRAW, GetDlgCtrlID(widget));
         break;
-    case QEvent::Show:
-        if (widget->isWindow())
-            AlignPopupRight(widget);
-        break;
     case QEvent::MouseButtonRelease:
         // Released over the days: the selection changes after this, then the day is picked.
         if (const int id = CalendarIdOf(widget))
@@ -584,17 +622,6 @@ int CDialog::CalendarIdOf(const QWidget* widget) const
 {
     const int id = GetDlgCtrlID(widget);
     return id && qobject_cast<QCalendarWidget*>(GetDlgItem(id)) ? id : 0;
-}
-
-// A drop-down calendar opens under its picker, lined up with the picker's right edge, and
-// stays on the screen.
-void CDialog::AlignPopupRight(QWidget* popup)
-{
-    const QWidget* picker = popup->parentWidget();
-    int left = picker->mapToGlobal(QPoint(picker->width() - popup->width(), 0)).x();
-    if (const QScreen* screen = picker->screen())
-        left = std::max(left, screen->availableGeometry().left());
-    popup->move(left, popup->y());
 }
 
 void CDialog::OnFocusChanged(QWidget* old, QWidget* now)

@@ -103,10 +103,11 @@ private:
     void ConnectNotifications(QWidget* widget, const ControlTemplate& control);
     void OnFocusChanged(QWidget* old, QWidget* now);
     int CalendarIdOf(const QWidget* widget) const; // 0 for a widget of no calendar
-    static void AlignPopupRight(QWidget* popup);
     int RunAsMainWindow();
+    static QSize BaseUnits(const QFont& font);
 
     const DialogTemplate& m_template;
+    QSize m_baseUnits; // measured once: the font does not change
     std::map<int, QWidget*> m_controls;
     QMenuBar* m_menuBar = nullptr;
     std::vector<std::pair<int, QString>> m_systemMenuItems;

@@ -187,7 +187,8 @@ TEST_F(MainWindow, APickerChangeMovesItsCalendar)
     EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "61") << "shown at the next write";
 }
 
-// Each picker's drop-down calendar opens under it, lined up with its right edge.
+// Each picker's drop-down calendar opens under it, lined up with its right edge, and offers the
+// supported years.
 TEST_F(MainWindow, APickersDropDownOpensRightAligned)
 {
     for (const int id : { IDC_PICK1, IDC_PICK2 }) {
@@ -198,6 +199,10 @@ TEST_F(MainWindow, APickersDropDownOpensRightAligned)
         QWidget* dropDown = QApplication::activePopupWidget();
         ASSERT_NE(dropDown, nullptr);
         const QRect popup = dropDown->geometry();
+        const auto* days = dropDown->findChild<QCalendarWidget*>();
+        ASSERT_NE(days, nullptr);
+        EXPECT_EQ(days->minimumDate(), QDate(1752, 1, 1));
+        EXPECT_EQ(days->maximumDate(), QDate(9999, 12, 31));
         dropDown->close();
         const QRect edit(picker->mapToGlobal(QPoint(0, 0)), picker->size());
         ASSERT_NE(popup.width(), edit.width()) << "else the alignment would not show";
