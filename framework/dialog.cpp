@@ -228,8 +228,13 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value)
     }
     if (!Showable(value))
         return;
+    // A picker that shows the date already is left as it is: setting it again formats it anew.
+    const QDateTime shown = ToQt(value);
+    if (picker->dateTime() == shown
+        && picker->text() == picker->locale().toString(shown, picker->displayFormat()))
+        return;
     const QSignalBlocker quiet(picker);
-    picker->setDateTime(ToQt(value));
+    picker->setDateTime(shown);
 }
 
 void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)

@@ -34,8 +34,11 @@ QString CWnd::GetWindowText() const
 
 void CWnd::SetWindowText(const QString& text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd))
-        edit->setText(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
+        // The same text again would only lose the user's selection and cost a repaint.
+        if (edit->text() != text)
+            edit->setText(text);
+    }
     else if (auto* label = qobject_cast<QLabel*>(m_hWnd))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd))
