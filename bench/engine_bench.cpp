@@ -1,9 +1,15 @@
-// Timings of the calculations that a user can make as long as the supported years allow.
-#include "date_engine.h"
+// Timings of the calculations over the whole supported range, with the window's hooks in place
+// as the window runs them, beside the floor of the work: a closed-form count of the kept days.
+#include "ratio_reporter.h"
+#include "skipped_weekdays.h"
+#include "window_hooks.h"
 
-#include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
+
+constexpr calendar::SerialDay kFirstDay = calendar::SerialFromCivil(1752, 10, 1);
+constexpr calendar::SerialDay kLastDay = calendar::SerialFromCivil(9999, 12, 31);
 
 void SkipWeekend(CDateEngine& engine)
 {
@@ -14,7 +20,7 @@ void SkipWeekend(CDateEngine& engine)
 // 1 October 1752 to 31 December 9999, with or without Saturday and Sunday skipped.
 void RecalculateWholeRange(benchmark::State& state, bool skippingWeekend)
 {
-    CDateEngine engine;
+    HookedEngine engine;
     engine.m_dtPick1 = engine.m_dtCal1 = COleDateTime(1752, 10, 1, 0, 0, 0);
     engine.m_dtPick2 = engine.m_dtCal2 = COleDateTime(9999, 12, 31, 0, 0, 0);
     if (skippingWeekend)
@@ -23,14 +29,41 @@ void RecalculateWholeRange(benchmark::State& state, bool skippingWeekend)
         engine.Recalculate();
         benchmark::DoNotOptimize(engine.m_nDays);
     }
+    benchmark::DoNotOptimize(engine.seen);
 }
 BENCHMARK_CAPTURE(RecalculateWholeRange, SkippingWeekend, true);
 BENCHMARK_CAPTURE(RecalculateWholeRange, EveryDay, false);
 
+// The floor: the kept days between the same two dates, in closed form, from what the engine is
+// given (the two dates and the skip flags by day of week), for every mask in turn.
+void CountKeptDaysClosedForm(benchmark::State& state)
+{
+    struct Flags
+    {
+        int byDow[8];
+    };
+    std::vector<Flags> flags(128);
+    for (int mask = 0; mask < 128; ++mask) {
+        for (int dow = 1; dow <= 7; ++dow)
+            flags[mask].byDow[dow] = (mask >> (dow - 1)) & 1;
+    }
+    COleDateTime first(1752, 10, 1, 0, 0, 0);
+    COleDateTime last(9999, 12, 31, 0, 0, 0);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(last);
+        const SkippedWeekdays skipped(flags[next].byDow);
+        benchmark::DoNotOptimize(skipped.CountBetween(first.GetSerialDay(), last.GetSerialDay()));
+        next = (next + 1) % flags.size();
+    }
+}
+BENCHMARK(CountKeptDaysClosedForm);
+
 // Later by 2,000,000 working days from 1 January 1800, Saturday and Sunday skipped.
 void LaterSkipWalkOfTwoMillionDays(benchmark::State& state)
 {
-    CDateEngine engine;
+    HookedEngine engine;
     SkipWeekend(engine);
     engine.m_nCalendar = 0;
     engine.m_nUnit = 0;
@@ -41,7 +74,19 @@ void LaterSkipWalkOfTwoMillionDays(benchmark::State& state)
         engine.OnLater();
         benchmark::DoNotOptimize(engine.m_dtPick1);
     }
+    benchmark::DoNotOptimize(engine.seen);
 }
 BENCHMARK(LaterSkipWalkOfTwoMillionDays);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("RecalculateWholeRange/SkippingWeekend", "CountKeptDaysClosedForm",
+        "a whole-range difference with the window's hooks, against its floor");
+    benchmark::Shutdown();
+    return 0;
+}

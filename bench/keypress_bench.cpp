@@ -148,8 +148,8 @@ int main(int argc, char** argv)
     const Figures minimal = MeasureMinimalDialog();
     std::printf("F7, key press to repainted results, %d presses on %s:\n", kMeasuredPresses,
         qPrintable(QGuiApplication::platformName()));
-    std::printf("  main window      median %6.2f ms  p90 %6.2f ms  over 16 ms: %d\n",
-        window.median, window.p90, window.overOneFrame);
+    std::printf("  main window      median %6.2f ms  p90 %6.2f ms  over 16 ms: %d\n", window.median,
+        window.p90, window.overOneFrame);
     std::printf("  minimal dialog   median %6.2f ms  p90 %6.2f ms  over 16 ms: %d\n",
         minimal.median, minimal.p90, minimal.overOneFrame);
     std::printf("  main window / minimal dialog: median %.1f, p90 %.1f\n",

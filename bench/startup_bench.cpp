@@ -23,8 +23,8 @@ void Start(benchmark::State& state, const char* mode)
     for (auto _ : state) {
         const char* argv[] = { g_probe.c_str(), mode, nullptr };
         pid_t probe = 0;
-        if (posix_spawn(&probe, g_probe.c_str(), nullptr, nullptr, const_cast<char**>(argv),
-                environ)
+        if (posix_spawn(
+                &probe, g_probe.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ)
             != 0) {
             state.SkipWithError("startup_probe could not be started");
             return;
@@ -44,7 +44,8 @@ BENCHMARK_CAPTURE(Start, MinimalDialog, "minimal")->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    g_probe = (std::filesystem::canonical("/proc/self/exe").parent_path() / "startup_probe").string();
+    g_probe
+        = (std::filesystem::canonical("/proc/self/exe").parent_path() / "startup_probe").string();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // A folder of its own, so that no date.dat of the user's is read.
     char folder[] = "/tmp/velmora-startup-XXXXXX";

@@ -2,9 +2,9 @@
 // calendars and two date pickers in the same places, and ends the process as soon as the window
 // has painted for the first time. startup_bench times it from the outside.
 // Usage: startup_probe window|minimal
-#include "orvendal_app.h"
 #include "dialog.h"
 #include "main_dialog.h"
+#include "orvendal_app.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -40,9 +40,8 @@ private:
 void RunMinimalDialog()
 {
     const CDialog units(kMainDialogTemplate, nullptr); // only for its dialog units
-    const auto place = [&](const ControlTemplate& c) {
-        return units.DialogUnitsToPixels(c.x, c.y, c.cx, c.cy);
-    };
+    const auto place
+        = [&](const ControlTemplate& c) { return units.DialogUnitsToPixels(c.x, c.y, c.cx, c.cy); };
     QDialog dialog;
     dialog.setFixedSize(
         units.DialogUnitsToPixels(0, 0, kMainDialogTemplate.cx, kMainDialogTemplate.cy).size());
