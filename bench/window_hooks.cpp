@@ -13,9 +13,19 @@
         + static_cast<long long>(m_dtPick2) + static_cast<long long>(m_strCalculating.size());
 }
 
-[[gnu::noinline]] void HookedEngine::ShowControls(std::span<const int> ids, bool show)
+[[gnu::noinline]] void HookedEngine::ShowProgressBar(bool show)
 {
-    seen += static_cast<long long>(ids.size()) + (show ? 1 : 0);
+    seen += show ? 1 : 2;
+}
+
+[[gnu::noinline]] void HookedEngine::ShowDayResult(bool show)
+{
+    seen += show ? 3 : 4;
+}
+
+[[gnu::noinline]] void HookedEngine::ShowOtherResults(bool show)
+{
+    seen += show ? 5 : 6;
 }
 
 [[gnu::noinline]] void HookedEngine::StepProgress()
@@ -23,9 +33,9 @@
     ++seen;
 }
 
-[[gnu::noinline]] void HookedEngine::FocusControl(int id)
+[[gnu::noinline]] void HookedEngine::FocusButton(Button button)
 {
-    seen += id;
+    seen += static_cast<int>(button);
 }
 
 [[gnu::noinline]] void HookedEngine::ShowMessage(const std::string& text)

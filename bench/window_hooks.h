@@ -10,9 +10,11 @@ class HookedEngine : public CDateEngine
 public:
     BOOL ValidateInterval() override;
     void WriteControls() override;
-    void ShowControls(std::span<const int> ids, bool show) override;
+    void ShowProgressBar(bool show) override;
+    void ShowDayResult(bool show) override;
+    void ShowOtherResults(bool show) override;
     void StepProgress() override;
-    void FocusControl(int id) override;
+    void FocusButton(Button button) override;
     void ShowMessage(const std::string& text) override;
 
     long long seen = 0; // what the hooks read, so that nothing they read is optimised away

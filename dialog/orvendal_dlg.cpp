@@ -226,6 +226,57 @@ BOOL COrvendalDlg::PreTranslateMessage(MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
+namespace {
+
+// The results and labels that a long count hides, in this order, and shows again afterwards.
+constexpr int kHiddenDuringLongCount[] = { IDC_WEEKS, IDC_YEARS, IDC_YEAR_MONTHS, IDC_WEEK_DAYS,
+    IDC_YEAR_DAYS, IDC_WEEK_DAYS_HEADING, IDC_IN_DAYS_LABEL, IDC_IN_WEEKS_LABEL, IDC_IN_YEARS_LABEL,
+    IDC_YEARS_HEADING, IDC_YEAR_MONTHS_HEADING, IDC_YEAR_DAYS_HEADING, IDC_MONTHS, IDC_MONTH_DAYS,
+    IDC_IN_MONTHS_LABEL, IDC_DAYS_HEADING, IDC_WEEKS_HEADING, IDC_WEEK_DAYS_HEADING,
+    IDC_MONTHS_HEADING, IDC_MONTH_DAYS_HEADING };
+constexpr int kShownAfterCount[]
+    = { IDC_WEEKS, IDC_YEARS, IDC_YEAR_MONTHS, IDC_WEEK_DAYS, IDC_YEAR_DAYS, IDC_IN_DAYS_LABEL,
+          IDC_IN_WEEKS_LABEL, IDC_IN_YEARS_LABEL, IDC_YEARS_HEADING, IDC_YEAR_MONTHS_HEADING,
+          IDC_YEAR_DAYS_HEADING, IDC_MONTHS, IDC_MONTH_DAYS, IDC_IN_MONTHS_LABEL, IDC_DAYS_HEADING,
+          IDC_WEEKS_HEADING, IDC_WEEK_DAYS_HEADING, IDC_MONTHS_HEADING, IDC_MONTH_DAYS_HEADING };
+
+} // namespace
+
+void COrvendalDlg::ShowProgressBar(bool show)
+{
+    const int ids[] = { IDC_PROGRESS };
+    ShowControls(ids, show);
+}
+
+void COrvendalDlg::ShowDayResult(bool show)
+{
+    const int ids[] = { IDC_DAYS };
+    ShowControls(ids, show);
+}
+
+void COrvendalDlg::ShowOtherResults(bool show)
+{
+    if (show)
+        ShowControls(kShownAfterCount, true);
+    else
+        ShowControls(kHiddenDuringLongCount, false);
+}
+
+void COrvendalDlg::FocusButton(Button button)
+{
+    switch (button) {
+    case Button::Ago:
+        FocusControl(IDC_AGO);
+        break;
+    case Button::Later:
+        FocusControl(IDC_LATER);
+        break;
+    case Button::Today:
+        FocusControl(IDC_TODAY);
+        break;
+    }
+}
+
 void COrvendalDlg::ShowControls(std::span<const int> ids, bool show)
 {
     for (const int id : ids)

@@ -25,10 +25,16 @@ public:
     // Hooks of the engine.
     BOOL ValidateInterval() override;
     void WriteControls() override { UpdateData(FALSE); }
-    void ShowControls(std::span<const int> ids, bool show) override;
+    void ShowProgressBar(bool show) override;
+    void ShowDayResult(bool show) override;
+    void ShowOtherResults(bool show) override;
     void StepProgress() override { m_ctlProgress.StepIt(); }
-    void FocusControl(int id) override;
+    void FocusButton(Button button) override;
     void ShowMessage(const std::string& text) override;
+
+    // Shows or hides these controls, in this order.
+    virtual void ShowControls(std::span<const int> ids, bool show);
+    void FocusControl(int id);
 
     void OnSysCommand(unsigned id, long param) override;
     void OnExit() { OnCancel(); }

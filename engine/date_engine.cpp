@@ -1,8 +1,5 @@
 #include "date_engine.h"
 
-#include "resource.h"
-#include "skipped_weekdays.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -23,20 +20,6 @@ constexpr SerialDay kLaterLimit = calendar::SerialFromCivil(9999, 12, 31);
 // A count with skipped days shows its progress when it runs over more than this many days per
 // progress step; there are ten steps to a long count, one every threshold + 1 days.
 constexpr long long kLongCountThreshold = 700;
-
-constexpr int kProgress[] = { IDC_PROGRESS };
-constexpr int kDaysResult[] = { IDC_DAYS };
-// The results that a long count hides, in this order, and shows again afterwards.
-constexpr int kHiddenDuringLongCount[] = { IDC_WEEKS, IDC_YEARS, IDC_YEAR_MONTHS, IDC_WEEK_DAYS,
-    IDC_YEAR_DAYS, IDC_WEEK_DAYS_HEADING, IDC_IN_DAYS_LABEL, IDC_IN_WEEKS_LABEL, IDC_IN_YEARS_LABEL,
-    IDC_YEARS_HEADING, IDC_YEAR_MONTHS_HEADING, IDC_YEAR_DAYS_HEADING, IDC_MONTHS, IDC_MONTH_DAYS,
-    IDC_IN_MONTHS_LABEL, IDC_DAYS_HEADING, IDC_WEEKS_HEADING, IDC_WEEK_DAYS_HEADING,
-    IDC_MONTHS_HEADING, IDC_MONTH_DAYS_HEADING };
-constexpr int kShownAfterCount[]
-    = { IDC_WEEKS, IDC_YEARS, IDC_YEAR_MONTHS, IDC_WEEK_DAYS, IDC_YEAR_DAYS, IDC_IN_DAYS_LABEL,
-          IDC_IN_WEEKS_LABEL, IDC_IN_YEARS_LABEL, IDC_YEARS_HEADING, IDC_YEAR_MONTHS_HEADING,
-          IDC_YEAR_DAYS_HEADING, IDC_MONTHS, IDC_MONTH_DAYS, IDC_IN_MONTHS_LABEL, IDC_DAYS_HEADING,
-          IDC_WEEKS_HEADING, IDC_WEEK_DAYS_HEADING, IDC_MONTHS_HEADING, IDC_MONTH_DAYS_HEADING };
 
 constexpr int kUnitDays = 0;
 constexpr int kUnitWeeks = 1;
@@ -96,35 +79,47 @@ int CDateEngine::CountSkipBoxes() const
 
 // ---- The difference ----
 
+CDateEngine::Decoded CDateEngine::Decode(const COleDateTime& date)
+{
+    if (date.GetStatus() != COleDateTime::valid)
+        return { false, COleDateTime::LinearFromDate(date), {} };
+    return { true, COleDateTime::LinearFromDate(date), date.GetParts() };
+}
+
+CDateEngine::Dates CDateEngine::DecodeDates() const
+{
+    return { Decode(m_dtPick1), Decode(m_dtPick2), Decode(m_dtCal1), Decode(m_dtCal2) };
+}
+
 void CDateEngine::Recalculate()
 {
     m_nDayCount = 0;
     m_nSkipCount = CountSkipBoxes();
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
-    // The fields of both dates, read once for the plain counts and the months form.
-    const PickerDays days { m_dtPick1.GetParts(), m_dtPick2.GetParts() };
+    const Dates dates = DecodeDates();
+    const SkippedWeekdays skipped(m_nSkipByDow);
     if (m_nSkipCount == 0) {
-        CountPlainDays(days);
+        CountPlainDays(dates);
         m_nDays = m_nDayCount;
         m_nRemainderDays = m_nDayCount % 7;
         WriteControls();
     } else {
-        CountSkippedDays();
+        CountSkippedDays(dates, skipped);
     }
-    CountPlainDays(days);
+    CountPlainDays(dates);
     FormWeeks();
     WriteControls();
-    CalculateMonthsAndYears(days);
+    CalculateMonthsAndYears(dates, skipped);
 }
 
-// The plain count between the working dates, which hold the picker dates here.
-void CDateEngine::CountPlainDays(const PickerDays& days)
+// The plain count between the picker dates, which the working dates hold here.
+void CDateEngine::CountPlainDays(const Dates& dates)
 {
-    if (m_dtWork1 < m_dtWork2)
-        CountDays(days.first, days.second);
+    if (dates.pick1 < dates.pick2)
+        CountDays(dates.pick1.parts, dates.pick2.parts);
     else
-        CountDays(days.second, days.first);
+        CountDays(dates.pick2.parts, dates.pick1.parts);
     m_nDayCount = std::abs(m_nDayCount);
 }
 
@@ -144,17 +139,17 @@ void CDateEngine::CountDays(const COleDateTime::Parts& earlier, const COleDateTi
     m_nDayCount = ClampToInt(later.serial - earlier.serial);
 }
 
-void CDateEngine::CountSkippedDays()
+void CDateEngine::CountSkippedDays(const Dates& dates, const SkippedWeekdays& skipped)
 {
-    const double difference = (m_dtWork1 - m_dtWork2).GetTotalDays();
+    const double difference = dates.pick1.linear - dates.pick2.linear;
     const long long threshold
         = std::isfinite(difference) ? std::llabs(static_cast<long long>(difference / 11)) : 0;
     if (threshold > kLongCountThreshold) {
-        ShowControls(kProgress, true);
+        ShowProgressBar(true);
         m_strCalculating = kCalculatingText;
-        ShowControls(kDaysResult, false);
+        ShowDayResult(false);
         WriteControls();
-        ShowControls(kHiddenDuringLongCount, false);
+        ShowOtherResults(false);
     }
 
     m_dtWork1 = m_dtCal1;
@@ -163,16 +158,16 @@ void CDateEngine::CountSkippedDays()
     m_dblDate1 = m_dtWork1;
     m_dblDate2 = m_dtWork2;
     m_nRemainderDays = 0;
-    WalkSkippedDays(threshold);
+    WalkSkippedDays(dates, skipped, threshold);
 
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
     m_nDays = m_nDayCount;
     WriteControls();
     WriteControls();
-    ShowControls(kDaysResult, true);
-    ShowControls(kShownAfterCount, true);
-    ShowControls(kProgress, false);
+    ShowDayResult(true);
+    ShowOtherResults(true);
+    ShowProgressBar(false);
     m_strCalculating.clear();
     WriteControls();
 }
@@ -181,30 +176,33 @@ void CDateEngine::CountSkippedDays()
 // whose weekday is not skipped, as a walk back from the later date would, one day a pass. The
 // walk is done in whole stretches; a long count stops where each progress step falls, with the
 // walking date and the count as they stand at that pass.
-void CDateEngine::WalkSkippedDays(long long threshold)
+void CDateEngine::WalkSkippedDays(
+    const Dates& dates, const SkippedWeekdays& skipped, long long threshold)
 {
     COleDateTime* walking = nullptr;
     double* walkingNumber = nullptr;
-    const COleDateTime* fixed = nullptr;
-    if (m_dtWork1 > m_dtWork2) {
+    const Decoded* from = nullptr;
+    const Decoded* fixed = nullptr;
+    if (dates.cal2 < dates.cal1) {
         walking = &m_dtWork1;
         walkingNumber = &m_dblDate1;
-        fixed = &m_dtWork2;
-    } else if (m_dtWork1 < m_dtWork2) {
+        from = &dates.cal1;
+        fixed = &dates.cal2;
+    } else if (dates.cal1 < dates.cal2) {
         walking = &m_dtWork2;
         walkingNumber = &m_dblDate2;
-        fixed = &m_dtWork1;
+        from = &dates.cal2;
+        fixed = &dates.cal1;
     } else {
         return;
     }
 
-    const SerialDay startDay = walking->GetSerialDay();
-    const double startLinear = COleDateTime::LinearFromDate(*walking);
-    const long long passes = startDay - fixed->GetSerialDay();
-    const SkippedWeekdays::CountBefore countBefore(SkippedWeekdays(m_nSkipByDow), startDay);
+    const SerialDay startDay = from->parts.serial;
+    const long long passes = startDay - fixed->parts.serial;
+    const SkippedWeekdays::CountBefore countBefore(skipped, startDay);
     // Every stop lies between the two dates, so the walking date stays valid.
     const auto walkBack = [&](long long days) {
-        walking->m_dt = COleDateTime::DateFromLinear(startLinear - static_cast<double>(days));
+        walking->m_dt = COleDateTime::DateFromLinear(from->linear - static_cast<double>(days));
         *walkingNumber = walking->m_dt;
         m_nDayCount = ClampToInt(countBefore(days));
     };
@@ -244,13 +242,13 @@ void CDateEngine::FormWeeks()
 
 void CDateEngine::CalculateMonthsAndYears()
 {
-    CalculateMonthsAndYears({ m_dtPick1.GetParts(), m_dtPick2.GetParts() });
+    CalculateMonthsAndYears(DecodeDates(), SkippedWeekdays(m_nSkipByDow));
 }
 
-void CDateEngine::CalculateMonthsAndYears(const PickerDays& days)
+void CDateEngine::CalculateMonthsAndYears(const Dates& dates, const SkippedWeekdays& skipped)
 {
-    const calendar::CivilDate& first = days.first.date;
-    const calendar::CivilDate& second = days.second.date;
+    const calendar::CivilDate& first = dates.pick1.parts.date;
+    const calendar::CivilDate& second = dates.pick2.parts.date;
     m_nYear1 = first.year;
     m_nMonth1 = first.month;
     m_nDay1 = first.day;
@@ -263,8 +261,8 @@ void CDateEngine::CalculateMonthsAndYears(const PickerDays& days)
     m_nYearDiff = std::abs(m_nYear1 - m_nYear2);
     m_nMonthDiff = m_nMonth2 - m_nMonth1;
     m_nDayDiff = m_nDay2 - m_nDay1;
-    const bool firstIsEarlier = m_dtWork1 < m_dtWork2;
-    const bool firstIsLater = m_dtWork1 > m_dtWork2;
+    const bool firstIsEarlier = dates.cal1 < dates.cal2;
+    const bool firstIsLater = dates.cal2 < dates.cal1;
     // Whole years and months count from the earlier date; when the later date's day of month
     // is below the earlier's, a month is borrowed, as long as the earlier date's month.
     if (firstIsEarlier) {
@@ -299,7 +297,7 @@ void CDateEngine::CalculateMonthsAndYears(const PickerDays& days)
 
     m_nYearDays = m_nMonthDays = m_nDayCount;
     if (m_nSkipCount != 0) {
-        CountDayPartWindow(firstIsEarlier);
+        CountDayPartWindow(firstIsEarlier ? dates.cal2 : dates.cal1, skipped);
         m_nYearDays = m_nMonthDays = m_nDayCount;
     }
     m_nYears = m_nYearDiff;
@@ -310,14 +308,13 @@ void CDateEngine::CalculateMonthsAndYears(const PickerDays& days)
 
 // The day part with skipped days: the counted days among the m_nDayCount calendar days that
 // end at the later date (not included).
-void CDateEngine::CountDayPartWindow(bool firstIsEarlier)
+void CDateEngine::CountDayPartWindow(const Decoded& later, const SkippedWeekdays& skipped)
 {
-    const COleDateTime& later = firstIsEarlier ? m_dtCal2 : m_dtCal1;
     // The walk back from the later date stops at the window's start, at the same time of day.
-    m_dblDate1 = m_dblDate2 = COleDateTime::DateFromLinear(
-        COleDateTime::LinearFromDate(later) - static_cast<double>(m_nDayCount));
-    const SerialDay end = later.GetSerialDay();
-    m_nDayCount = ClampToInt(SkippedWeekdays(m_nSkipByDow).CountBetween(end - m_nDayCount, end));
+    m_dblDate1 = m_dblDate2
+        = COleDateTime::DateFromLinear(later.linear - static_cast<double>(m_nDayCount));
+    const SerialDay end = later.parts.serial;
+    m_nDayCount = ClampToInt(skipped.CountBetween(end - m_nDayCount, end));
 }
 
 // ---- Stepping ----
@@ -335,7 +332,7 @@ void CDateEngine::OnLater()
 void CDateEngine::Step(Direction direction)
 {
     ValidateInterval();
-    FocusControl(direction == Direction::Back ? IDC_AGO : IDC_LATER);
+    FocusButton(direction == Direction::Back ? Button::Ago : Button::Later);
     m_nSkipCount = CountSkipBoxes();
     m_nDayCount = m_nInterval;
     if (!PassesRangePreCheck(direction)) {
@@ -507,7 +504,7 @@ void CDateEngine::SetSteppedDate(int year, int month, int day)
 void CDateEngine::OnToday()
 {
     ValidateInterval();
-    FocusControl(IDC_TODAY);
+    FocusButton(Button::Today);
     const calendar::CivilDate now = COleDateTime::GetCurrentTime().GetParts().date;
     m_dtToday.SetDate(now.year, now.month, now.day);
     if (m_nCalendar == 0 || m_nCalendar == 2)

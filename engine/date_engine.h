@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "ole_date_time.h"
+#include "skipped_weekdays.h"
 #include "win_types.h"
 
 #include <cstdint>
@@ -43,68 +44,75 @@ public:
     void UpdateDayOfYear1();
     void UpdateDayOfYear2();
 
-    // Hooks to the window.
+    // Hooks to the window; here they do nothing.
     // Reads every control into its member; an empty interval box reads as 0.
     virtual BOOL ValidateInterval() { return TRUE; }
     // Shows the members in the controls.
     virtual void WriteControls() { }
-    // Shows or hides these controls, in this order.
-    virtual void ShowControls(std::span<const int> /*ids*/, bool /*show*/) { }
+    // What a long count hides while it runs and shows again at its end.
+    virtual void ShowProgressBar(bool /*show*/) { }
+    virtual void ShowDayResult(bool /*show*/) { }
+    virtual void ShowOtherResults(bool /*show*/) { } // every result but the days, with labels
     virtual void StepProgress() { }
-    virtual void FocusControl(int /*id*/) { }
+    enum class Button {
+        Ago,
+        Later,
+        Today,
+    };
+    virtual void FocusButton(Button /*button*/) { }
     virtual void ShowMessage(const std::string& /*text*/) { }
 
-    // Working state.
-    int m_nDayCount = 0;
-    COleDateTime m_dtWork2;
-    COleDateTime m_dtWork1;
-
-    // Inputs.
-    int m_nCalendar = -1;    // 0 the 1st date moves, 1 the 2nd, 2 both
-    BOOL m_bSkipDay[7] = {}; // Monday to Sunday
+    // Inputs: what the window's controls hold, read before a command. The commands that move
+    // dates write the dates back.
+    COleDateTime m_dtPick1; // the pickers' dates, with their time of day
+    COleDateTime m_dtPick2;
+    COleDateTime m_dtCal1; // the calendars' dates
+    COleDateTime m_dtCal2;
+    BOOL m_bSkipDay[7] = {};  // Monday to Sunday
+    int m_nSkipByDow[8] = {}; // by day of week, 1 = Sunday ... 7 = Saturday; 1 = skipped
+    int m_nInterval = 0;
+    int m_nUnit = 0;      // 0 days, 1 weeks, 2 months, 3 years
+    int m_nCalendar = -1; // 0 the 1st date moves, 1 the 2nd, 2 both
+    BOOL m_bCrossOperation = FALSE;
     BOOL m_bAutoCalculate = FALSE;
 
-    // Results.
-    int m_nYears = 0;
-    int m_nYearDays = 0;
-    int m_nYearMonths = 0;
-
-    COleDateTime m_dtToday;
-    int m_nSkipByDow[8] = {}; // by day of week, 1 = Sunday ... 7 = Saturday; 1 = skipped
-    int m_nSkipCount = 0;
-    COleDateTime m_dtPick1;
-    COleDateTime m_dtPick2;
-    double m_dblDate1 = 0.0;
-    double m_dblDate2 = 0.0;
-    int m_nMonthLength = 0;
-    int m_nDayOfYear1 = 0;
-    int m_nDayOfYear2 = 0;
+    // Results: written by the calculations for the window to show.
+    int m_nDays = 0;
     int m_nWeeks = 0;
     int m_nWeekDays = 0;
+    int m_nMonths = 0;
+    int m_nMonthDays = 0;
+    int m_nYears = 0;
+    int m_nYearMonths = 0;
+    int m_nYearDays = 0;
+    int m_nDayOfYear1 = 0;
+    int m_nDayOfYear2 = 0;
+    std::string m_strCalculating; // the label shown during a long count
+
+    // Working state: what the last command left on its way, which the window's hooks may see.
+    COleDateTime m_dtToday;
+    COleDateTime m_dtWork1;
+    COleDateTime m_dtWork2;
+    COleDateTime m_dtStepped;
+    COleDateTimeSpan m_spanStep;
+    double m_dblDate1 = 0.0; // the walking dates of a count with skipped days
+    double m_dblDate2 = 0.0;
+    int m_nDayCount = 0;
+    int m_nSkipCount = 0;
+    int m_nRemainderDays = 0;
+    int m_nMonthLength = 0;
     int m_nYear1 = 0;
     int m_nYear2 = 0;
-    int m_nDay1 = 0;
-    int m_nDay2 = 0;
     int m_nMonth1 = 0;
     int m_nMonth2 = 0;
+    int m_nDay1 = 0;
+    int m_nDay2 = 0;
     int m_nYearDiff = 0;
     int m_nMonthDiff = 0;
     int m_nDayDiff = 0;
-    int m_nInterval = 0;
-    COleDateTime m_dtCal1;
-    COleDateTime m_dtCal2;
-    int m_nDays = 0;
     int m_nDoyFrom = 0;
     int m_nDoyTo = 0;
-    int m_nUnit = 0; // 0 days, 1 weeks, 2 months, 3 years
-    COleDateTime m_dtStepped;
-    int m_nMonthDays = 0;
-    int m_nMonths = 0;
-    std::string m_strCalculating;
     std::string m_strMessage;
-    COleDateTimeSpan m_spanStep;
-    int m_nRemainderDays = 0;
-    BOOL m_bCrossOperation = FALSE;
 
 private:
     enum class Direction {
@@ -113,19 +121,36 @@ private:
     };
 
     int CountSkipBoxes() const;
-    struct PickerDays
-    {
-        COleDateTime::Parts first;
-        COleDateTime::Parts second;
-    };
 
-    void CountPlainDays(const PickerDays& days);
+    // A date as a calculation reads it, decoded once.
+    struct Decoded
+    {
+        bool valid;
+        double linear;             // on the linear scale, see COleDateTime::LinearFromDate
+        COleDateTime::Parts parts; // all zero for a date that is not valid
+        bool operator<(const Decoded& other) const
+        {
+            return valid && other.valid && linear < other.linear;
+        }
+    };
+    static Decoded Decode(const COleDateTime& date);
+    // The four dates of a recalculation.
+    struct Dates
+    {
+        Decoded pick1;
+        Decoded pick2;
+        Decoded cal1;
+        Decoded cal2;
+    };
+    Dates DecodeDates() const;
+
+    void CountPlainDays(const Dates& dates);
     void CountDays(const COleDateTime::Parts& earlier, const COleDateTime::Parts& later);
-    void CalculateMonthsAndYears(const PickerDays& days);
-    void CountSkippedDays();
-    void WalkSkippedDays(long long threshold);
+    void CalculateMonthsAndYears(const Dates& dates, const SkippedWeekdays& skipped);
+    void CountSkippedDays(const Dates& dates, const SkippedWeekdays& skipped);
+    void WalkSkippedDays(const Dates& dates, const SkippedWeekdays& skipped, long long threshold);
     void FormWeeks();
-    void CountDayPartWindow(bool firstIsEarlier);
+    void CountDayPartWindow(const Decoded& later, const SkippedWeekdays& skipped);
 
     void Step(Direction direction);
     bool PassesRangePreCheck(Direction direction) const;

@@ -1,5 +1,4 @@
 #include "recording_engine.h"
-#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -167,19 +166,11 @@ TEST(Recalculate, AShortCountShowsNoProgress)
         engine.SetDates(c.first, c.second);
         engine.SkipWeekdays(c.skipped);
         engine.Recalculate();
-        EXPECT_EQ(engine.Count("show " + std::to_string(IDC_PROGRESS)), 0);
-        EXPECT_EQ(engine.Count("hide " + std::to_string(IDC_DAYS)), 0);
+        EXPECT_EQ(engine.Count("show progress"), 0);
+        EXPECT_EQ(engine.Count("hide days"), 0);
         EXPECT_EQ(engine.Count("step"), 0);
         EXPECT_TRUE(engine.m_strCalculating.empty());
     }
-}
-
-std::vector<std::string> Shown(bool show, std::initializer_list<int> ids)
-{
-    std::vector<std::string> events;
-    for (const int id : ids)
-        events.push_back((show ? "show " : "hide ") + std::to_string(id));
-    return events;
 }
 
 TEST(Recalculate, ALongCountHidesTheResultsAndStepsTheProgressTenTimes)
@@ -189,21 +180,15 @@ TEST(Recalculate, ALongCountHidesTheResultsAndStepsTheProgressTenTimes)
     engine.SkipWeekdays({ kWednesday });
     engine.Recalculate();
 
-    std::vector<std::string> expected = { "show 1060", "hide 1008", "write" };
-    for (const std::string& e : Shown(false,
-             { 1050, 1040, 1041, 1043, 1042, 1051, 1035, 1036, 1061, 1062, 1063, 1064, 1072, 1071,
-                 1073, 1070, 1075, 1051, 1074, 1077 }))
-        expected.push_back(e);
+    std::vector<std::string> expected
+        = { "show progress", "hide days", "write", "hide other results" };
     for (int step = 0; step < 10; ++step) {
         expected.push_back("step");
         expected.push_back("write");
     }
-    expected.insert(expected.end(), { "write", "write", "show 1008" });
-    for (const std::string& e : Shown(true,
-             { 1050, 1040, 1041, 1043, 1042, 1035, 1036, 1061, 1062, 1063, 1064, 1072, 1071, 1073,
-                 1070, 1075, 1051, 1074, 1077 }))
-        expected.push_back(e);
-    expected.insert(expected.end(), { "hide 1060", "write", "write", "write" });
+    expected.insert(expected.end(),
+        { "write", "write", "show days", "show other results", "hide progress", "write", "write",
+            "write" });
     EXPECT_EQ(engine.events, expected);
 
     // A step every 702 days walked back from the later date, at the same time of day.

@@ -17,17 +17,25 @@ public:
         return TRUE;
     }
     void WriteControls() override { events.push_back("write"); }
-    void ShowControls(std::span<const int> ids, bool show) override
+    void ShowProgressBar(bool show) override
     {
-        for (const int id : ids)
-            events.push_back((show ? "show " : "hide ") + std::to_string(id));
+        events.push_back(show ? "show progress" : "hide progress");
+    }
+    void ShowDayResult(bool show) override { events.push_back(show ? "show days" : "hide days"); }
+    void ShowOtherResults(bool show) override
+    {
+        events.push_back(show ? "show other results" : "hide other results");
     }
     void StepProgress() override
     {
         events.push_back("step");
         walkingDateAtStep.push_back(m_dtWork1 > m_dtWork2 ? m_dblDate1 : m_dblDate2);
     }
-    void FocusControl(int id) override { events.push_back("focus " + std::to_string(id)); }
+    void FocusButton(Button button) override
+    {
+        const char* names[] = { "Ago", "Later", "Today" };
+        events.push_back(std::string("focus ") + names[static_cast<int>(button)]);
+    }
     void ShowMessage(const std::string& text) override
     {
         events.push_back("message");

@@ -1,5 +1,4 @@
 #include "recording_engine.h"
-#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -286,8 +285,7 @@ TEST(RangeGuard, ARefusedStepChangesAndRecalculatesNothing)
     RecordingEngine engine;
     engine.m_nDays = 123;
     RunStep(engine, Command::Later, { Date(9999, 12, 20), Date(2006, 1, 1), kWeeks, 2 });
-    const std::vector<std::string> expected
-        = { "validate", "focus " + std::to_string(IDC_LATER), "message" };
+    const std::vector<std::string> expected = { "validate", "focus Later", "message" };
     EXPECT_EQ(engine.events, expected);
     EXPECT_EQ(engine.m_nDays, 123);
 }
@@ -299,15 +297,14 @@ TEST(AgoAndLater, ReadTheWindowFocusTheButtonAndAlwaysRecalculate)
     RunStep(engine, Command::Ago, { Date(2006, 3, 10), Date(2006, 3, 1), kDays, 2 });
     ASSERT_GE(engine.events.size(), 3U);
     EXPECT_EQ(engine.events[0], "validate");
-    EXPECT_EQ(engine.events[1], "focus " + std::to_string(IDC_AGO));
+    EXPECT_EQ(engine.events[1], "focus Ago");
     EXPECT_EQ(engine.m_nDays, 7);
     EXPECT_EQ(engine.m_nDayOfYear1, 67);
     EXPECT_EQ(engine.m_nDayOfYear2, 60);
 
     RecordingEngine refused;
     RunStep(refused, Command::Ago, { Date(1752, 10, 5), Date(2006, 3, 1), kDays, 5 });
-    const std::vector<std::string> expected
-        = { "validate", "focus " + std::to_string(IDC_AGO), "message" };
+    const std::vector<std::string> expected = { "validate", "focus Ago", "message" };
     EXPECT_EQ(refused.events, expected) << "the pre-check refuses before anything moves";
 }
 
@@ -336,7 +333,7 @@ TEST(Today, SetsTheChosenDatesToTodayAtMidnight)
         EXPECT_EQ(engine.m_dtCal1, engine.m_dtPick1);
         EXPECT_EQ(engine.m_dtPick2, c.secondMoves ? Date(2006, 7, 14) : Date(2002, 2, 2, 5));
         EXPECT_EQ(engine.m_dtCal2, engine.m_dtPick2);
-        EXPECT_EQ(engine.events[1], "focus " + std::to_string(IDC_TODAY));
+        EXPECT_EQ(engine.events[1], "focus Today");
         EXPECT_EQ(engine.m_nDayOfYear1, c.firstMoves ? 195 : 0);
         EXPECT_EQ(engine.m_nDayOfYear2, c.secondMoves ? 195 : 0);
         EXPECT_EQ(engine.m_nDays, c.days) << "recalculated";

@@ -231,6 +231,24 @@ TEST_F(MainWindow, ALongCountFillsTheProgressBarAndShowsTheResultsAgain)
     EXPECT_EQ(Text(IDC_WEEK_DAYS), "4");
 }
 
+// The controls a long count hides and shows, in the window's own order.
+TEST_F(MainWindow, ALongCountHidesAndShowsTheResultsInOrder)
+{
+    SetDates(COleDateTime(1752, 10, 1, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0));
+    dlg.visibilityChanges.clear();
+    Click(IDC_SKIP_SUNDAY);
+    std::vector<std::string> expected = { "show 1060", "hide 1008" };
+    for (const int id : { 1050, 1040, 1041, 1043, 1042, 1051, 1035, 1036, 1061, 1062, 1063, 1064,
+             1072, 1071, 1073, 1070, 1075, 1051, 1074, 1077 })
+        expected.push_back("hide " + std::to_string(id));
+    expected.push_back("show 1008");
+    for (const int id : { 1050, 1040, 1041, 1043, 1042, 1035, 1036, 1061, 1062, 1063, 1064, 1072,
+             1071, 1073, 1070, 1075, 1051, 1074, 1077 })
+        expected.push_back("show " + std::to_string(id));
+    expected.push_back("hide 1060");
+    EXPECT_EQ(dlg.visibilityChanges, expected);
+}
+
 TEST_F(MainWindow, TheTimeIntervalMenuSetsTheUnit)
 {
     for (QAction* top : dlg.MenuBar()->actions()) {

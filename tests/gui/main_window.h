@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // The date and time of day a picker shows, on the local clock's terms, as tests write them.
@@ -62,6 +63,8 @@ public:
     {
         if (show && ids.size() == 1 && ids.front() == IDC_DAYS)
             ++resultsShownAgain;
+        for (const int id : ids)
+            visibilityChanges.push_back((show ? "show " : "hide ") + std::to_string(id));
         COrvendalDlg::ShowControls(ids, show);
     }
 
@@ -79,6 +82,7 @@ public:
     std::vector<int> commands;
     std::vector<std::pair<int, int>> notifications; // code, id
     int resultsShownAgain = 0;
+    std::vector<std::string> visibilityChanges; // "hide 1008", in order
     std::vector<QString> shownAtSteps;
 };
 
