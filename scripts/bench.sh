@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Builds the optimised benchmarks and runs them; the figures go to the terminal, not to a test.
+# The key-press timing runs under an X server and window manager of its own (Xvfb and openbox).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-debian.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release --target engine_bench startup_bench
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build/release --target engine_bench startup_bench keypress_bench > /dev/null
+
+echo "== The engine"
 build/release/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-build/release/bench/startup_bench
+echo
+echo "== Start-up to the first painted window, offscreen"
+build/release/bench/startup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo
+echo "== A key under X"
+work="$(mktemp -d)"
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$work"' EXIT
+# shellcheck source=x_session.sh
+source scripts/x_session.sh
+start_x_session "$work"
+XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb build/release/bench/keypress_bench

@@ -50,8 +50,8 @@ check "the manual page's sections" "NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRON
 
 # Started through its launcher from an X session's own home, as a menu starts it: the window
 # opens and Ctrl+S keeps the dates in the user's data folder.
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=../../scripts/x_session.sh
+source "$(dirname "$0")/../../scripts/x_session.sh"
 start_x_session "$work"
 mkdir -p "$work/home"
 (

@@ -17,8 +17,8 @@ trap cleanup EXIT
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
 
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=../../scripts/x_session.sh
+source "$(dirname "$0")/../../scripts/x_session.sh"
 start_x_session "$work"
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 # libraries under X keep some memory
