@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "orvendal_app.h"
 
 #include <QApplication>
@@ -67,6 +68,14 @@ void EnterDataFolder(const char* program)
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (IsCommand(arguments)) {
+        const QCoreApplication application(argc, argv); // no display needed
+        return RunCommand(QCoreApplication::arguments(), stdout, stderr);
+    }
+
     const bool chosen = PlatformChosen(argc, argv);
     if (!chosen)
         OfferNoDisplayLast();

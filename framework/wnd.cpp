@@ -38,8 +38,7 @@ void CWnd::SetWindowText(const QString& text)
         // The same text again would only lose the user's selection and cost a repaint.
         if (edit->text() != text)
             edit->setText(text);
-    }
-    else if (auto* label = qobject_cast<QLabel*>(m_hWnd))
+    } else if (auto* label = qobject_cast<QLabel*>(m_hWnd))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd))
         button->setText(text);

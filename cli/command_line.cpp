@@ -1,0 +1,264 @@
+#include "command_line.h"
+
+#include "date_engine.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <array>
+#include <climits>
+#include <optional>
+
+namespace {
+
+constexpr const char* kRangeMessage = CDateEngine::kRangeMessage;
+
+constexpr const char* kUsage = "Usage: velmora diff FROM TO [--skip DAYS] [--json]\n"
+                               "       velmora step DATE N[d|w|m|y] [--skip DAYS]\n"
+                               "       velmora --help | --version\n";
+
+constexpr const char* kHelp
+    = "Without a command, velmora opens its window. With one, it prints what the window would\n"
+      "show and exits.\n"
+      "\n"
+      "  velmora diff FROM TO [--skip DAYS] [--json]\n"
+      "      How far apart the two dates are: in days, in weeks and days, in months and days,\n"
+      "      in years, months and days, and the day of the year of each. With --json, one\n"
+      "      object: days, weeks, months, years and dayOfYear.\n"
+      "  velmora step DATE N[d|w|m|y] [--skip DAYS]\n"
+      "      The date N days (d, the default), weeks, months or years after DATE, or before it\n"
+      "      for a negative N, as Later and Ago give it when both dates are DATE.\n"
+      "  velmora --help | --version\n"
+      "\n"
+      "Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of\n"
+      "weekdays left out of the day counts and of stepping by days, by name or by their first\n"
+      "three letters, in any case: sat,sun or Monday.\n"
+      "\n"
+      "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n";
+
+// A command line that cannot be run, and the argument to blame.
+struct Malformed
+{
+    QString message;
+};
+
+// A date the window cannot hold.
+struct OutOfRange
+{ };
+
+// The engine with nothing but its calculations: its one message is what the command reports.
+class CommandEngine : public CDateEngine
+{
+public:
+    void ShowMessage(const std::string& text) override
+    {
+        if (!message)
+            message = text;
+    }
+    std::optional<std::string> message;
+};
+
+COleDateTime ParseDate(const QString& text)
+{
+    if (text.compare(QLatin1String("today"), Qt::CaseInsensitive) == 0) {
+        const calendar::CivilDate now = COleDateTime::GetCurrentTime().GetParts().date;
+        return COleDateTime(now.year, now.month, now.day, 0, 0, 0);
+    }
+    static const QRegularExpression iso(QStringLiteral("^([0-9]{4,9})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch())
+        throw Malformed { QStringLiteral("not a date (YYYY-MM-DD): %1").arg(text) };
+    const int year = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    const int day = match.captured(3).toInt();
+    if (month < 1 || month > 12 || day < 1 || day > calendar::DaysInMonth(year, month))
+        throw Malformed { QStringLiteral("no such day: %1").arg(text) };
+    if (year < 1752 || year > 9999)
+        throw OutOfRange {};
+    return COleDateTime(year, month, day, 0, 0, 0);
+}
+
+// The weekdays to skip, by day of week (1 = Sunday ... 7 = Saturday).
+std::array<bool, 8> ParseSkippedDays(const QString& text)
+{
+    static const QStringList names = { QStringLiteral("sunday"), QStringLiteral("monday"),
+        QStringLiteral("tuesday"), QStringLiteral("wednesday"), QStringLiteral("thursday"),
+        QStringLiteral("friday"), QStringLiteral("saturday") };
+    std::array<bool, 8> skipped {};
+    for (const QString& part : text.split(u',')) {
+        const QString name = part.trimmed().toLower();
+        int dayOfWeek = 0;
+        for (int index = 0; index < names.size() && !dayOfWeek; ++index) {
+            if (name == names[index] || (name.size() == 3 && names[index].startsWith(name)))
+                dayOfWeek = index + 1;
+        }
+        if (!dayOfWeek)
+            throw Malformed { QStringLiteral("not a weekday: %1").arg(part) };
+        skipped[static_cast<std::size_t>(dayOfWeek)] = true;
+    }
+    return skipped;
+}
+
+void SetSkippedDays(CDateEngine& engine, const std::array<bool, 8>& skipped)
+{
+    // The skip boxes run Monday to Sunday.
+    for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
+        const bool skip = skipped[static_cast<std::size_t>(dayOfWeek)];
+        engine.m_nSkipByDow[dayOfWeek] = skip ? 1 : 0;
+        engine.m_bSkipDay[(dayOfWeek + 5) % 7] = skip ? TRUE : FALSE;
+    }
+}
+
+struct Step
+{
+    int count; // signed
+    int unit;  // 0 days, 1 weeks, 2 months, 3 years
+};
+
+Step ParseStep(const QString& text)
+{
+    static const QRegularExpression step(QStringLiteral("^([+-]?[0-9]{1,10})([dwmy]?)$"));
+    const QRegularExpressionMatch match = step.match(text);
+    bool number = false;
+    const qlonglong count = match.hasMatch() ? match.captured(1).toLongLong(&number) : 0;
+    // The interval box holds a whole number of the platform's size, without its sign.
+    if (!number || count > INT_MAX || count < -INT_MAX)
+        throw Malformed { QStringLiteral("not a step (N with d, w, m or y): %1").arg(text) };
+    const QString unit = match.captured(2);
+    const int units = unit.isEmpty() ? 0 : static_cast<int>(QStringLiteral("dwmy").indexOf(unit));
+    return { static_cast<int>(count), units };
+}
+
+// A negative step such as -2w is an argument, not an option: shielded from the parser, which
+// would read it as the options -2 and -w, and unshielded after.
+const QString kShield = QStringLiteral("\x01");
+
+QStringList Shielded(const QStringList& arguments)
+{
+    static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
+    QStringList shielded;
+    for (const QString& argument : arguments)
+        shielded << (negative.match(argument).hasMatch() ? kShield + argument : argument);
+    return shielded;
+}
+
+QString Unshielded(QString argument)
+{
+    return argument.startsWith(kShield) ? argument.mid(kShield.size()) : argument;
+}
+
+// The parser for a command: its positional arguments, --skip, and --json where it is offered.
+QStringList Parse(QCommandLineParser& parser, const QStringList& arguments, int positionals,
+    const QCommandLineOption& skip)
+{
+    parser.addOption(skip);
+    if (!parser.parse(Shielded(arguments)))
+        throw Malformed { parser.errorText() };
+    QStringList values = parser.positionalArguments();
+    for (QString& value : values)
+        value = Unshielded(value);
+    if (values.size() < positionals + 1)
+        throw Malformed { QStringLiteral("missing arguments to %1").arg(values.front()) };
+    if (values.size() > positionals + 1)
+        throw Malformed { QStringLiteral("one argument too many: %1").arg(values.back()) };
+    return values;
+}
+
+int Diff(const QStringList& arguments, std::FILE* out)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption skip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
+    const QCommandLineOption json(QStringLiteral("json"));
+    parser.addOption(json);
+    const QStringList values = Parse(parser, arguments, 2, skip);
+    const COleDateTime from = ParseDate(values[1]);
+    const COleDateTime to = ParseDate(values[2]);
+    CommandEngine engine;
+    if (parser.isSet(skip))
+        SetSkippedDays(engine, ParseSkippedDays(parser.value(skip)));
+    engine.m_dtPick1 = engine.m_dtCal1 = from;
+    engine.m_dtPick2 = engine.m_dtCal2 = to;
+    engine.UpdateDayOfYear1();
+    engine.UpdateDayOfYear2();
+    engine.Recalculate();
+    if (parser.isSet(json)) {
+        std::fprintf(out,
+            "{\"days\": %d, \"weeks\": [%d, %d], \"months\": [%d, %d], \"years\": [%d, %d, %d], "
+            "\"dayOfYear\": [%d, %d]}\n",
+            engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths,
+            engine.m_nMonthDays, engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays,
+            engine.m_nDayOfYear1, engine.m_nDayOfYear2);
+    } else {
+        std::fprintf(out,
+            "In Days: %d\nIn Weeks: %d %d\nIn Months: %d %d\nIn Years: %d %d %d\n"
+            "Day of Year: %d %d\n",
+            engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths,
+            engine.m_nMonthDays, engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays,
+            engine.m_nDayOfYear1, engine.m_nDayOfYear2);
+    }
+    return 0;
+}
+
+int StepDate(const QStringList& arguments, std::FILE* out, std::FILE* err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption skip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
+    const QStringList values = Parse(parser, arguments, 2, skip);
+    const COleDateTime date = ParseDate(values[1]);
+    const Step step = ParseStep(values[2]);
+    CommandEngine engine;
+    if (parser.isSet(skip))
+        SetSkippedDays(engine, ParseSkippedDays(parser.value(skip)));
+    engine.m_dtPick1 = engine.m_dtCal1 = engine.m_dtPick2 = engine.m_dtCal2 = date;
+    engine.m_nCalendar = 0;
+    engine.m_nUnit = step.unit;
+    engine.m_nInterval = step.count < 0 ? -step.count : step.count;
+    if (step.count < 0)
+        engine.OnAgo();
+    else
+        engine.OnLater();
+    if (engine.message) {
+        std::fprintf(err, "%s\n", engine.message->c_str());
+        return 1;
+    }
+    const calendar::CivilDate result = engine.m_dtPick1.GetParts().date;
+    std::fprintf(out, "%04d-%02d-%02d\n", result.year, result.month, result.day);
+    return 0;
+}
+
+} // namespace
+
+bool IsCommand(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    const QString& first = arguments[1];
+    return !first.startsWith(u'-') || first == QLatin1String("--help")
+        || first == QLatin1String("-h") || first == QLatin1String("--version");
+}
+
+int RunCommand(const QStringList& arguments, std::FILE* out, std::FILE* err)
+{
+    const QString command = arguments.value(1);
+    try {
+        if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+            std::fprintf(out, "%s\n%s", kUsage, kHelp);
+            return 0;
+        }
+        if (command == QLatin1String("--version")) {
+            std::fprintf(out, "velmora 1.2\n");
+            return 0;
+        }
+        if (command == QLatin1String("diff"))
+            return Diff(arguments, out);
+        if (command == QLatin1String("step"))
+            return StepDate(arguments, out, err);
+        throw Malformed { QStringLiteral("unknown command: %1").arg(command) };
+    } catch (const Malformed& malformed) {
+        std::fprintf(err, "velmora: %s\n%s", qPrintable(malformed.message), kUsage);
+        return 2;
+    } catch (const OutOfRange&) {
+        std::fprintf(err, "%s\n", kRangeMessage);
+        return 1;
+    }
+}

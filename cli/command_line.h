@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+// The calculations of the window as shell commands, without a display:
+//   velmora diff FROM TO [--skip DAYS] [--json]
+//   velmora step DATE N[d|w|m|y] [--skip DAYS]
+//   velmora --help | --version
+// They run through the window's own engine, so they print what the window shows.
+
+// Whether the program's arguments ask for a command rather than the window: a first argument
+// that is a word (the window's own arguments are options such as -platform), or help or version.
+bool IsCommand(const QStringList& arguments);
+
+// Runs the command; returns the exit code: 0 done, 1 a date outside the supported years, 2 a
+// malformed command line. Results go to out, messages to err.
+int RunCommand(const QStringList& arguments, std::FILE* out, std::FILE* err);

@@ -1,0 +1,122 @@
+// The command line's own answers: results, help, and a message and exit code for each way a
+// command line can be wrong.
+#include "command_line.h"
+#include "ole_date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Answer
+{
+    int code;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(std::FILE* file)
+{
+    std::rewind(file);
+    std::string text;
+    char chunk[256];
+    while (const std::size_t length = std::fread(chunk, 1, sizeof chunk, file))
+        text.append(chunk, length);
+    std::fclose(file);
+    return text;
+}
+
+Answer Command(const QStringList& words)
+{
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int code = RunCommand(QStringList { QStringLiteral("velmora") } + words, out, err);
+    return { code, ReadAll(out), ReadAll(err) };
+}
+
+TEST(CommandLine, PrintsTheDifferenceAsTextAndAsJson)
+{
+    const Answer text = Command({ "diff", "2005-03-15", "2006-03-10", "--skip", "sat,sun" });
+    EXPECT_EQ(text.code, 0);
+    EXPECT_EQ(text.out,
+        "In Days: 258\nIn Weeks: 51 3\nIn Months: 11 19\nIn Years: 0 11 19\nDay of Year: 74 69\n");
+    EXPECT_EQ(text.err, "");
+    const Answer json
+        = Command({ "diff", "2005-03-15", "2006-03-10", "--json", "--skip", "Saturday,SUN" });
+    EXPECT_EQ(json.out,
+        "{\"days\": 258, \"weeks\": [51, 3], \"months\": [11, 19], \"years\": [0, 11, 19], "
+        "\"dayOfYear\": [74, 69]}\n");
+}
+
+TEST(CommandLine, StepsBothWaysAndTakesToday)
+{
+    EXPECT_EQ(Command({ "step", "2005-03-15", "-2w" }).out, "2005-03-01\n");
+    EXPECT_EQ(Command({ "step", "2005-03-15", "+10", "--skip", "sat,sun" }).out, "2005-03-29\n");
+    EXPECT_EQ(Command({ "step", "2005-01-31", "1m" }).out, "2005-02-28\n");
+    const COleDateTime::Clock previous
+        = COleDateTime::SetClock([] { return COleDateTime(2006, 3, 1, 10, 30, 0); });
+    EXPECT_EQ(Command({ "step", "today", "+1y" }).out, "2007-03-01\n");
+    EXPECT_EQ(Command({ "diff", "TODAY", "2006-03-02" }).out.substr(0, 11), "In Days: 1\n");
+    COleDateTime::SetClock(previous);
+}
+
+TEST(CommandLine, AnswersHelpAndVersion)
+{
+    const Answer help = Command({ "--help" });
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("velmora diff FROM TO [--skip DAYS] [--json]"), std::string::npos);
+    EXPECT_NE(help.out.find("velmora step DATE N[d|w|m|y] [--skip DAYS]"), std::string::npos);
+    EXPECT_EQ(Command({ "--version" }).out, "velmora 1.2\n");
+    EXPECT_TRUE(IsCommand({ "velmora", "diff" }));
+    EXPECT_TRUE(IsCommand({ "velmora", "--help" }));
+    EXPECT_FALSE(IsCommand({ "velmora" })) << "the window";
+    EXPECT_FALSE(IsCommand({ "velmora", "-platform", "offscreen" })) << "the window";
+}
+
+TEST(CommandLine, RefusesWhatItCannotRun)
+{
+    const std::string range = "The date is not within 1752 and 9999.\n";
+    struct Case
+    {
+        QStringList words;
+        int code;
+        std::string message; // the start of what is printed on the error output
+    };
+    const Case cases[] = {
+        { { "diff", "1751-12-31", "2000-01-01" }, 1, range },
+        { { "diff", "2000-01-01", "10000-01-01" }, 1, range },
+        { { "step", "9999-12-31", "1" }, 1, range },
+        { { "step", "1752-01-01", "-1" }, 1, range },
+        { { "step", "9998-12-15", "+1m" }, 1, range },
+        { { "step", "9999-06-15", "1y" }, 1, range },
+        { { "diff", "2005-02-30", "2006-01-01" }, 2, "velmora: no such day: 2005-02-30\n" },
+        { { "diff", "2005-3-15", "2006-01-01" }, 2,
+            "velmora: not a date (YYYY-MM-DD): 2005-3-15\n" },
+        { { "diff", "2005-03-15" }, 2, "velmora: missing arguments to diff\n" },
+        { { "diff", "2005-03-15", "2006-01-01", "2007-01-01" }, 2,
+            "velmora: one argument too many: 2007-01-01\n" },
+        { { "diff", "2005-03-15", "2006-01-01", "--skip", "sat,fry" }, 2,
+            "velmora: not a weekday: fry\n" },
+        { { "diff", "2005-03-15", "2006-01-01", "--skip" }, 2, "velmora: Missing value after" },
+        { { "diff", "2005-03-15", "2006-01-01", "--sometimes" }, 2, "velmora: Unknown option" },
+        { { "step", "2005-03-15", "2x" }, 2, "velmora: not a step (N with d, w, m or y): 2x\n" },
+        { { "step", "2005-03-15", "-99999999999" }, 2,
+            "velmora: not a step (N with d, w, m or y): -99999999999\n" },
+        { { "step", "2005-03-15", "1", "--json" }, 2, "velmora: Unknown option 'json'" },
+        { { "when" }, 2, "velmora: unknown command: when\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.join(' ').toStdString());
+        const Answer answer = Command(c.words);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(answer.out, "");
+        EXPECT_EQ(answer.err.substr(0, c.message.size()), c.message);
+        if (c.code == 2) {
+            EXPECT_NE(answer.err.find("Usage: velmora diff"), std::string::npos);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The command line prints what the window shows: each case is done in the window, by its keys
+// and boxes, and by the program started with a command and no display.
+#include "main_window.h"
+#include "resource.h"
+
+#include <QProcess>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+struct Printed
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+Printed RunProgram(const QStringList& arguments)
+{
+    QProcess program;
+    // Without any display: a command needs none.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
+    const bool finished = program.waitForFinished(-1);
+    return { finished ? program.exitCode() : -1, QString::fromUtf8(program.readAllStandardOutput()),
+        QString::fromUtf8(program.readAllStandardError()) };
+}
+
+// Days of the week, 1 = Sunday ... 7 = Saturday, by their box and their short name.
+constexpr int kSkipBox[8] = { 0, IDC_SKIP_SUNDAY, IDC_SKIP_MONDAY, IDC_SKIP_TUESDAY,
+    IDC_SKIP_WEDNESDAY, IDC_SKIP_THURSDAY, IDC_SKIP_FRIDAY, IDC_SKIP_SATURDAY };
+constexpr const char* kShortName[8] = { "", "sun", "mon", "tue", "wed", "thu", "fri", "sat" };
+
+class CommandLineAndWindow : public MainWindow
+{
+protected:
+    // Ticks exactly these boxes, as the user clicks them.
+    void Skip(const std::set<int>& daysOfWeek)
+    {
+        for (int dow = 1; dow <= 7; ++dow) {
+            if (IsChecked(kSkipBox[dow]) != (daysOfWeek.count(dow) == 1))
+                Click(kSkipBox[dow]);
+        }
+    }
+
+    static QStringList SkipOption(const std::set<int>& daysOfWeek)
+    {
+        QStringList names;
+        for (const int dow : daysOfWeek)
+            names << QString::fromLatin1(kShortName[dow]);
+        return names.isEmpty() ? QStringList() : QStringList { "--skip", names.join(',') };
+    }
+
+    static COleDateTime Date(const QString& iso)
+    {
+        const QDate date = QDate::fromString(iso, Qt::ISODate);
+        return COleDateTime(date.year(), date.month(), date.day(), 0, 0, 0);
+    }
+};
+
+TEST_F(CommandLineAndWindow, DiffPrintsWhatTheWindowShows)
+{
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        std::set<int> skipped;
+    };
+    const Case cases[] = {
+        { "2005-03-15", "2006-03-10", { 1, 7 } },
+        { "2004-02-29", "2005-02-28", {} },
+        { "2006-03-10", "2005-03-15", { 1, 7 } },
+        { "2000-01-31", "2000-03-01", { 1, 2, 3, 4, 5, 6, 7 } },
+        { "2019-12-31", "2020-02-29", { 2, 4, 6 } },
+        { "1752-01-01", "9999-12-31", { 1, 7 } },
+        { "9999-12-31", "1752-09-14", { 3 } },
+        { "2007-01-31", "2007-01-31", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.to);
+        SetDates(Date(c.from), Date(c.to));
+        Skip(c.skipped);
+        const QString window
+            = QStringLiteral("In Days: %1\nIn Weeks: %2 %3\nIn Months: %4 %5\n"
+                             "In Years: %6 %7 %8\nDay of Year: %9 %10\n")
+                  .arg(Text(IDC_DAYS), Text(IDC_WEEKS), Text(IDC_WEEK_DAYS), Text(IDC_MONTHS),
+                      Text(IDC_MONTH_DAYS), Text(IDC_YEARS), Text(IDC_YEAR_MONTHS),
+                      Text(IDC_YEAR_DAYS), Text(IDC_DAY_OF_YEAR1), Text(IDC_DAY_OF_YEAR2));
+        const Printed printed
+            = RunProgram(QStringList { "diff", c.from, c.to } + SkipOption(c.skipped));
+        EXPECT_EQ(printed.code, 0) << printed.err.toStdString();
+        EXPECT_EQ(printed.out, window);
+    }
+}
+
+TEST_F(CommandLineAndWindow, StepPrintsWhatLaterAndAgoGive)
+{
+    struct Case
+    {
+        const char* date;
+        const char* step;
+        std::set<int> skipped;
+    };
+    const Case cases[] = {
+        { "2005-03-15", "-2w", {} },
+        { "2004-02-29", "+1y", {} },
+        { "2005-01-31", "1m", {} },
+        { "2005-03-31", "-1m", {} },
+        { "2005-03-15", "+10", { 1, 7 } },
+        { "2005-03-18", "-3d", { 1, 7 } },
+        { "2000-01-01", "+5", { 1, 2, 3, 4, 5, 6, 7 } },
+        { "2000-01-01", "0", {} },
+        { "9999-12-31", "1", {} },
+        { "1752-01-01", "-1", {} },
+        { "9998-12-15", "+1m", {} },
+        { "1753-01-15", "-1y", {} },
+    };
+    const std::pair<QChar, Qt::Key> units[]
+        = { { u'd', Qt::Key_D }, { u'w', Qt::Key_W }, { u'm', Qt::Key_M }, { u'y', Qt::Key_Y } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.step);
+        QString step = QString::fromLatin1(c.step);
+        Qt::Key unit = Qt::Key_D;
+        for (const auto& [letter, key] : units) {
+            if (step.endsWith(letter)) {
+                unit = key;
+                step.chop(1);
+            }
+        }
+        const int count = step.toInt();
+        SetDates(Date(c.date), Date(c.date));
+        Skip(c.skipped);
+        Press(Qt::Key_1, Qt::ControlModifier);
+        Press(unit, Qt::ControlModifier);
+        TypeInterval(QString::number(std::abs(count)));
+        messages.clear();
+        Press(step.startsWith(u'-') ? Qt::Key_F6 : Qt::Key_F7);
+        const Printed printed
+            = RunProgram(QStringList { "step", c.date, c.step } + SkipOption(c.skipped));
+        if (messages.empty()) {
+            EXPECT_EQ(printed.code, 0) << printed.err.toStdString();
+            EXPECT_EQ(printed.out, Shown(Item(IDC_PICK1)).date().toString(Qt::ISODate) + "\n");
+        } else {
+            EXPECT_EQ(printed.code, 1);
+            EXPECT_EQ(printed.err, messages.front() + "\n");
+            EXPECT_EQ(printed.out, "");
+        }
+    }
+}
+
+} // namespace
