@@ -147,11 +147,12 @@ QString Unshielded(QString argument)
     return argument.startsWith(kShield) ? argument.mid(kShield.size()) : argument;
 }
 
-// The parser for a command: its positional arguments, --skip, and --json where it is offered.
-QStringList Parse(QCommandLineParser& parser, const QStringList& arguments, int positionals,
-    const QCommandLineOption& skip)
+const QCommandLineOption kSkip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
+
+// The command's positional arguments, the command first, and its options in the parser.
+QStringList Parse(QCommandLineParser& parser, const QStringList& arguments, int positionals)
 {
-    parser.addOption(skip);
+    parser.addOption(kSkip);
     if (!parser.parse(Shielded(arguments)))
         throw Malformed { parser.errorText() };
     QStringList values = parser.positionalArguments();
@@ -164,51 +165,47 @@ QStringList Parse(QCommandLineParser& parser, const QStringList& arguments, int 
     return values;
 }
 
+// The weekdays of --skip, checked before anything is calculated.
+std::array<bool, 8> SkippedDays(const QCommandLineParser& parser)
+{
+    return parser.isSet(kSkip) ? ParseSkippedDays(parser.value(kSkip)) : std::array<bool, 8> {};
+}
+
 int Diff(const QStringList& arguments, std::FILE* out)
 {
     QCommandLineParser parser;
-    const QCommandLineOption skip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
     const QCommandLineOption json(QStringLiteral("json"));
     parser.addOption(json);
-    const QStringList values = Parse(parser, arguments, 2, skip);
+    const QStringList values = Parse(parser, arguments, 2);
     const COleDateTime from = ParseDate(values[1]);
     const COleDateTime to = ParseDate(values[2]);
     CommandEngine engine;
-    if (parser.isSet(skip))
-        SetSkippedDays(engine, ParseSkippedDays(parser.value(skip)));
+    SetSkippedDays(engine, SkippedDays(parser));
     engine.m_dtPick1 = engine.m_dtCal1 = from;
     engine.m_dtPick2 = engine.m_dtCal2 = to;
     engine.UpdateDayOfYear1();
     engine.UpdateDayOfYear2();
     engine.Recalculate();
-    if (parser.isSet(json)) {
-        std::fprintf(out,
-            "{\"days\": %d, \"weeks\": [%d, %d], \"months\": [%d, %d], \"years\": [%d, %d, %d], "
-            "\"dayOfYear\": [%d, %d]}\n",
-            engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths,
-            engine.m_nMonthDays, engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays,
-            engine.m_nDayOfYear1, engine.m_nDayOfYear2);
-    } else {
-        std::fprintf(out,
-            "In Days: %d\nIn Weeks: %d %d\nIn Months: %d %d\nIn Years: %d %d %d\n"
-            "Day of Year: %d %d\n",
-            engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths,
-            engine.m_nMonthDays, engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays,
-            engine.m_nDayOfYear1, engine.m_nDayOfYear2);
-    }
+    // The results in the window's order, as lines or as one JSON object.
+    const char* format = parser.isSet(json)
+        ? "{\"days\": %d, \"weeks\": [%d, %d], \"months\": [%d, %d], \"years\": [%d, %d, %d], "
+          "\"dayOfYear\": [%d, %d]}\n"
+        : "In Days: %d\nIn Weeks: %d %d\nIn Months: %d %d\nIn Years: %d %d %d\n"
+          "Day of Year: %d %d\n";
+    std::fprintf(out, format, engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths,
+        engine.m_nMonthDays, engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays,
+        engine.m_nDayOfYear1, engine.m_nDayOfYear2);
     return 0;
 }
 
 int StepDate(const QStringList& arguments, std::FILE* out, std::FILE* err)
 {
     QCommandLineParser parser;
-    const QCommandLineOption skip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
-    const QStringList values = Parse(parser, arguments, 2, skip);
+    const QStringList values = Parse(parser, arguments, 2);
     const COleDateTime date = ParseDate(values[1]);
     const Step step = ParseStep(values[2]);
     CommandEngine engine;
-    if (parser.isSet(skip))
-        SetSkippedDays(engine, ParseSkippedDays(parser.value(skip)));
+    SetSkippedDays(engine, SkippedDays(parser));
     engine.m_dtPick1 = engine.m_dtCal1 = engine.m_dtPick2 = engine.m_dtCal2 = date;
     engine.m_nCalendar = 0;
     engine.m_nUnit = step.unit;
