@@ -15,6 +15,12 @@ public:
     explicit SkippedWeekdays(const int (&skipByDow)[8]);
 
     int CountedPerWeek() const { return m_countedPerWeek; }
+    // Bit d - 1 set: day of week d (1 = Sunday ... 7 = Saturday) is counted.
+    unsigned CountedMask() const { return m_counted; }
+    bool Counts(calendar::SerialDay day) const
+    {
+        return (m_counted >> (calendar::DayOfWeek(day) - 1)) & 1U;
+    }
 
     // Counted days in [from, to); 0 when to is not after from.
     std::int64_t CountBetween(calendar::SerialDay from, calendar::SerialDay to) const;
