@@ -4,6 +4,7 @@
 #include "skipped_weekdays.h"
 #include "window_hooks.h"
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -15,6 +16,20 @@ void SkipWeekend(CDateEngine& engine)
 {
     engine.m_bSkipDay[5] = engine.m_bSkipDay[6] = TRUE;
     engine.m_nSkipByDow[1] = engine.m_nSkipByDow[7] = 1;
+}
+
+// 10,000 holidays spread over the supported years, at a fixed seed.
+const HolidayDays& TenThousandHolidays()
+{
+    static const HolidayDays holidays = [] {
+        std::mt19937_64 random(12);
+        std::vector<calendar::SerialDay> days;
+        while (days.size() < 10000)
+            days.push_back(
+                kFirstDay + static_cast<calendar::SerialDay>(random() % (kLastDay - kFirstDay)));
+        return HolidayDays(days);
+    }();
+    return holidays;
 }
 
 // 1 October 1752 to 31 December 9999, with or without Saturday and Sunday skipped.
@@ -33,6 +48,22 @@ void RecalculateWholeRange(benchmark::State& state, bool skippingWeekend)
 }
 BENCHMARK_CAPTURE(RecalculateWholeRange, SkippingWeekend, true);
 BENCHMARK_CAPTURE(RecalculateWholeRange, EveryDay, false);
+
+// The same with Saturday and Sunday skipped and 10,000 holidays left out.
+void RecalculateWholeRangeWithHolidays(benchmark::State& state)
+{
+    HookedEngine engine;
+    engine.m_dtPick1 = engine.m_dtCal1 = COleDateTime(1752, 10, 1, 0, 0, 0);
+    engine.m_dtPick2 = engine.m_dtCal2 = COleDateTime(9999, 12, 31, 0, 0, 0);
+    SkipWeekend(engine);
+    engine.m_pHolidays = &TenThousandHolidays();
+    for (auto _ : state) {
+        engine.Recalculate();
+        benchmark::DoNotOptimize(engine.m_nDays);
+    }
+    benchmark::DoNotOptimize(engine.seen);
+}
+BENCHMARK(RecalculateWholeRangeWithHolidays);
 
 // The floor: the kept days between the same two dates, in closed form, from what the engine is
 // given (the two dates and the skip flags by day of week), for every mask in turn.
@@ -60,11 +91,14 @@ void CountKeptDaysClosedForm(benchmark::State& state)
 }
 BENCHMARK(CountKeptDaysClosedForm);
 
-// Later by 2,000,000 working days from 1 January 1800, Saturday and Sunday skipped.
-void LaterSkipWalkOfTwoMillionDays(benchmark::State& state)
+// Later by 2,000,000 working days from 1 January 1800, Saturday and Sunday skipped, with or
+// without 10,000 holidays.
+void LaterSkipWalkOfTwoMillionDays(benchmark::State& state, bool withHolidays)
 {
     HookedEngine engine;
     SkipWeekend(engine);
+    if (withHolidays)
+        engine.m_pHolidays = &TenThousandHolidays();
     engine.m_nCalendar = 0;
     engine.m_nUnit = 0;
     engine.m_nInterval = 2000000;
@@ -76,7 +110,8 @@ void LaterSkipWalkOfTwoMillionDays(benchmark::State& state)
     }
     benchmark::DoNotOptimize(engine.seen);
 }
-BENCHMARK(LaterSkipWalkOfTwoMillionDays);
+BENCHMARK_CAPTURE(LaterSkipWalkOfTwoMillionDays, WeekendSkipped, false);
+BENCHMARK_CAPTURE(LaterSkipWalkOfTwoMillionDays, WithHolidays, true);
 
 } // namespace
 
@@ -87,6 +122,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("RecalculateWholeRange/SkippingWeekend", "CountKeptDaysClosedForm",
         "a whole-range difference with the window's hooks, against its floor");
+    reporter.PrintRatio("RecalculateWholeRangeWithHolidays",
+        "RecalculateWholeRange/SkippingWeekend",
+        "the same with 10,000 holidays left out, against none");
     benchmark::Shutdown();
     return 0;
 }

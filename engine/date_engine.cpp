@@ -98,19 +98,27 @@ void CDateEngine::Recalculate()
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
     const Dates dates = DecodeDates();
-    const SkippedWeekdays skipped(m_nSkipByDow);
-    if (m_nSkipCount == 0) {
+    const SkippedWeekdays weekdays(m_nSkipByDow);
+    const KeptDays kept = Kept(weekdays);
+    if (m_nSkipCount == 0 && !LeavesOutHolidays()) {
         CountPlainDays(dates);
         m_nDays = m_nDayCount;
         m_nRemainderDays = m_nDayCount % 7;
         WriteControls();
     } else {
-        CountSkippedDays(dates, skipped);
+        CountSkippedDays(dates, kept);
     }
     CountPlainDays(dates);
     FormWeeks();
     WriteControls();
-    CalculateMonthsAndYears(dates, skipped);
+    CalculateMonthsAndYears(dates, kept);
+}
+
+KeptDays CDateEngine::Kept(const SkippedWeekdays& weekdays) const
+{
+    if (!LeavesOutHolidays())
+        return KeptDays(weekdays, {});
+    return KeptDays(weekdays, m_pHolidays->OnKeptWeekdays(weekdays));
 }
 
 // The plain count between the picker dates, which the working dates hold here.
@@ -139,7 +147,7 @@ void CDateEngine::CountDays(const COleDateTime::Parts& earlier, const COleDateTi
     m_nDayCount = ClampToInt(later.serial - earlier.serial);
 }
 
-void CDateEngine::CountSkippedDays(const Dates& dates, const SkippedWeekdays& skipped)
+void CDateEngine::CountSkippedDays(const Dates& dates, const KeptDays& kept)
 {
     const double difference = dates.pick1.linear - dates.pick2.linear;
     const long long threshold
@@ -158,7 +166,7 @@ void CDateEngine::CountSkippedDays(const Dates& dates, const SkippedWeekdays& sk
     m_dblDate1 = m_dtWork1;
     m_dblDate2 = m_dtWork2;
     m_nRemainderDays = 0;
-    WalkSkippedDays(dates, skipped, threshold);
+    WalkSkippedDays(dates, kept, threshold);
 
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
@@ -176,8 +184,7 @@ void CDateEngine::CountSkippedDays(const Dates& dates, const SkippedWeekdays& sk
 // whose weekday is not skipped, as a walk back from the later date would, one day a pass. The
 // walk is done in whole stretches; a long count stops where each progress step falls, with the
 // walking date and the count as they stand at that pass.
-void CDateEngine::WalkSkippedDays(
-    const Dates& dates, const SkippedWeekdays& skipped, long long threshold)
+void CDateEngine::WalkSkippedDays(const Dates& dates, const KeptDays& kept, long long threshold)
 {
     COleDateTime* walking = nullptr;
     double* walkingNumber = nullptr;
@@ -199,12 +206,14 @@ void CDateEngine::WalkSkippedDays(
 
     const SerialDay startDay = from->parts.serial;
     const long long passes = startDay - fixed->parts.serial;
-    const SkippedWeekdays::CountBefore countBefore(skipped, startDay);
-    // Every stop lies between the two dates, so the walking date stays valid.
+    const SkippedWeekdays::CountBefore countBefore(kept.Weekdays(), startDay);
+    KeptDays::HolidaysBefore holidaysBefore(kept, startDay);
+    // Every stop lies between the two dates, so the walking date stays valid; each lies farther
+    // back than the one before.
     const auto walkBack = [&](long long days) {
         walking->m_dt = COleDateTime::DateFromLinear(from->linear - static_cast<double>(days));
         *walkingNumber = walking->m_dt;
-        m_nDayCount = ClampToInt(countBefore(days));
+        m_nDayCount = ClampToInt(countBefore(days) - holidaysBefore(days));
     };
 
     if (threshold > kLongCountThreshold) {
@@ -222,6 +231,13 @@ void CDateEngine::WalkSkippedDays(
 
 void CDateEngine::FormWeeks()
 {
+    if (LeavesOutHolidays() && m_nSkipCount < 7) {
+        // Whole weeks of kept days, and the kept days beyond them.
+        const int keptWeek = 7 - m_nSkipCount;
+        m_nWeeks = m_nDays / keptWeek;
+        m_nRemainderDays = m_nWeekDays = m_nDays % keptWeek;
+        return;
+    }
     m_nWeeks = (m_nDayCount - m_nDayCount % 7) / 7;
     if (m_nSkipCount == 0) {
         m_nRemainderDays = m_nDayCount % 7;
@@ -242,10 +258,11 @@ void CDateEngine::FormWeeks()
 
 void CDateEngine::CalculateMonthsAndYears()
 {
-    CalculateMonthsAndYears(DecodeDates(), SkippedWeekdays(m_nSkipByDow));
+    const SkippedWeekdays weekdays(m_nSkipByDow);
+    CalculateMonthsAndYears(DecodeDates(), Kept(weekdays));
 }
 
-void CDateEngine::CalculateMonthsAndYears(const Dates& dates, const SkippedWeekdays& skipped)
+void CDateEngine::CalculateMonthsAndYears(const Dates& dates, const KeptDays& kept)
 {
     const calendar::CivilDate& first = dates.pick1.parts.date;
     const calendar::CivilDate& second = dates.pick2.parts.date;
@@ -296,8 +313,8 @@ void CDateEngine::CalculateMonthsAndYears(const Dates& dates, const SkippedWeekd
     }
 
     m_nYearDays = m_nMonthDays = m_nDayCount;
-    if (m_nSkipCount != 0) {
-        CountDayPartWindow(firstIsEarlier ? dates.cal2 : dates.cal1, skipped);
+    if (m_nSkipCount != 0 || LeavesOutHolidays()) {
+        CountDayPartWindow(firstIsEarlier ? dates.cal2 : dates.cal1, kept);
         m_nYearDays = m_nMonthDays = m_nDayCount;
     }
     m_nYears = m_nYearDiff;
@@ -308,13 +325,13 @@ void CDateEngine::CalculateMonthsAndYears(const Dates& dates, const SkippedWeekd
 
 // The day part with skipped days: the counted days among the m_nDayCount calendar days that
 // end at the later date (not included).
-void CDateEngine::CountDayPartWindow(const Decoded& later, const SkippedWeekdays& skipped)
+void CDateEngine::CountDayPartWindow(const Decoded& later, const KeptDays& kept)
 {
     // The walk back from the later date stops at the window's start, at the same time of day.
     m_dblDate1 = m_dblDate2
         = COleDateTime::DateFromLinear(later.linear - static_cast<double>(m_nDayCount));
     const SerialDay end = later.parts.serial;
-    m_nDayCount = ClampToInt(skipped.CountBetween(end - m_nDayCount, end));
+    m_nDayCount = ClampToInt(kept.CountBetween(end - m_nDayCount, end));
 }
 
 // ---- Stepping ----
@@ -375,19 +392,23 @@ COleDateTime& CDateEngine::SelectedWork(int index)
     return index == 0 ? m_dtWork1 : m_dtWork2;
 }
 
-// Day and week steps, also over skipped weekdays. Every selected date's new day is found
-// first, in wide arithmetic: when any of them would leave the supported years, nothing moves
-// and the result is false.
+// Day and week steps, also over skipped weekdays and holidays. Every selected date's new day is
+// found first, in wide arithmetic: when any of them would leave the supported years, nothing
+// moves and the result is false.
 bool CDateEngine::StepByDays(Direction direction)
 {
-    const bool skipWalk = m_nUnit == kUnitDays && m_nSkipCount >= 1 && m_nSkipCount <= 6;
-    const bool plainStep = (m_nUnit == kUnitDays && m_nSkipCount == 0) || m_nUnit == kUnitWeeks;
+    const bool leavesOut
+        = (m_nSkipCount >= 1 && m_nSkipCount <= 6) || (m_nSkipCount == 0 && LeavesOutHolidays());
+    const bool skipWalk = m_nUnit == kUnitDays && leavesOut;
+    const bool plainStep
+        = (m_nUnit == kUnitDays && m_nSkipCount == 0 && !skipWalk) || m_nUnit == kUnitWeeks;
     if (!skipWalk && !plainStep)
         return true; // every weekday skipped: no date moves
 
     const long long count = m_nUnit == kUnitWeeks ? 7LL * m_nInterval : m_nInterval;
     const long long sign = direction == Direction::Forward ? 1 : -1;
-    const SkippedWeekdays skipped(m_nSkipByDow);
+    const SkippedWeekdays weekdays(m_nSkipByDow);
+    const KeptDays kept = Kept(weekdays);
     long long moves[2] = { 0, 0 };
     for (int index = 0; index < 2; ++index) {
         if (m_nCalendar != index && m_nCalendar != 2)
@@ -395,12 +416,11 @@ bool CDateEngine::StepByDays(Direction direction)
         const SerialDay start = SelectedWork(index).GetSerialDay();
         SerialDay target = start + sign * count;
         if (skipWalk) {
-            // A walk over skipped weekdays only ever moves in the direction of the command.
+            // A walk over skipped days only ever moves in the direction of the command.
             if (count <= 0)
                 target = start;
             else
-                target
-                    = sign > 0 ? skipped.WalkForward(start, count) : skipped.WalkBack(start, count);
+                target = sign > 0 ? kept.WalkForward(start, count) : kept.WalkBack(start, count);
         }
         if (target < kFirstSteppedDay || target > kLastSteppedDay)
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar.h"
+#include "holidays.h"
 #include "ole_date_time.h"
 #include "skipped_weekdays.h"
 #include "win_types.h"
@@ -75,6 +76,9 @@ public:
     int m_nCalendar = -1; // 0 the 1st date moves, 1 the 2nd, 2 both
     BOOL m_bCrossOperation = FALSE;
     BOOL m_bAutoCalculate = FALSE;
+    // Left out of the counts and of stepping by days like skipped weekdays, when set and not
+    // empty; the engine does not own them.
+    const HolidayDays* m_pHolidays = nullptr;
 
     // Results: written by the calculations for the window to show.
     int m_nDays = 0;
@@ -121,6 +125,9 @@ private:
     };
 
     int CountSkipBoxes() const;
+    bool LeavesOutHolidays() const { return m_pHolidays && !m_pHolidays->Empty(); }
+    // The days a count keeps: the weekdays that are not skipped, less the holidays left out.
+    KeptDays Kept(const SkippedWeekdays& weekdays) const;
 
     // A date as a calculation reads it, decoded once.
     struct Decoded
@@ -146,11 +153,11 @@ private:
 
     void CountPlainDays(const Dates& dates);
     void CountDays(const COleDateTime::Parts& earlier, const COleDateTime::Parts& later);
-    void CalculateMonthsAndYears(const Dates& dates, const SkippedWeekdays& skipped);
-    void CountSkippedDays(const Dates& dates, const SkippedWeekdays& skipped);
-    void WalkSkippedDays(const Dates& dates, const SkippedWeekdays& skipped, long long threshold);
+    void CalculateMonthsAndYears(const Dates& dates, const KeptDays& kept);
+    void CountSkippedDays(const Dates& dates, const KeptDays& kept);
+    void WalkSkippedDays(const Dates& dates, const KeptDays& kept, long long threshold);
     void FormWeeks();
-    void CountDayPartWindow(const Decoded& later, const SkippedWeekdays& skipped);
+    void CountDayPartWindow(const Decoded& later, const KeptDays& kept);
 
     void Step(Direction direction);
     bool PassesRangePreCheck(Direction direction) const;

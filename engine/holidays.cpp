@@ -39,6 +39,19 @@ std::int64_t KeptDays::CountBetween(SerialDay from, SerialDay to) const
     return m_weekdays.CountBetween(from, to) - HolidaysBetween(from, to);
 }
 
+KeptDays::HolidaysBefore::HolidaysBefore(const KeptDays& kept, SerialDay end)
+    : m_holidays(kept.m_holidays),
+      m_end(end),
+      m_last(std::lower_bound(m_holidays.begin(), m_holidays.end(), end)),
+      m_first(m_last)
+{ }
+
+std::int64_t KeptDays::HolidaysBefore::operator()(std::int64_t days)
+{
+    m_first = std::lower_bound(m_holidays.begin(), m_first, m_end - days);
+    return m_last - m_first;
+}
+
 // Walking count kept days passes count + j kept weekdays, where j is the number of holidays it
 // steps over. Numbering the kept weekdays after start 1, 2, ..., the k-th holiday on the way has
 // a number n(k) with n(k) - k never falling as k grows; the walk steps over the j-th holiday and

@@ -37,10 +37,28 @@ public:
     // keptHolidays: sorted holidays, each on a weekday that weekdays keeps.
     KeptDays(const SkippedWeekdays& weekdays, std::span<const calendar::SerialDay> keptHolidays);
 
+    const SkippedWeekdays& Weekdays() const { return m_weekdays; }
     // Kept days in [from, to); 0 when to is not after from.
     std::int64_t CountBetween(calendar::SerialDay from, calendar::SerialDay to) const;
     // Holidays left out in [from, to).
     std::int64_t HolidaysBetween(calendar::SerialDay from, calendar::SerialDay to) const;
+
+    // Counts the holidays left out among the days just before a fixed day, for a walk back that
+    // stops ever farther from it: each count searches only the holidays the last one passed.
+    class HolidaysBefore
+    {
+    public:
+        HolidaysBefore(const KeptDays& kept, calendar::SerialDay end);
+        // Holidays in [end - days, end). Preconditions: days >= 0, and at least the days of the
+        // call before.
+        std::int64_t operator()(std::int64_t days);
+
+    private:
+        std::span<const calendar::SerialDay> m_holidays;
+        calendar::SerialDay m_end;
+        std::span<const calendar::SerialDay>::iterator m_last;  // the first holiday from end
+        std::span<const calendar::SerialDay>::iterator m_first; // the first one counted last
+    };
 
     // The day on which a walk from start ends after passing count kept days, one day at a time
     // forward or back; start itself is not counted. Preconditions: count > 0 and at least one
