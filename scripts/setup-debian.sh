@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-dejavu-core tzdata
     xvfb openbox xdotool x11-utils xdg-utils
-    desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin)
+    desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin libical-dev pkg-config
+    python3-numpy)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "date_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -227,10 +228,11 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, 
     { };
     if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    std::vector<std::uint8_t> bytes(count);
+    // No more room than the file takes: a large limit costs nothing for a small file.
+    std::vector<std::uint8_t> bytes(std::min(count, static_cast<std::size_t>(status.st_size)));
     std::size_t read = 0;
-    while (read < count) {
-        const ssize_t n = ::read(file.get(), bytes.data() + read, count - read);
+    while (read < bytes.size()) {
+        const ssize_t n = ::read(file.get(), bytes.data() + read, bytes.size() - read);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "calendar.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// The holiday list, kept as an iCalendar file (RFC 5545) that any calendar program can export:
+// each holiday an all-day event, on one day or on the days of a yearly rule.
+inline constexpr const char* kHolidayFileName = "holidays.ics";
+
+struct HolidayEvent
+{
+    calendar::CivilDate date; // its first day: the start's calendar day, also for a timed event
+    std::string name;
+    std::string yearlyRule; // the RRULE of a yearly holiday (FREQ=YEARLY...); empty for one day
+    std::vector<calendar::CivilDate> exceptions; // days the rule does not give (EXDATE)
+    std::string uid;
+};
+
+struct HolidayList
+{
+    std::vector<HolidayEvent> events; // by date, then name
+    bool leaveOut = false;            // whether the counts leave the holidays out
+};
+
+// What a file gave: the holidays, and a line for each event that was passed over and why.
+struct ReadHolidays
+{
+    HolidayList list;
+    std::vector<std::string> skipped;
+};
+
+// A file that is not a well-formed iCalendar: what is wrong, naming the line or the event.
+struct HolidayFileError
+{
+    std::string message;
+};
+
+std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& text);
+std::string FormatHolidays(const HolidayList& list);
+
+// Every day of the events within 1752 to 9999, in no particular order.
+std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events);
+
+// Puts the events in the list's order: by date, then name.
+void SortHolidays(std::vector<HolidayEvent>& events);
