@@ -1,6 +1,7 @@
 #include "orvendal_dlg.h"
 
 #include "about_dlg.h"
+#include "holidays_dlg.h"
 #include "icon.h"
 #include "main_dialog.h"
 #include "menu.h"
@@ -8,6 +9,7 @@
 #include "program_text.h"
 #include "resource.h"
 
+#include <QGroupBox>
 #include <QMenuBar>
 
 // The first entry that matches runs.
@@ -63,6 +65,7 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
     { EN_KILLFOCUS, IDC_INTERVAL, &COrvendalDlg::ValidateInterval },
     { EN_SETFOCUS, IDC_INTERVAL, &COrvendalDlg::OnIntervalSetFocus },
     { BN_CLICKED, ID_FILE_LOAD_DATES, &COrvendalDlg::LoadDates },
+    { BN_CLICKED, ID_EDIT_HOLIDAYS, &COrvendalDlg::OnHolidays },
 };
 
 COrvendalDlg::COrvendalDlg(QWidget* parent)
@@ -166,6 +169,13 @@ BOOL COrvendalDlg::OnInitDialog()
     m_strCalculating.clear();
     UpdateData(FALSE);
 
+    if (const auto error = m_holidayBook.Load()) {
+        AfxMessageBox(
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not loaded: %2."))
+                .arg(QString::fromLatin1(kHolidayFileName), QString::fromStdString(*error)),
+            MB_ICONEXCLAMATION);
+    }
+    UseHolidays();
     try {
         LoadDates();
     } catch (const std::exception& error) {
@@ -201,6 +211,23 @@ void COrvendalDlg::OnAbout()
 {
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
+}
+
+void COrvendalDlg::OnHolidays()
+{
+    CHolidaysDlg holidays(m_holidayBook, this);
+    holidays.DoModal();
+    UseHolidays();
+    RecalculateIfAuto();
+}
+
+void COrvendalDlg::UseHolidays()
+{
+    const bool leaveOut = m_holidayBook.LeavesOut() && !m_holidayBook.Days().Empty();
+    m_pHolidays = leaveOut ? &m_holidayBook.Days() : nullptr;
+    static_cast<QGroupBox*>(GetDlgItem(IDC_SKIP_GROUP))
+        ->setTitle(leaveOut ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s) + holidays"))
+                            : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)")));
 }
 
 void COrvendalDlg::OnAppWebsite()

@@ -2,6 +2,7 @@
 
 #include "date_engine.h"
 #include "dialog.h"
+#include "holiday_book.h"
 #include "image_button.h"
 #include "message_map.h"
 
@@ -40,6 +41,7 @@ public:
     void OnExit() { OnCancel(); }
     void OnReadme();
     void OnAbout();
+    void OnHolidays();
     void OnAppWebsite();
     void OnDonate();
     void SaveDates();
@@ -139,4 +141,9 @@ private:
     void OnSkip(int box);
     void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
     void RecalculateIfAuto();
+    // Lets the counts leave the holidays out when the list says so, and the skip box's title
+    // tell it.
+    void UseHolidays();
+
+    HolidayBook m_holidayBook;
 };

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -544,6 +545,11 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         edit->setReadOnly(control.style & ES_READONLY);
         edit->setAlignment(textAlignment);
         return edit;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(this);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
     }
     case ControlKind::Static: {
         auto* label = new QLabel(text, this);

@@ -15,6 +15,7 @@ enum class ControlKind {
     Static,
     GroupBox,
     ProgressBar,
+    ListBox,
     Icon, // a static showing the dialog's icon
 };
 

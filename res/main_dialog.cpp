@@ -68,7 +68,7 @@ constexpr ControlTemplate kControls[] = {
     { IDC_IN_DAYS_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "In Days:"), 45, 258, 32, 8, 0 },
     { IDC_DAYS, Edit, "", 81, 255, 36, 14, kResult },
     { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Date Difference"), 7, 234, 366, 70, 0 },
-    { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)"), 292, 3, 81, 142, 0 },
+    { IDC_SKIP_GROUP, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)"), 292, 3, 81, 142, 0 },
     { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Day of Year:"), 49, 132, 43, 8, SS_CENTER },
     { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Day of Year:"), 190, 132, 43, 8, SS_CENTER },
     { IDC_DAY_OF_YEAR1, Static, QT_TRANSLATE_NOOP("Velmora", "Static"), 94, 132, 19, 8, 0 },

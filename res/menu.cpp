@@ -56,6 +56,8 @@ constexpr MenuItem kEditMenu[] = {
     kSeparator,
     { QT_TRANSLATE_NOOP("Velmora", "Focus on Edit Box"), QT_TRANSLATE_NOOP("Velmora", "F9"),
         ID_EDIT_FOCUS_EDIT_BOX, {} },
+    kSeparator,
+    { QT_TRANSLATE_NOOP("Velmora", "&Holidays..."), "", ID_EDIT_HOLIDAYS, {} },
 };
 
 constexpr MenuItem kHelpMenu[] = {

@@ -74,6 +74,7 @@ constexpr int IDC_MONTH_DAYS_HEADING = 1077;
 constexpr int IDC_COPY_1TO2 = 1078;
 constexpr int IDC_SUBSTITUTE = 1079;
 constexpr int IDC_COPY_2TO1 = 1080;
+constexpr int IDC_SKIP_GROUP = 1081;
 
 // Menu commands.
 constexpr int ID_FILE_EXIT = 32775;
@@ -88,3 +89,4 @@ constexpr int ID_TIME_INTERVAL_WEEKS = 32827;
 constexpr int ID_TIME_INTERVAL_MONTHS = 32828;
 constexpr int ID_TIME_INTERVAL_YEARS = 32829;
 constexpr int ID_FILE_LOAD_DATES = 32834;
+constexpr int ID_EDIT_HOLIDAYS = 32840;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dialog.h"
+#include "holiday_book.h"
+#include "message_map.h"
+
+// The Holidays box: the holiday list by date with names; a day added with a name, one removed,
+// a calendar file imported; and whether the counts leave the holidays out. Every change is saved
+// at once.
+class CHolidaysDlg : public CDialog
+{
+public:
+    CHolidaysDlg(HolidayBook& book, QWidget* parent = nullptr);
+
+    void OnCommand(int id) override;
+
+    void OnAdd();
+    void OnRemove();
+    void OnImport();
+    void OnLeaveOut();
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    void ShowList();
+    // Says what went wrong when a change could not be saved; false then.
+    bool Saved(const std::optional<std::string>& error);
+
+    HolidayBook& m_book;
+    static const MessageMapEntry<CHolidaysDlg> kMessageMap[];
+};

@@ -1,0 +1,109 @@
+#include "holiday_book.h"
+
+#include "date_file.h"
+
+#include <chrono>
+#include <set>
+
+namespace {
+
+// Large enough for any real calendar; a file beyond it is not one.
+constexpr std::size_t kLargestFile = 256U << 20;
+
+// The same event as another: by its UID, or by its day, name and rule.
+std::string DayKey(const HolidayEvent& event)
+{
+    return std::to_string(event.date.year) + "-" + std::to_string(event.date.month) + "-"
+        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
+}
+
+std::size_t DistinctDays(const std::vector<HolidayEvent>& events)
+{
+    return HolidayDays(DaysOf(events)).Days().size();
+}
+
+} // namespace
+
+std::optional<std::string> HolidayBook::Load()
+{
+    const auto bytes = ReadFileStart(kHolidayFileName, kLargestFile);
+    if (!bytes)
+        return std::nullopt;
+    auto parsed = ParseHolidays(std::string(bytes->begin(), bytes->end()));
+    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
+        return error->message;
+    m_list = std::get<ReadHolidays>(parsed).list;
+    m_days = HolidayDays(DaysOf(m_list.events));
+    return std::nullopt;
+}
+
+std::optional<std::string> HolidayBook::Save(HolidayList next)
+{
+    SortHolidays(next.events);
+    const std::string text = FormatHolidays(next);
+    if (auto error
+        = ReplaceFile(kHolidayFileName, std::vector<std::uint8_t>(text.begin(), text.end())))
+        return error;
+    m_list = std::move(next);
+    m_days = HolidayDays(DaysOf(m_list.events));
+    return std::nullopt;
+}
+
+std::optional<std::string> HolidayBook::SetLeaveOut(bool leaveOut)
+{
+    HolidayList next = m_list;
+    next.leaveOut = leaveOut;
+    return Save(std::move(next));
+}
+
+std::optional<std::string> HolidayBook::Add(
+    const calendar::CivilDate& date, const std::string& name)
+{
+    HolidayList next = m_list;
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    next.events.push_back({ date, name, {}, {},
+        "velmora-" + std::to_string(stamp) + "-" + std::to_string(++m_added) + "@velmora" });
+    return Save(std::move(next));
+}
+
+std::optional<std::string> HolidayBook::Remove(std::size_t index)
+{
+    if (index >= m_list.events.size())
+        return std::nullopt;
+    HolidayList next = m_list;
+    next.events.erase(next.events.begin() + static_cast<std::ptrdiff_t>(index));
+    return Save(std::move(next));
+}
+
+std::variant<HolidayBook::Imported, std::string> HolidayBook::Import(const std::string& text)
+{
+    auto parsed = ParseHolidays(text);
+    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
+        return error->message;
+    const ReadHolidays& read = std::get<ReadHolidays>(parsed);
+    HolidayList next = m_list;
+    std::set<std::string> uids;
+    std::set<std::string> days;
+    for (const HolidayEvent& event : next.events) {
+        uids.insert(event.uid);
+        days.insert(DayKey(event));
+    }
+    std::size_t eventsAdded = 0;
+    for (const HolidayEvent& event : read.list.events) {
+        const bool known
+            = (!event.uid.empty() && uids.count(event.uid)) || days.count(DayKey(event));
+        if (known)
+            continue;
+        next.events.push_back(event);
+        uids.insert(event.uid);
+        days.insert(DayKey(event));
+        ++eventsAdded;
+    }
+    const std::size_t before = m_days.Days().size();
+    const std::size_t after = DistinctDays(next.events);
+    if (eventsAdded > 0) {
+        if (auto error = Save(std::move(next)))
+            return *error;
+    }
+    return Imported { after - before, eventsAdded, read.skipped };
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "holiday_file.h"
+#include "holidays.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+// The user's holiday list as the program keeps it: read from holidays.ics in the current folder,
+// and every change written back at once, replacing the file whole. A change that cannot be
+// saved changes nothing.
+class HolidayBook
+{
+public:
+    // What went wrong, or nothing; a file that is not there is an empty list.
+    std::optional<std::string> Load();
+
+    const HolidayList& List() const { return m_list; }
+    const HolidayDays& Days() const { return m_days; }
+    bool LeavesOut() const { return m_list.leaveOut; }
+
+    // Each returns what went wrong, or nothing.
+    std::optional<std::string> SetLeaveOut(bool leaveOut);
+    std::optional<std::string> Add(const calendar::CivilDate& date, const std::string& name);
+    std::optional<std::string> Remove(std::size_t index);
+
+    struct Imported
+    {
+        std::size_t daysAdded; // days that were no holiday before
+        std::size_t eventsAdded;
+        std::vector<std::string> skipped; // events passed over, and why
+    };
+    // Merges the events of an iCalendar text that are not in the list yet; a malformed text
+    // changes nothing and says what is wrong.
+    std::variant<Imported, std::string> Import(const std::string& text);
+
+private:
+    std::optional<std::string> Save(HolidayList next);
+
+    HolidayList m_list;
+    HolidayDays m_days;
+    int m_added = 0; // for the names of added days
+};

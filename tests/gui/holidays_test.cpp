@@ -1,0 +1,147 @@
+// The Holidays box, driven by keys and clicks: adding, removing, importing, and the box that
+// leaves the holidays out of the counts; every change saved at once.
+#include "main_window.h"
+#include "resource.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QAbstractButton* ButtonIn(QWidget* dialog, const QString& text)
+{
+    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList Rows(QWidget* dialog)
+{
+    QStringList rows;
+    const auto* list = dialog->findChild<QListWidget*>();
+    for (int row = 0; row < list->count(); ++row)
+        rows << list->item(row)->text();
+    return rows;
+}
+
+QString FileText()
+{
+    QFile file(QStringLiteral("holidays.ics"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class Holidays : public MainWindow
+{
+protected:
+    // Opens the box from the Edit menu and runs the steps in it; Escape closes it after them.
+    void InHolidaysBox(const std::function<void(QWidget*)>& steps)
+    {
+        const WhenWindowOpens box([&](QWidget* dialog) {
+            steps(dialog);
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+        });
+        ChooseMenuItem({ "&Edit", "&Holidays..." });
+        ASSERT_TRUE(box.Ran());
+    }
+
+    // Import... in the box, and the file chosen in the file dialog.
+    static void Import(QWidget* dialog, const QString& path)
+    {
+        const WhenWindowOpens files([&](QWidget* window) {
+            auto* fileDialog = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(fileDialog, nullptr);
+            fileDialog->selectFile(path);
+            QMetaObject::invokeMethod(fileDialog, "accept");
+        });
+        QTest::mouseClick(ButtonIn(dialog, "&Import..."), Qt::LeftButton);
+        ASSERT_TRUE(files.Ran());
+    }
+
+    QString SkipTitle() const { return static_cast<QGroupBox*>(Item(IDC_SKIP_GROUP))->title(); }
+};
+
+TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
+{
+    // Friday 23 December 2005 to Tuesday 3 January 2006: seven working days.
+    SetDates(COleDateTime(2005, 12, 23, 0, 0, 0), COleDateTime(2006, 1, 3, 0, 0, 0));
+    Click(IDC_SKIP_SATURDAY);
+    Click(IDC_SKIP_SUNDAY);
+    ASSERT_EQ(Text(IDC_DAYS), "7");
+    const QRect skipBox = Item(IDC_SKIP_GROUP)->geometry();
+
+    InHolidaysBox([&](QWidget* dialog) {
+        EXPECT_TRUE(Rows(dialog).isEmpty());
+        dialog->findChild<QDateTimeEdit*>()->setDate(QDate(2005, 12, 26));
+        auto* name = dialog->findChild<QLineEdit*>();
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClicks(name, QStringLiteral("Boxing Day"));
+        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        ASSERT_EQ(Rows(dialog).size(), 1);
+        EXPECT_TRUE(Rows(dialog).front().endsWith("Boxing Day"));
+        EXPECT_EQ(name->text(), "") << "ready for the next";
+        EXPECT_TRUE(FileText().contains("SUMMARY:Boxing Day")) << "saved at once";
+        EXPECT_TRUE(FileText().contains("DTSTART;VALUE=DATE:20051226"));
+        QTest::mouseClick(dialog->findChild<QCheckBox*>(), Qt::LeftButton);
+        EXPECT_TRUE(FileText().contains("X-VELMORA-LEAVE-OUT:TRUE"));
+    });
+    EXPECT_EQ(Text(IDC_DAYS), "6") << "Boxing Day left out";
+    EXPECT_EQ(SkipTitle(), "Skip Day(s) + holidays");
+    EXPECT_EQ(Item(IDC_SKIP_GROUP)->geometry(), skipBox) << "no control moves";
+
+    InHolidaysBox([&](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+            list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(ButtonIn(dialog, "&Remove"), Qt::LeftButton);
+        EXPECT_TRUE(Rows(dialog).isEmpty());
+        EXPECT_FALSE(FileText().contains("Boxing Day"));
+    });
+    EXPECT_EQ(Text(IDC_DAYS), "7");
+    EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "nothing left out without holidays";
+}
+
+TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
+{
+    const QString data = QStringLiteral(VELMORA_TEST_DATA);
+    InHolidaysBox([&](QWidget* dialog) {
+        Import(dialog, data + "/national_holidays.ics");
+        Import(dialog, data + "/company_calendar.ics");
+        Import(dialog, data + "/company_calendar.ics");
+        EXPECT_EQ(Rows(dialog).size(), 6 + 4);
+    });
+    ASSERT_EQ(messages.size(), 3U);
+    EXPECT_EQ(messages[0], "40697 new days from national_holidays.ics.");
+    EXPECT_EQ(messages[1],
+        "7981 new days from company_calendar.ics.\nPassed over:\n"
+        "event 5 (Weekly stand-up): it repeats, but not yearly");
+    EXPECT_TRUE(messages[2].startsWith("0 new days from company_calendar.ics.")) << "merged";
+    EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "imported, not yet left out";
+}
+
+TEST_F(Holidays, AFileThatIsNoCalendarChangesNothing)
+{
+    QFile bad(QStringLiteral("bad.ics"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Half\r\nEND:VCALENDAR\r\n");
+    bad.close();
+    InHolidaysBox([&](QWidget* dialog) {
+        dialog->findChild<QDateTimeEdit*>()->setDate(QDate(2006, 1, 2));
+        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        Import(dialog, QDir::current().filePath("bad.ics"));
+        EXPECT_EQ(Rows(dialog).size(), 1) << "the list as it was";
+    });
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0],
+        "The holidays in bad.ics were not imported: line 4: END:VCALENDAR does not end "
+        "BEGIN:VEVENT.");
+}
+
+} // namespace
