@@ -1,8 +1,11 @@
 #include "command_line.h"
 
 #include "date_engine.h"
+#include "date_file.h"
+#include "holiday_file.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <array>
@@ -13,26 +16,28 @@ namespace {
 
 constexpr const char* kRangeMessage = CDateEngine::kRangeMessage;
 
-constexpr const char* kUsage = "Usage: velmora diff FROM TO [--skip DAYS] [--json]\n"
-                               "       velmora step DATE N[d|w|m|y] [--skip DAYS]\n"
-                               "       velmora --help | --version\n";
+constexpr const char* kUsage
+    = "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]\n"
+      "       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]\n"
+      "       velmora --help | --version\n";
 
 constexpr const char* kHelp
     = "Without a command, velmora opens its window. With one, it prints what the window would\n"
       "show and exits.\n"
       "\n"
-      "  velmora diff FROM TO [--skip DAYS] [--json]\n"
+      "  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]\n"
       "      How far apart the two dates are: in days, in weeks and days, in months and days,\n"
       "      in years, months and days, and the day of the year of each. With --json, one\n"
       "      object: days, weeks, months, years and dayOfYear.\n"
-      "  velmora step DATE N[d|w|m|y] [--skip DAYS]\n"
+      "  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]\n"
       "      The date N days (d, the default), weeks, months or years after DATE, or before it\n"
       "      for a negative N, as Later and Ago give it when both dates are DATE.\n"
       "  velmora --help | --version\n"
       "\n"
       "Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of\n"
       "weekdays left out of the day counts and of stepping by days, by name or by their first\n"
-      "three letters, in any case: sat,sun or Monday.\n"
+      "three letters, in any case: sat,sun or Monday. FILE is an iCalendar file (.ics) whose\n"
+      "holidays are left out as the skipped weekdays are.\n"
       "\n"
       "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n";
 
@@ -148,11 +153,13 @@ QString Unshielded(QString argument)
 }
 
 const QCommandLineOption kSkip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
+const QCommandLineOption kHolidays(QStringLiteral("holidays"), QString(), QStringLiteral("FILE"));
 
 // The command's positional arguments, the command first, and its options in the parser.
 QStringList Parse(QCommandLineParser& parser, const QStringList& arguments, int positionals)
 {
     parser.addOption(kSkip);
+    parser.addOption(kHolidays);
     if (!parser.parse(Shielded(arguments)))
         throw Malformed { parser.errorText() };
     QStringList values = parser.positionalArguments();
@@ -171,6 +178,23 @@ std::array<bool, 8> SkippedDays(const QCommandLineParser& parser)
     return parser.isSet(kSkip) ? ParseSkippedDays(parser.value(kSkip)) : std::array<bool, 8> {};
 }
 
+// The holidays of --holidays, all of them left out as the window does with its box checked.
+HolidayDays Holidays(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(kHolidays))
+        return HolidayDays();
+    const QString path = parser.value(kHolidays);
+    constexpr std::size_t kLargestFile = 256U << 20;
+    const auto bytes = ReadFileStart(QFile::encodeName(path).toStdString(), kLargestFile);
+    if (!bytes)
+        throw Malformed { QStringLiteral("cannot read the holidays file %1").arg(path) };
+    auto parsed = ParseHolidays(std::string(bytes->begin(), bytes->end()));
+    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
+        throw Malformed { QStringLiteral("%1: %2").arg(
+            path, QString::fromStdString(error->message)) };
+    return HolidayDays(DaysOf(std::get<ReadHolidays>(parsed).list.events));
+}
+
 int Diff(const QStringList& arguments, std::FILE* out)
 {
     QCommandLineParser parser;
@@ -181,6 +205,8 @@ int Diff(const QStringList& arguments, std::FILE* out)
     const COleDateTime to = ParseDate(values[2]);
     CommandEngine engine;
     SetSkippedDays(engine, SkippedDays(parser));
+    const HolidayDays holidays = Holidays(parser);
+    engine.m_pHolidays = &holidays;
     engine.m_dtPick1 = engine.m_dtCal1 = from;
     engine.m_dtPick2 = engine.m_dtCal2 = to;
     engine.UpdateDayOfYear1();
@@ -206,6 +232,8 @@ int StepDate(const QStringList& arguments, std::FILE* out, std::FILE* err)
     const Step step = ParseStep(values[2]);
     CommandEngine engine;
     SetSkippedDays(engine, SkippedDays(parser));
+    const HolidayDays holidays = Holidays(parser);
+    engine.m_pHolidays = &holidays;
     engine.m_dtPick1 = engine.m_dtCal1 = engine.m_dtPick2 = engine.m_dtCal2 = date;
     engine.m_nCalendar = 0;
     engine.m_nUnit = step.unit;

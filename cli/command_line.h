@@ -5,8 +5,8 @@
 #include <cstdio>
 
 // The calculations of the window as shell commands, without a display:
-//   velmora diff FROM TO [--skip DAYS] [--json]
-//   velmora step DATE N[d|w|m|y] [--skip DAYS]
+//   velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]
+//   velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]
 //   velmora --help | --version
 // They run through the window's own engine, so they print what the window shows.
 

@@ -62,12 +62,32 @@ TEST(CommandLine, StepsBothWaysAndTakesToday)
     COleDateTime::SetClock(previous);
 }
 
+TEST(CommandLine, LeavesOutTheHolidaysOfAFile)
+{
+    // Wednesday 23 December 2026 to Monday 4 January 2027: eight working days, of which the
+    // company closes on Monday 28 and Tuesday 29.
+    const std::string company = VELMORA_TEST_DATA "/company_calendar.ics";
+    EXPECT_EQ(
+        Command({ "diff", "2026-12-23", "2027-01-04", "--skip", "sat,sun" }).out.substr(0, 12),
+        "In Days: 8\nI");
+    EXPECT_EQ(Command({ "diff", "2026-12-23", "2027-01-04", "--skip", "sat,sun", "--holidays",
+                          QString::fromStdString(company) })
+                  .out.substr(0, 12),
+        "In Days: 6\nI");
+    EXPECT_EQ(Command({ "step", "2026-12-25", "+1", "--skip", "sat,sun", "--holidays",
+                          QString::fromStdString(company) })
+                  .out,
+        "2026-12-30\n");
+}
+
 TEST(CommandLine, AnswersHelpAndVersion)
 {
     const Answer help = Command({ "--help" });
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("velmora diff FROM TO [--skip DAYS] [--json]"), std::string::npos);
-    EXPECT_NE(help.out.find("velmora step DATE N[d|w|m|y] [--skip DAYS]"), std::string::npos);
+    EXPECT_NE(help.out.find("velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]"),
+        std::string::npos);
+    EXPECT_NE(help.out.find("velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]"),
+        std::string::npos);
     EXPECT_EQ(Command({ "--version" }).out, "velmora 1.2\n");
     EXPECT_TRUE(IsCommand({ "velmora", "diff" }));
     EXPECT_TRUE(IsCommand({ "velmora", "--help" }));
@@ -106,6 +126,10 @@ TEST(CommandLine, RefusesWhatItCannotRun)
             "velmora: not a step (N with d, w, m or y): -99999999999\n" },
         { { "step", "2005-03-15", "1", "--json" }, 2, "velmora: Unknown option 'json'" },
         { { "when" }, 2, "velmora: unknown command: when\n" },
+        { { "diff", "2005-03-15", "2006-01-01", "--holidays", "/nonexistent/holidays.ics" }, 2,
+            "velmora: cannot read the holidays file /nonexistent/holidays.ics\n" },
+        { { "step", "2005-03-15", "1", "--holidays", VELMORA_TEST_DATA "/not_a_calendar.ics" }, 2,
+            "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics: line 1: not an iCalendar file" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.join(' ').toStdString());
