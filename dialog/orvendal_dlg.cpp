@@ -171,8 +171,11 @@ BOOL COrvendalDlg::OnInitDialog()
 
     if (const auto error = m_holidayBook.Load()) {
         AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not loaded: %2."))
-                .arg(QString::fromLatin1(kHolidayFileName), QString::fromStdString(*error)),
+            ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                            "The holidays in %1 were not loaded: %2. A change to the holidays "
+                            "keeps that file as %3."))
+                .arg(QString::fromLatin1(kHolidayFileName), QString::fromStdString(*error),
+                    QString::fromLatin1(kOldHolidayFileName)),
             MB_ICONEXCLAMATION);
     }
     UseHolidays();

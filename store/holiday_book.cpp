@@ -3,6 +3,7 @@
 #include "date_file.h"
 
 #include <chrono>
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -30,8 +31,10 @@ std::optional<std::string> HolidayBook::Load()
     if (!bytes)
         return std::nullopt;
     auto parsed = ParseHolidays(std::string(bytes->begin(), bytes->end()));
-    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
+    if (const auto* error = std::get_if<HolidayFileError>(&parsed)) {
+        m_fileUnread = true;
         return error->message;
+    }
     m_list = std::get<ReadHolidays>(parsed).list;
     m_days = HolidayDays(DaysOf(m_list.events));
     return std::nullopt;
@@ -40,6 +43,11 @@ std::optional<std::string> HolidayBook::Load()
 std::optional<std::string> HolidayBook::Save(HolidayList next)
 {
     SortHolidays(next.events);
+    if (m_fileUnread) {
+        if (std::rename(kHolidayFileName, kOldHolidayFileName) != 0)
+            return std::string("the unreadable file could not be kept as ") + kOldHolidayFileName;
+        m_fileUnread = false;
+    }
     const std::string text = FormatHolidays(next);
     if (auto error
         = ReplaceFile(kHolidayFileName, std::vector<std::uint8_t>(text.begin(), text.end())))

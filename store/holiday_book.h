@@ -13,7 +13,8 @@
 class HolidayBook
 {
 public:
-    // What went wrong, or nothing; a file that is not there is an empty list.
+    // What went wrong, or nothing; a file that is not there is an empty list. A file that
+    // cannot be read is kept: the first change moves it aside to holidays.ics.old.
     std::optional<std::string> Load();
 
     const HolidayList& List() const { return m_list; }
@@ -40,5 +41,6 @@ private:
 
     HolidayList m_list;
     HolidayDays m_days;
-    int m_added = 0; // for the names of added days
+    bool m_fileUnread = false; // holidays.ics is there but was not read: not to be lost
+    int m_added = 0;           // for the names of added days
 };

@@ -1,0 +1,109 @@
+// The holiday list as the program keeps it: every change in holidays.ics at once, a change that
+// cannot be saved changes nothing, and a file that could not be read is never lost.
+#include "holiday_book.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+class HolidayBookFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string folder
+            = (std::filesystem::temp_directory_path() / "velmora-holidays-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        m_folder = folder;
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_previous);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    static std::string Contents(const char* name)
+    {
+        std::ifstream file(name, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_previous;
+};
+
+TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
+{
+    HolidayBook book;
+    EXPECT_EQ(book.Load(), std::nullopt) << "no file is an empty list";
+    EXPECT_EQ(book.Add({ 2026, 12, 28 }, "Closed"), std::nullopt);
+    EXPECT_EQ(book.Add({ 2026, 1, 1 }, "New Year"), std::nullopt);
+    EXPECT_EQ(book.SetLeaveOut(true), std::nullopt);
+    EXPECT_EQ(book.Remove(1), std::nullopt);
+
+    HolidayBook again;
+    ASSERT_EQ(again.Load(), std::nullopt);
+    ASSERT_EQ(again.List().events.size(), 1U);
+    EXPECT_EQ(again.List().events.front().name, "New Year") << "by date; the later one removed";
+    EXPECT_TRUE(again.LeavesOut());
+    EXPECT_EQ(again.Days().Days().size(), 1U);
+}
+
+TEST_F(HolidayBookFile, AChangeThatCannotBeSavedChangesNothing)
+{
+    HolidayBook book;
+    ASSERT_EQ(book.Add({ 2026, 1, 1 }, "New Year"), std::nullopt);
+    std::filesystem::remove(kHolidayFileName);
+    std::filesystem::create_directory(kHolidayFileName); // a folder in the file's place
+    EXPECT_NE(book.Add({ 2026, 12, 25 }, "Christmas"), std::nullopt);
+    EXPECT_NE(book.SetLeaveOut(true), std::nullopt);
+    EXPECT_EQ(book.List().events.size(), 1U);
+    EXPECT_FALSE(book.LeavesOut());
+}
+
+TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
+{
+    HolidayBook book;
+    const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+                                 "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260101\r\n"
+                                 "SUMMARY:A\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const auto first = book.Import(calendar);
+    ASSERT_TRUE(std::holds_alternative<HolidayBook::Imported>(first));
+    EXPECT_EQ(std::get<HolidayBook::Imported>(first).daysAdded, 1U);
+    const auto second = book.Import(calendar);
+    EXPECT_EQ(std::get<HolidayBook::Imported>(second).eventsAdded, 0U) << "merged";
+    const auto bad = book.Import(calendar.substr(0, calendar.size() - 15));
+    ASSERT_TRUE(std::holds_alternative<std::string>(bad));
+    EXPECT_EQ(book.List().events.size(), 1U);
+}
+
+TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
+{
+    {
+        std::ofstream broken(kHolidayFileName);
+        broken << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";
+    }
+    HolidayBook book;
+    const auto error = book.Load();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("is never ended"), std::string::npos) << *error;
+    EXPECT_EQ(Contents(kHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << "untouched";
+    ASSERT_EQ(book.Add({ 2026, 1, 1 }, "New Year"), std::nullopt);
+    EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
+    EXPECT_NE(Contents(kHolidayFileName).find("New Year"), std::string::npos);
+    ASSERT_EQ(book.Add({ 2026, 12, 25 }, "Christmas"), std::nullopt);
+    EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n")
+        << "kept once, not replaced by the next change";
+}
+
+} // namespace
