@@ -195,6 +195,18 @@ HolidayDays Holidays(const QCommandLineParser& parser)
     return HolidayDays(DaysOf(std::get<ReadHolidays>(parsed).list.events));
 }
 
+// The engine with the weekdays and holidays the options leave out.
+struct Calculation
+{
+    explicit Calculation(const QCommandLineParser& parser) : holidays(Holidays(parser))
+    {
+        SetSkippedDays(engine, SkippedDays(parser));
+        engine.m_pHolidays = &holidays;
+    }
+    const HolidayDays holidays;
+    CommandEngine engine;
+};
+
 int Diff(const QStringList& arguments, std::FILE* out)
 {
     QCommandLineParser parser;
@@ -203,10 +215,8 @@ int Diff(const QStringList& arguments, std::FILE* out)
     const QStringList values = Parse(parser, arguments, 2);
     const COleDateTime from = ParseDate(values[1]);
     const COleDateTime to = ParseDate(values[2]);
-    CommandEngine engine;
-    SetSkippedDays(engine, SkippedDays(parser));
-    const HolidayDays holidays = Holidays(parser);
-    engine.m_pHolidays = &holidays;
+    Calculation calculation(parser);
+    CommandEngine& engine = calculation.engine;
     engine.m_dtPick1 = engine.m_dtCal1 = from;
     engine.m_dtPick2 = engine.m_dtCal2 = to;
     engine.UpdateDayOfYear1();
@@ -230,10 +240,8 @@ int StepDate(const QStringList& arguments, std::FILE* out, std::FILE* err)
     const QStringList values = Parse(parser, arguments, 2);
     const COleDateTime date = ParseDate(values[1]);
     const Step step = ParseStep(values[2]);
-    CommandEngine engine;
-    SetSkippedDays(engine, SkippedDays(parser));
-    const HolidayDays holidays = Holidays(parser);
-    engine.m_pHolidays = &holidays;
+    Calculation calculation(parser);
+    CommandEngine& engine = calculation.engine;
     engine.m_dtPick1 = engine.m_dtCal1 = engine.m_dtPick2 = engine.m_dtCal2 = date;
     engine.m_nCalendar = 0;
     engine.m_nUnit = step.unit;

@@ -4,6 +4,25 @@
 
 using calendar::SerialDay;
 
+namespace {
+
+// The first j in [0, size) for which stops(j) holds, or size; stops never turns false again.
+template<typename Stops> std::int64_t FirstPassing(std::int64_t size, const Stops& stops)
+{
+    std::int64_t low = 0;
+    std::int64_t high = size;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (stops(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
+
 HolidayDays::HolidayDays(std::vector<SerialDay> days) : m_days(std::move(days))
 {
     std::sort(m_days.begin(), m_days.end());
@@ -59,39 +78,18 @@ std::int64_t KeptDays::HolidaysBefore::operator()(std::int64_t days)
 SerialDay KeptDays::WalkForward(SerialDay start, std::int64_t count) const
 {
     const auto ahead = std::upper_bound(m_holidays.begin(), m_holidays.end(), start);
-    const auto passes = [&](std::int64_t j) { // whether the walk stops before holiday j + 1
-        const SerialDay holiday = ahead[j];
-        return m_weekdays.CountBetween(start + 1, holiday + 1) - (j + 1) >= count;
-    };
-    std::int64_t low = 0;
-    std::int64_t high = m_holidays.end() - ahead;
-    while (low < high) {
-        const std::int64_t middle = low + (high - low) / 2;
-        if (passes(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return m_weekdays.WalkForward(start, count + low);
+    const std::int64_t passed = FirstPassing(m_holidays.end() - ahead, [&](std::int64_t j) {
+        return m_weekdays.CountBetween(start + 1, ahead[j] + 1) - (j + 1) >= count;
+    });
+    return m_weekdays.WalkForward(start, count + passed);
 }
 
 SerialDay KeptDays::WalkBack(SerialDay start, std::int64_t count) const
 {
     // The holidays before start, nearest first.
     const auto behind = std::lower_bound(m_holidays.begin(), m_holidays.end(), start);
-    const std::int64_t available = behind - m_holidays.begin();
-    const auto passes = [&](std::int64_t j) {
-        const SerialDay holiday = behind[-(j + 1)];
-        return m_weekdays.CountBetween(holiday, start) - (j + 1) >= count;
-    };
-    std::int64_t low = 0;
-    std::int64_t high = available;
-    while (low < high) {
-        const std::int64_t middle = low + (high - low) / 2;
-        if (passes(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return m_weekdays.WalkBack(start, count + low);
+    const std::int64_t passed = FirstPassing(behind - m_holidays.begin(), [&](std::int64_t j) {
+        return m_weekdays.CountBetween(behind[-(j + 1)], start) - (j + 1) >= count;
+    });
+    return m_weekdays.WalkBack(start, count + passed);
 }
