@@ -32,6 +32,18 @@
 
 namespace {
 
+// The user's long or short date format; the short one with the whole year, since the supported
+// years span centuries.
+QString DateFormat(const QLocale& locale, unsigned style)
+{
+    if (style & DTS_LONGDATEFORMAT)
+        return locale.dateFormat(QLocale::LongFormat);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 // A picker's drop-down calendar opens under the picker, lined up with the picker's right edge,
 // and stays on the screen. The drop-down is made only when it first opens.
 class RightAlignedDropDown : public QObject
@@ -492,9 +504,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         auto* picker = new QDateTimeEdit(this);
         picker->setTimeSpec(Qt::UTC); // see ToQt
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat((control.style & DTS_LONGDATEFORMAT)
-                ? picker->locale().dateFormat(QLocale::LongFormat)
-                : picker->locale().dateFormat(QLocale::ShortFormat));
+        picker->setDisplayFormat(DateFormat(picker->locale(), control.style));
         // The drop-down calendar is made when it first opens, with the picker's range.
         picker->setDateRange(kFirstDate, kLastDate);
         if (control.style & DTS_RIGHTALIGN)

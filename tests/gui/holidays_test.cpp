@@ -126,6 +126,21 @@ TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
     EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "imported, not yet left out";
 }
 
+// A holiday's date is typed with its whole year, also where the short format has two digits.
+TEST_F(Holidays, TheDateShowsTheWholeYear)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QString shown;
+    InHolidaysBox([&](QWidget* dialog) {
+        auto* picker = dialog->findChild<QDateTimeEdit*>();
+        picker->setDate(QDate(1805, 7, 4));
+        shown = picker->text();
+    });
+    QLocale::setDefault(previous);
+    EXPECT_EQ(shown, "7/4/1805");
+}
+
 TEST_F(Holidays, AFileThatIsNoCalendarChangesNothing)
 {
     QFile bad(QStringLiteral("bad.ics"));
