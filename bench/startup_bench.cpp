@@ -1,9 +1,11 @@
 // Start-up to the first painted window, offscreen: the program's main window, started as the
 // program starts it, beside a minimal dialog with two calendars and two date pickers in the same
-// places. Each run is a new process (startup_probe), timed from its start to its end right after
-// the first paint, so that loading the libraries and starting Qt count as a user waits for them.
-#include "ratio_reporter.h"
-
+// places. Each start is a new process (startup_probe), timed from its start to its end right
+// after the first paint, so that loading the libraries and starting Qt count as a user waits for
+// them. The two take turns, so that a machine that slows down or speeds up meanwhile weighs on
+// both alike.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,53 +13,68 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-std::string g_probe;
+constexpr int kRounds = 40;
 
-void Start(benchmark::State& state, const char* mode)
+// Milliseconds from start to end of one probe; a negative number when it did not paint.
+double TimeProbe(const std::string& probe, const char* mode)
 {
-    for (auto _ : state) {
-        const char* argv[] = { g_probe.c_str(), mode, nullptr };
-        pid_t probe = 0;
-        if (posix_spawn(
-                &probe, g_probe.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ)
-            != 0) {
-            state.SkipWithError("startup_probe could not be started");
-            return;
-        }
-        int status = 0;
-        waitpid(probe, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("startup_probe did not paint its window");
-            return;
-        }
-    }
+    const char* argv[] = { probe.c_str(), mode, nullptr };
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, probe.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ)
+        != 0)
+        return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
-BENCHMARK_CAPTURE(Start, MainWindow, "window")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Start, MinimalDialog, "minimal")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    g_probe
+    const std::string probe
         = (std::filesystem::canonical("/proc/self/exe").parent_path() / "startup_probe").string();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A folder of its own, so that no date.dat of the user's is read.
+    // A folder of its own, so that no date.dat or holidays of the user's are read.
     char folder[] = "/tmp/velmora-startup-XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0)
         return 1;
     setenv("XDG_RUNTIME_DIR", folder, 1);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("Start/MainWindow", "Start/MinimalDialog",
-        "start-up to the first painted window, against two calendars and two pickers");
-    benchmark::Shutdown();
+    std::vector<double> window;
+    std::vector<double> minimal;
+    for (int round = 0; round < kRounds + 2; ++round) {
+        const bool windowFirst = round % 2 == 0;
+        const double a = TimeProbe(probe, windowFirst ? "window" : "minimal");
+        const double b = TimeProbe(probe, windowFirst ? "minimal" : "window");
+        if (a < 0 || b < 0) {
+            std::fprintf(stderr, "startup_probe did not paint its window\n");
+            return 1;
+        }
+        if (round < 2)
+            continue; // the first starts fill the disk cache
+        window.push_back(windowFirst ? a : b);
+        minimal.push_back(windowFirst ? b : a);
+    }
     rmdir(folder);
+    std::printf("Start-up to the first painted window, offscreen, %d starts each:\n", kRounds);
+    std::printf("  main window      median %6.1f ms\n", Median(window));
+    std::printf("  minimal dialog   median %6.1f ms\n", Median(minimal));
+    std::printf("  main window / minimal dialog: %.2f\n", Median(window) / Median(minimal));
     return 0;
 }

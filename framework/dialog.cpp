@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <climits>
@@ -43,6 +45,67 @@ QString DateFormat(const QLocale& locale, unsigned style)
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
 }
+
+// A group box as the Fusion style draws it, with its frame drawn in a few solid fills: the style
+// stretches a translucent picture over the whole box, which costs as much as the rest of a
+// window's controls together, at every repaint of anything inside the box. Other styles draw it
+// themselves.
+class GroupBox : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (style()->name() != QLatin1String("fusion")) {
+            QGroupBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        DrawFrame(painter, option);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+private:
+    // The colour of over laid on under with the given opacity (0 to 255).
+    static QColor Blend(const QColor& under, const QColor& over, int alpha)
+    {
+        const auto mix
+            = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha + 127) / 255; };
+        return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()),
+            mix(under.blue(), over.blue()));
+    }
+
+    // Where and in which colours the style's picture lies: below the title, a grey line around a
+    // faintly darker inside with a shade along its inner edge.
+    void DrawFrame(QPainter& painter, const QStyleOptionGroupBox& option) const
+    {
+        constexpr int kTopMargin = 3;
+        QRect frame
+            = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        if (!title().isEmpty() || isCheckable()) {
+            frame.setTop(frame.top() + kTopMargin
+                + std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
+                    option.fontMetrics.height()));
+        } else {
+            frame.setTop(frame.top() + kTopMargin);
+        }
+        const QColor window = palette().color(QPalette::Window);
+        const QRect outer = frame.adjusted(1, 1, 0, 0);
+        painter.fillRect(outer.adjusted(1, 1, -1, -1), Blend(window, Qt::black, 3));
+        painter.setPen(Blend(window, Qt::black, 8));
+        painter.drawRect(outer.adjusted(1, 1, -2, -2));
+        painter.setPen(Blend(window, QColor(0x75, 0x75, 0x75), 0x32));
+        painter.drawLine(outer.left() + 1, outer.top(), outer.right() - 1, outer.top());
+        painter.drawLine(outer.left() + 1, outer.bottom(), outer.right() - 1, outer.bottom());
+        painter.drawLine(outer.left(), outer.top() + 1, outer.left(), outer.bottom() - 1);
+        painter.drawLine(outer.right(), outer.top() + 1, outer.right(), outer.bottom() - 1);
+    }
+};
 
 // A picker's drop-down calendar opens under the picker, lined up with the picker's right edge,
 // and stays on the screen. The drop-down is made only when it first opens.
@@ -568,7 +631,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         return label;
     }
     case ControlKind::GroupBox: {
-        auto* box = new QGroupBox(text, this);
+        auto* box = new GroupBox(text, this);
         box->setAlignment(Qt::AlignHCenter);
         box->setFocusPolicy(Qt::NoFocus);
         return box;

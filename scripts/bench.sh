@@ -12,7 +12,7 @@ echo "== The engine"
 build/release/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo
 echo "== Start-up to the first painted window, offscreen"
-build/release/bench/startup_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+build/release/bench/startup_bench
 echo
 echo "== A key under X"
 work="$(mktemp -d)"

@@ -168,3 +168,30 @@ TEST_F(MainWindow, DrawsTheControlsAboveTheirGroupBoxes)
 }
 
 } // namespace
+
+// The group boxes draw their frames themselves, faster than the style: as the style would, but
+// for the faint rounding of the corners.
+TEST_F(MainWindow, DrawsTheGroupBoxesAsTheStyleDoes)
+{
+    for (auto* box : dlg.findChildren<QGroupBox*>()) {
+        SCOPED_TRACE(box->title().toStdString());
+        QGroupBox styled(box->title());
+        styled.setFont(box->font());
+        styled.setAlignment(box->alignment());
+        styled.resize(box->size());
+        QImage ours(box->size(), QImage::Format_RGB32);
+        QImage theStyles(box->size(), QImage::Format_RGB32);
+        box->render(&ours);
+        styled.render(&theStyles);
+        int largest = 0;
+        for (int y = 0; y < ours.height(); ++y) {
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y);
+                const QRgb b = theStyles.pixel(x, y);
+                largest = std::max({ largest, std::abs(qRed(a) - qRed(b)),
+                    std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        EXPECT_LE(largest, 12);
+    }
+}
