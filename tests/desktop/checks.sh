@@ -1,5 +1,15 @@
 # The desktop tests' checks: each compares what was expected with what was found, counts it and
-# names a failure; the closing line counts them all.
+# names a failure; the closing line counts them all. A test also gets a folder of its own, $work,
+# and the processes it starts into pids are ended on exit.
+work="$(mktemp -d)"
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
 passed=0
 failed=0
 

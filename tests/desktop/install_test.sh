@@ -1,19 +1,12 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place and what the Debian package holds: the program, its
 # launcher and metadata (checked by the desktop's own validators), its icons, manual page and
-# read-me; and the installed launcher starting the program as a desktop's menu would. Usage: install_test.sh BUILD_FOLDER APP_ID
+# read-me; and the installed launcher starting the program as a desktop's menu would.
+# Usage: install_test.sh BUILD_FOLDER APP_ID
 set -uo pipefail
 
 build="$(realpath "$1")"
 id="$2"
-work="$(mktemp -d)"
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"

@@ -5,14 +5,6 @@
 set -uo pipefail
 
 program="$(realpath "$1")"
-work="$(mktemp -d)"
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
