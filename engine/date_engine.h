@@ -12,8 +12,8 @@
 
 // The main window's calculation state and the operations on it: the difference between the
 // two dates, stepping them, and the calendar rules they share. The window derives from this
-// class; everything the calculations need of the window goes through the virtual hooks at the
-// end, which do nothing here, so the engine runs and is tested without any window.
+// class; everything the calculations need of the window goes through the virtual hooks below,
+// which do nothing here, so the engine runs and is tested without any window.
 class CDateEngine
 {
 public:
