@@ -55,7 +55,8 @@ std::string Text(const char* text)
 std::optional<CivilDate> DayWritten(const icalproperty* property)
 {
     const std::string value = Text(icalproperty_get_value_as_string(property));
-    if (value.size() < 8 || !std::all_of(value.begin(), value.begin() + 8, ::isdigit))
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (value.size() < 8 || !std::all_of(value.begin(), value.begin() + 8, digit))
         return std::nullopt;
     const CivilDate day { std::stoi(value.substr(0, 4)), std::stoi(value.substr(4, 2)),
         std::stoi(value.substr(6, 2)) };
@@ -151,8 +152,11 @@ bool LeavesOut(icalcomponent* vcalendar)
 
 } // namespace
 
-std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& text)
+std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& file)
 {
+    // Some programs start their exports with a byte-order mark.
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string text = file.rfind(bom, 0) == 0 ? file.substr(bom.size()) : file;
     if (const std::string problem = CheckStructure(text); !problem.empty())
         return HolidayFileError { problem };
     const Component root(icalparser_parse_string(text.c_str()));

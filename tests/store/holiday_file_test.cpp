@@ -63,6 +63,12 @@ TEST(HolidayFile, ExpandsFixedAndMovingYearlyRules)
         << perYear;
 }
 
+TEST(HolidayFile, ReadsAFileThatStartsWithAByteOrderMark)
+{
+    const ReadHolidays read = Read("\xEF\xBB\xBF" + Fixture("company_calendar.ics"));
+    EXPECT_EQ(read.list.events.size(), 4U);
+}
+
 TEST(HolidayFile, TakesExceptionsAndTimedEventsAndPassesOverOtherRepeats)
 {
     const ReadHolidays read = Read(Fixture("company_calendar.ics"));
