@@ -26,7 +26,8 @@ constexpr int IDC_HOLIDAY_NAME_LABEL = 1110;
 
 using enum ControlKind;
 
-// In creation order, which is also the Tab order.
+// In creation order, which is also the Tab order. Enter adds the day typed; Escape or Close
+// closes the box.
 constexpr ControlTemplate kControls[] = {
     { IDC_HOLIDAY_LIST_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&Holidays:"), 7, 7, 120, 8, 0 },
     { IDC_HOLIDAY_LIST, ListBox, "", 7, 17, 246, 104, WS_TABSTOP },
@@ -36,15 +37,14 @@ constexpr ControlTemplate kControls[] = {
     { IDC_HOLIDAY_DATE, DatePicker, "", 40, 144, 110, 14, WS_TABSTOP },
     { IDC_HOLIDAY_NAME_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&Name:"), 7, 164, 30, 8, 0 },
     { IDC_HOLIDAY_NAME, Edit, "", 40, 162, 150, 14, WS_TABSTOP },
-    { IDC_HOLIDAY_ADD, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Add"), 196, 162, 57, 14,
+    { IDC_HOLIDAY_ADD, DefaultPushButton, QT_TRANSLATE_NOOP("Velmora", "&Add"), 196, 162, 57, 14,
         WS_TABSTOP },
     { IDC_HOLIDAY_LEAVE_OUT, CheckBox,
         QT_TRANSLATE_NOOP("Velmora", "&Leave holidays out of the day counts"), 7, 184, 180, 10,
         WS_TABSTOP },
     { IDC_HOLIDAY_IMPORT, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Import..."), 7, 200, 57, 14,
         WS_TABSTOP },
-    { IDOK, DefaultPushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 200, 57, 14,
-        WS_TABSTOP },
+    { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 200, 57, 14, WS_TABSTOP },
 };
 
 const DialogTemplate kHolidaysTemplate

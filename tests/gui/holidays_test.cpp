@@ -83,8 +83,9 @@ TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
         auto* name = dialog->findChild<QLineEdit*>();
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::keyClicks(name, QStringLiteral("Boxing Day"));
-        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_Return); // Enter adds; it does not close the box
         ASSERT_EQ(Rows(dialog).size(), 1);
+        EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(Rows(dialog).front().endsWith("Boxing Day"));
         EXPECT_EQ(name->text(), "") << "ready for the next";
         EXPECT_TRUE(FileText().contains("SUMMARY:Boxing Day")) << "saved at once";
