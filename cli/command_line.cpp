@@ -1,7 +1,6 @@
 #include "command_line.h"
 
 #include "date_engine.h"
-#include "date_file.h"
 #include "holiday_file.h"
 
 #include <QCommandLineParser>
@@ -184,11 +183,10 @@ HolidayDays Holidays(const QCommandLineParser& parser)
     if (!parser.isSet(kHolidays))
         return HolidayDays();
     const QString path = parser.value(kHolidays);
-    constexpr std::size_t kLargestFile = 256U << 20;
-    const auto bytes = ReadFileStart(QFile::encodeName(path).toStdString(), kLargestFile);
-    if (!bytes)
+    const auto text = ReadHolidayText(QFile::encodeName(path).toStdString());
+    if (!text)
         throw Malformed { QStringLiteral("cannot read the holidays file %1").arg(path) };
-    auto parsed = ParseHolidays(std::string(bytes->begin(), bytes->end()));
+    auto parsed = ParseHolidays(*text);
     if (const auto* error = std::get_if<HolidayFileError>(&parsed))
         throw Malformed { QStringLiteral("%1: %2").arg(
             path, QString::fromStdString(error->message)) };

@@ -1,6 +1,5 @@
 #include "holidays_dlg.h"
 
-#include "date_file.h"
 #include "message_box.h"
 #include "program_text.h"
 
@@ -147,14 +146,13 @@ void CHolidaysDlg::OnImport()
     if (path.isEmpty())
         return;
     const QString file = QFileInfo(path).fileName();
-    constexpr std::size_t kLargestFile = 256U << 20;
-    const auto bytes = ReadFileStart(QFile::encodeName(path).toStdString(), kLargestFile);
-    if (!bytes) {
+    const auto text = ReadHolidayText(QFile::encodeName(path).toStdString());
+    if (!text) {
         AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 could not be read.")).arg(file),
             MB_ICONEXCLAMATION);
         return;
     }
-    const auto imported = m_book.Import(std::string(bytes->begin(), bytes->end()));
+    const auto imported = m_book.Import(*text);
     if (const auto* error = std::get_if<std::string>(&imported)) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))

@@ -87,13 +87,13 @@ private:
         constexpr int kTopMargin = 3;
         QRect frame
             = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        int top = kTopMargin; // below the title, when there is one
         if (!title().isEmpty() || isCheckable()) {
-            frame.setTop(frame.top() + kTopMargin
-                + std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
-                    option.fontMetrics.height()));
-        } else {
-            frame.setTop(frame.top() + kTopMargin);
+            top += std::max(
+                style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
+                option.fontMetrics.height());
         }
+        frame.setTop(frame.top() + top);
         const QColor window = palette().color(QPalette::Window);
         const QRect outer = frame.adjusted(1, 1, 0, 0);
         painter.fillRect(outer.adjusted(1, 1, -1, -1), Blend(window, Qt::black, 3));

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Large enough for any real calendar; a file beyond it is not one.
-constexpr std::size_t kLargestFile = 256U << 20;
-
 // The same event as another: by its UID, or by its day, name and rule.
 std::string DayKey(const HolidayEvent& event)
 {
@@ -27,10 +24,10 @@ std::size_t DistinctDays(const std::vector<HolidayEvent>& events)
 
 std::optional<std::string> HolidayBook::Load()
 {
-    const auto bytes = ReadFileStart(kHolidayFileName, kLargestFile);
-    if (!bytes)
+    const auto text = ReadHolidayText(kHolidayFileName);
+    if (!text)
         return std::nullopt;
-    auto parsed = ParseHolidays(std::string(bytes->begin(), bytes->end()));
+    auto parsed = ParseHolidays(*text);
     if (const auto* error = std::get_if<HolidayFileError>(&parsed)) {
         m_fileUnread = true;
         return error->message;

@@ -1,5 +1,7 @@
 #include "holiday_file.h"
 
+#include "date_file.h"
+
 #include <libical/ical.h>
 
 #include <algorithm>
@@ -189,6 +191,15 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
     }
     SortHolidays(read.list.events);
     return read;
+}
+
+std::optional<std::string> ReadHolidayText(const std::string& path)
+{
+    constexpr std::size_t kLargestFile = 256U << 20;
+    const auto bytes = ReadFileStart(path, kLargestFile);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::string FormatHolidays(const HolidayList& list)

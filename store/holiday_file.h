@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -41,6 +42,9 @@ struct HolidayFileError
 };
 
 std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& text);
+// The whole text of a holiday file, following links; nothing when it is not there, cannot be
+// read, is no regular file or is larger than any real calendar.
+std::optional<std::string> ReadHolidayText(const std::string& path);
 std::string FormatHolidays(const HolidayList& list);
 
 // Every day of the events within 1752 to 9999, in no particular order.
