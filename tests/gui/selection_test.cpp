@@ -173,18 +173,18 @@ TEST_F(MainWindow, APickerChangeMovesItsCalendar)
 {
     Item(IDC_PICK2)->setFocus();
     EXPECT_TRUE(IsChecked(IDC_CALENDAR2));
-    Press(Qt::Key_Up);
-    EXPECT_EQ(Shown(Item(IDC_PICK2)), QDateTime(QDate(2006, 3, 2), QTime(10, 30)));
-    EXPECT_EQ(Selected(Item(IDC_MONTH_CAL2)), QDate(2006, 3, 2));
-    EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "61");
-    EXPECT_EQ(Text(IDC_DAYS), "1");
+    Press(Qt::Key_Up); // the first field: the month, in "Wednesday, March 1, 2006"
+    EXPECT_EQ(Shown(Item(IDC_PICK2)), QDateTime(QDate(2006, 4, 1), QTime(10, 30)));
+    EXPECT_EQ(Selected(Item(IDC_MONTH_CAL2)), QDate(2006, 4, 1));
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "91");
+    EXPECT_EQ(Text(IDC_DAYS), "31");
 
     Click(IDC_AUTO_CALCULATE); // off
     Item(IDC_PICK2)->setFocus();
     Press(Qt::Key_Up);
-    EXPECT_EQ(Selected(Item(IDC_MONTH_CAL2)), QDate(2006, 3, 3));
-    EXPECT_EQ(Text(IDC_DAYS), "1") << "no recalculation";
-    EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "61") << "shown at the next write";
+    EXPECT_EQ(Selected(Item(IDC_MONTH_CAL2)), QDate(2006, 5, 1));
+    EXPECT_EQ(Text(IDC_DAYS), "31") << "no recalculation";
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "91") << "shown at the next write";
 }
 
 // Each picker's drop-down calendar opens under it, lined up with its right edge, and offers the
