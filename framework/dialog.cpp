@@ -1,5 +1,6 @@
 #include "dialog.h"
 
+#include "date_picker.h"
 #include "message_box.h"
 #include "ole_date_time.h"
 #include "program_text.h"
@@ -257,7 +258,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value)
         return;
     AfxMessageBox(
         ProgramText(QT_TRANSLATE_NOOP("Velmora", "Please enter an integer.")), MB_ICONEXCLAMATION);
-    control.SetFocus();
+    pDX->m_pDlgWnd->FocusAfterPrompt(widget);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->selectAll();
     pDX->Fail();
@@ -297,7 +298,7 @@ void DDX_Radio(CDataExchange* pDX, int id, int& index)
 
 void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value)
 {
-    auto* picker = Control<QDateTimeEdit>(pDX, id);
+    auto* picker = Control<DatePicker>(pDX, id);
     if (pDX->m_bSaveAndValidate) {
         value = FromQt(picker->dateTime());
         return;
@@ -306,11 +307,10 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value)
         return;
     // A picker that shows the date already is left as it is: setting it again formats it anew.
     const QDateTime shown = ToQt(value);
-    if (picker->dateTime() == shown
-        && picker->text() == picker->locale().toString(shown, picker->displayFormat()))
+    if (picker->Shows(shown))
         return;
     const QSignalBlocker quiet(picker);
-    picker->setDateTime(shown);
+    picker->SetDateTime(shown);
 }
 
 void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)
@@ -564,10 +564,9 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         = (control.style & SS_CENTER) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     switch (control.kind) {
     case ControlKind::DatePicker: {
-        auto* picker = new QDateTimeEdit(this);
+        auto* picker = new DatePicker(DateFormat(locale(), control.style), this);
         picker->setTimeSpec(Qt::UTC); // see ToQt
         picker->setCalendarPopup(true);
-        picker->setDisplayFormat(DateFormat(picker->locale(), control.style));
         // The drop-down calendar is made when it first opens, with the picker's range.
         picker->setDateRange(kFirstDate, kLastDate);
         if (control.style & DTS_RIGHTALIGN)
@@ -708,6 +707,24 @@ int CDialog::CalendarIdOf(const QWidget* widget) const
     return id && qobject_cast<QCalendarWidget*>(GetDlgItem(id)) ? id : 0;
 }
 
+void CDialog::FocusAfterPrompt(QWidget* control)
+{
+    m_focusWhenLeft = nullptr;
+    if (QApplication::focusWidget() == control)
+        NotifyFocusGained(control);
+    else
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+void CDialog::NotifyFocusGained(QWidget* widget)
+{
+    const int id = GetDlgCtrlID(widget);
+    if (id && qobject_cast<QLineEdit*>(GetDlgItem(id)))
+        OnNotify(EN_SETFOCUS, id);
+    else if (id)
+        OnNotify(NM_SETFOCUS, id);
+}
+
 void CDialog::OnFocusChanged(QWidget* old, QWidget* now)
 {
     const bool fromHere = old && old->window() == this;
@@ -726,13 +743,8 @@ void CDialog::OnFocusChanged(QWidget* old, QWidget* now)
         if (id && qobject_cast<QLineEdit*>(GetDlgItem(id)))
             OnNotify(EN_KILLFOCUS, id);
     }
-    if (toHere) {
-        const int id = GetDlgCtrlID(now);
-        if (id && qobject_cast<QLineEdit*>(GetDlgItem(id)))
-            OnNotify(EN_SETFOCUS, id);
-        else if (id)
-            OnNotify(NM_SETFOCUS, id);
-    }
+    if (toHere)
+        NotifyFocusGained(now);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg)
@@ -741,6 +753,12 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
         return TRUE;
     if (msg->message == WM_SYSKEYDOWN && msg->wParam == VK_SPACE) {
         ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+        return TRUE;
+    }
+    // F10 opens the first menu, as in other Linux programs.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F10 && msg->modifiers == Qt::NoModifier
+        && m_menuBar && !m_menuBar->actions().isEmpty()) {
+        m_menuBar->setActiveAction(m_menuBar->actions().front());
         return TRUE;
     }
     if (msg->wParam == VK_TAB && msg->message == WM_KEYDOWN

@@ -64,6 +64,10 @@ public:
     std::vector<class QRadioButton*> RadioGroup(int firstId) const;
     int GetDlgCtrlID(const QWidget* widget) const; // the id of the control a widget belongs to
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // The program's own prompt about a control was answered: the control gains the focus anew,
+    // also where the window system quietly gave it back. Leaving for the prompt was no leaving
+    // of the window.
+    void FocusAfterPrompt(QWidget* control);
 
     // The dialog's key handling before the focused control sees a key: the accelerator step
     // (through the application) and Tab. True when the key went no further.
@@ -102,6 +106,7 @@ private:
     static void FitText(QWidget* widget, const ControlTemplate& control);
     void ConnectNotifications(QWidget* widget, const ControlTemplate& control);
     void OnFocusChanged(QWidget* old, QWidget* now);
+    void NotifyFocusGained(QWidget* widget);
     int CalendarIdOf(const QWidget* widget) const; // 0 for a widget of no calendar
     int RunAsMainWindow();
     static QSize BaseUnits(const QFont& font);

@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 
+#include <functional>
+
 namespace {
 
 TEST_F(MainWindow, TheIntervalBoxEmptiesOnEntryAndReadsEmptyAsZero)
@@ -57,9 +59,40 @@ TEST_F(MainWindow, TextAfterTheDigitsIsIgnoredAndTextBeforeThemPrompts)
     EXPECT_EQ(dlg.m_nInterval, 12);
 }
 
+// Typed as a person types, answered as a person answers the real box: one prompt, the box empty
+// when it has the focus back, and the step reads that as 0, however the step is asked for.
+TEST_F(MainWindow, AMistypedIntervalPromptsOnceAndMovesNoDate)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        { "F7", [this] { Press(Qt::Key_F7); } },
+        { "F6", [this] { Press(Qt::Key_F6); } },
+        { "Later clicked", [this] { Click(IDC_LATER); } },
+        { "Ago clicked", [this] { Click(IDC_AGO); } },
+    };
+    auto* interval = static_cast<QLineEdit*>(Item(IDC_INTERVAL));
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        SetDates(COleDateTime(2006, 3, 1, 0, 0, 0), COleDateTime(2006, 3, 20, 0, 0, 0));
+        ClickAt(interval, QPoint(5, 5));
+        QTest::keyClicks(interval, QStringLiteral("5"));
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(dlg.m_nInterval, 5);
+        ClickAt(interval, QPoint(5, 5));
+        QTest::keyClicks(interval, QStringLiteral("a12"));
+        const AnswerEveryBox boxes;
+        step();
+        EXPECT_EQ(boxes.texts, QStringList { "Please enter an integer." });
+        EXPECT_EQ(Shown(Item(IDC_PICK1)).date(), QDate(2006, 3, 1));
+        EXPECT_EQ(Shown(Item(IDC_PICK2)).date(), QDate(2006, 3, 20));
+        EXPECT_EQ(dlg.m_nInterval, 0);
+        EXPECT_EQ(interval->text(), "0");
+    }
+}
+
 // Whatever the box holds, a step either moves by what it reads or is refused: never a wrong or
-// impossible date. Text that is no integer is reported when the command reads the box and again
-// when the focus leaves the box for the button; only an empty box reads as 0.
+// impossible date. Text that is no integer is reported once, when the command reads the box; the
+// box gains the focus back and is emptied, so the step reads 0 when the focus leaves it for the
+// button.
 TEST_F(MainWindow, AnyIntervalTextStepsRightOrIsRefused)
 {
     struct Case
@@ -72,14 +105,14 @@ TEST_F(MainWindow, AnyIntervalTextStepsRightOrIsRefused)
     };
     const Case cases[] = {
         { "", 0, QDate(2006, 3, 1), 0, 0 },
-        { "   ", 1, QDate(2006, 3, 1), 2, 0 },
+        { "   ", 1, QDate(2006, 3, 1), 1, 0 },
         { "+3", 0, QDate(2006, 3, 4), 0, 0 },
         { "-3", 1, QDate(2006, 2, 8), 0, 0 },
-        { "-", 0, QDate(2006, 3, 1), 2, 0 },
-        { "abc", 0, QDate(2006, 3, 1), 2, 0 },
+        { "-", 0, QDate(2006, 3, 1), 1, 0 },
+        { "abc", 0, QDate(2006, 3, 1), 1, 0 },
         { "1e5", 0, QDate(2006, 3, 2), 0, 0 },
         { "0x10", 0, QDate(2006, 3, 1), 0, 0 },
-        { "99999999999", 0, QDate(2006, 3, 1), 2, 0 },
+        { "99999999999", 0, QDate(2006, 3, 1), 1, 0 },
         { "2147483647", 0, QDate(2006, 3, 1), 0, 1 },
         { "-2147483648", 1, QDate(2006, 3, 1), 0, 1 },
         { "400000", 1, QDate(9672, 4, 20), 0, 0 },

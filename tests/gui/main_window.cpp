@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -40,6 +41,30 @@ bool WhenWindowOpens::eventFilter(QObject* watched, QEvent* event)
                 return;
             m_ran = true;
             m_step(window);
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+AnswerEveryBox::AnswerEveryBox() : m_replaced(SetMessageBoxHandler({}))
+{
+    qApp->installEventFilter(this);
+}
+
+AnswerEveryBox::~AnswerEveryBox()
+{
+    qApp->removeEventFilter(this);
+    SetMessageBoxHandler(m_replaced);
+}
+
+bool AnswerEveryBox::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show) {
+        texts << box->text();
+        // Answered from inside the box's own event loop, once it runs.
+        QTimer::singleShot(0, box, [box] {
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         });
     }
     return QObject::eventFilter(watched, event);

@@ -43,6 +43,22 @@ private:
     bool m_ran = false;
 };
 
+// While it lives, every message box the program opens is a real one, answered with Enter as the
+// user answers it, also a second box that opens behind the first; their texts are kept.
+class AnswerEveryBox : public QObject
+{
+public:
+    AnswerEveryBox();
+    ~AnswerEveryBox() override;
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MessageBoxHandler m_replaced;
+};
+
 // The main dialog as it runs, with the commands it receives recorded.
 class RecordingDialog : public COrvendalDlg
 {
