@@ -218,7 +218,7 @@ void COrvendalDlg::OnAbout()
 
 void COrvendalDlg::OnHolidays()
 {
-    CHolidaysDlg holidays(m_holidayBook, this);
+    CHolidaysDlg holidays(m_holidayBook);
     holidays.DoModal();
     UseHolidays();
     RecalculateIfAuto();

@@ -2,8 +2,10 @@
 
 #include "dialog.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -13,6 +15,26 @@ CWinApp* theApp = nullptr;
 
 constexpr Qt::KeyboardModifiers kCountedModifiers
     = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// Cut, copy, paste, select all and undo belong to the text field that has the focus, before any
+// accelerator with the same key: Ctrl+X there cuts.
+bool EditsTheFocusedText(const QKeyEvent& key)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    bool editable = false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(focus))
+        editable = !edit->isReadOnly();
+    else if (const auto* spinBox = qobject_cast<const QAbstractSpinBox*>(focus))
+        editable = !spinBox->isReadOnly();
+    if (!editable)
+        return false;
+    for (const QKeySequence::StandardKey standard : { QKeySequence::Cut, QKeySequence::Copy,
+             QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Undo }) {
+        if (key.matches(standard))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -89,7 +111,7 @@ bool CWinApp::eventFilter(QObject* watched, QEvent* event)
     // consumed the first time is not the second time either.
     auto* key = static_cast<QKeyEvent*>(event);
     const int virtualKey = VirtualKeyOf(key->key());
-    if (virtualKey == 0)
+    if (virtualKey == 0 || EditsTheFocusedText(*key))
         return QObject::eventFilter(watched, event);
     MSG msg { watched, (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN,
         virtualKey, key->modifiers() };

@@ -58,7 +58,7 @@ TEST_F(Links, TheAboutBoxOpensFromTheHelpMenuAndItsLinksLeaveItOpen)
         stillOpen = box->isVisible();
         QTest::mouseClick(Button(box, QStringLiteral("OK")), Qt::LeftButton);
     });
-    ChooseMenuItem({ "&Help", "About Velmora" });
+    ChooseMenuItem({ "Help", "About Velmora" });
     EXPECT_TRUE(about.Ran());
     EXPECT_EQ(title, "About Velmora 1.2");
     EXPECT_TRUE(stillOpen);
@@ -101,7 +101,7 @@ TEST_F(Links, EnterInTheAboutBoxPressesOk)
         if (!closedByEnter)
             static_cast<QDialog*>(box)->reject();
     });
-    ChooseMenuItem({ "&Help", "About Velmora" });
+    ChooseMenuItem({ "Help", "About Velmora" });
     EXPECT_TRUE(closedByEnter) << "OK is the default button, whichever button has the focus";
     EXPECT_EQ(opened, std::vector<QString> { "https://velmora.example/" });
 }

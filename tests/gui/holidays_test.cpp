@@ -48,7 +48,7 @@ protected:
             steps(dialog);
             QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
         });
-        ChooseMenuItem({ "&Edit", "&Holidays..." });
+        ChooseMenuItem({ "Edit", "&Holidays..." });
         ASSERT_TRUE(box.Ran());
     }
 

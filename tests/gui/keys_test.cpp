@@ -5,6 +5,7 @@
 #include "resource.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -116,14 +117,14 @@ TEST_F(MainWindow, TheMenuRunsTheSameCommandsAsTheKeys)
 }
 
 // Whatever the interval box holds, leaving the window asks nothing.
-TEST_F(MainWindow, EscapeCtrlXTheExitItemAndTheCloseBoxEndTheDialog)
+TEST_F(MainWindow, EscapeCtrlQTheExitItemAndTheCloseBoxEndTheDialog)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         { "Escape", [this] { Press(Qt::Key_Escape); } },
-        { "Ctrl+X", [this] { Press(Qt::Key_X, Qt::ControlModifier); } },
+        { "Ctrl+Q", [this] { Press(Qt::Key_Q, Qt::ControlModifier); } },
         { "File, Exit",
             [this] {
-                ChooseMenuItem({ "&File", "Exit" });
+                ChooseMenuItem({ "File", "Exit" });
             } },
         { "close box", [this] { dlg.close(); } },
     };
@@ -138,6 +139,82 @@ TEST_F(MainWindow, EscapeCtrlXTheExitItemAndTheCloseBoxEndTheDialog)
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
         EXPECT_TRUE(messages.empty());
     }
+}
+
+// Ctrl+X cuts in a text field the user can edit, as in every Linux program, and ends the program
+// anywhere else; Ctrl+C, Ctrl+V and Ctrl+A work in the field as usual.
+TEST_F(MainWindow, CtrlXCutsWhileEditingAndExitsElsewhere)
+{
+    auto* interval = static_cast<QLineEdit*>(Item(IDC_INTERVAL));
+    TypeInterval(QStringLiteral("42"));
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(interval->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "42");
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(interval->text(), "4242");
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "4242");
+
+    dlg.commands.clear();
+    Item(IDC_PICK1)->setFocus();
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(dlg.isVisible()) << "a picker is a text field too";
+
+    Item(IDC_DAYS)->setFocus(); // a result: read-only
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(dlg.commands, std::vector<int> { ID_FILE_EXIT });
+}
+
+// Each access key of the window acts at once, as a click on its control: no menu title shares
+// a letter with a control.
+TEST_F(MainWindow, AccessKeysActOnTheirControls)
+{
+    SetDates(COleDateTime(2006, 3, 1, 0, 0, 0), COleDateTime(2006, 3, 31, 0, 0, 0));
+    Item(IDC_CROSS_OPERATION)->setFocus();
+    Press(Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(IsChecked(IDC_UNIT_YEARS));
+    EXPECT_EQ(Text(IDC_UNIT_LABEL), "Year(s)");
+    EXPECT_EQ(dlg.m_nUnit, 3);
+
+    Press(Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(IsChecked(IDC_SKIP_FRIDAY));
+    EXPECT_EQ(Text(IDC_DAYS), "26") << "five Fridays left out at once";
+    Press(Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(IsChecked(IDC_SKIP_THURSDAY));
+    EXPECT_EQ(Text(IDC_DAYS), "21");
+}
+
+// The menus open from the keyboard without an access key of their own: F10 opens the first,
+// Alt pressed and released alone goes to the menu bar.
+TEST_F(MainWindow, F10AndAltAloneReachTheMenus)
+{
+    QMenuBar* menuBar = dlg.MenuBar();
+    Item(IDC_CROSS_OPERATION)->setFocus();
+    Press(Qt::Key_F10);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "File");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+
+    QApplication::setActiveWindow(&dlg);
+    Item(IDC_CROSS_OPERATION)->setFocus();
+    QTest::keyPress(Item(IDC_CROSS_OPERATION), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(Item(IDC_CROSS_OPERATION), Qt::Key_Alt);
+    ASSERT_NE(menuBar->activeAction(), nullptr);
+    EXPECT_EQ(menuBar->activeAction()->text(), "File");
+    QTest::keyClick(menuBar, Qt::Key_Down);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "File");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.commands.empty());
 }
 
 // Switching to another window and back is no move of the focus within the window: the

@@ -55,7 +55,7 @@ TEST_F(MainWindow, HasTheCaptionMenuAndIcon)
     QStringList menus;
     for (QAction* action : dlg.MenuBar()->actions())
         menus << action->text();
-    EXPECT_EQ(menus, QStringList({ "&File", "&Edit", "&Help" }));
+    EXPECT_EQ(menus, QStringList({ "File", "Edit", "Help" }));
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(TranslatedWindow, ShowsEveryTextOfItsOwnTranslated)
         about.prepend(window->windowTitle());
         window->close();
     });
-    ChooseMenuItem({ "«&Help»", "«About Velmora»" });
+    ChooseMenuItem({ "«Help»", "«About Velmora»" });
     ASSERT_TRUE(box.Ran());
     EXPECT_EQ(about, QStringList { "«About Velmora 1.2»" });
 
