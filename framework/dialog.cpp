@@ -1,6 +1,7 @@
 #include "dialog.h"
 
 #include "date_picker.h"
+#include "focus_mark.h"
 #include "message_box.h"
 #include "ole_date_time.h"
 #include "program_text.h"
@@ -148,6 +149,8 @@ struct ExchangeFailed
 { };
 
 const QString kCalendarViewName = QStringLiteral("qt_calendar_calendarview");
+// The style shows no focus on such a control: the dialog's focus mark does.
+constexpr char kNeedsFocusMark[] = "velmoraNeedsFocusMark";
 const QDate kFirstDate(1752, 1, 1);
 const QDate kLastDate(9999, 12, 31);
 
@@ -520,6 +523,12 @@ void CDialog::CreateControls()
         }
         if (control.kind == ControlKind::GroupBox)
             groupBoxes.push_back(widget);
+        if (control.kind == ControlKind::MonthCalendar
+            || control.kind == ControlKind::DefaultPushButton) {
+            widget->setProperty(kNeedsFocusMark, true);
+            if (!m_focusMark)
+                m_focusMark = new FocusMark(this);
+        }
         if (control.style & WS_TABSTOP) {
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
@@ -729,6 +738,11 @@ void CDialog::OnFocusChanged(QWidget* old, QWidget* now)
 {
     const bool fromHere = old && old->window() == this;
     const bool toHere = now && now->window() == this;
+    if (m_focusMark && (fromHere || toHere)) {
+        const int id = toHere ? GetDlgCtrlID(now) : 0;
+        const bool needed = id && GetDlgItem(id)->property(kNeedsFocusMark).toBool();
+        m_focusMark->Frame(needed ? now : nullptr);
+    }
     // Leaving the window (another window, a message box, closing) and coming back to the same
     // control move the focus between no two controls: nothing is validated on the way out, and
     // the interval box keeps its text on the way back.

@@ -12,6 +12,7 @@
 #include <vector>
 
 class COleDateTime;
+class FocusMark;
 class QButtonGroup;
 class QMenuBar;
 
@@ -120,4 +121,5 @@ private:
     bool m_ended = false;
     int m_menuBarHeight = 0;
     QPointer<QWidget> m_focusWhenLeft; // the control that had the focus when the window lost it
+    FocusMark* m_focusMark = nullptr;  // made for a template with controls that need one
 };

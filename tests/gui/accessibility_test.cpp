@@ -7,6 +7,8 @@
 #include <QCalendarWidget>
 #include <QLabel>
 
+#include <set>
+
 namespace {
 
 // The controls a user reaches by keys or mouse, with the names a screen reader would say.
@@ -55,6 +57,51 @@ TEST_F(MainWindow, EveryControlHasANameForScreenReaders)
     // What has the focus in a calendar is its view of the days: it says which date it is.
     Item(IDC_MONTH_CAL1)->setFocus();
     EXPECT_EQ(SpokenName(QApplication::focusWidget()), "1st date calendar");
+}
+
+} // namespace
+
+namespace {
+
+// Every control that Tab reaches looks different while it has the focus than while a control
+// far from it has it. The calendars' days and the default button, which the style draws the same
+// either way, carry a frame in the highlight colour.
+TEST_F(MainWindow, EveryControlReachedByTabShowsTheFocus)
+{
+    const auto areaOf = [this](QWidget* widget) {
+        return QRect(widget->mapTo(&dlg, QPoint(0, 0)), widget->size());
+    };
+    const auto farFrom = [&](const QRect& area) {
+        QWidget* left = Item(IDC_CROSS_OPERATION);
+        QWidget* right = Item(IDC_ALL_DAYS);
+        const auto distance = [&](QWidget* widget) {
+            return (areaOf(widget).center() - area.center()).manhattanLength();
+        };
+        return distance(left) > distance(right) ? left : right;
+    };
+    const QColor highlight = dlg.palette().color(QPalette::Highlight);
+    const std::set<int> framed = { IDC_MONTH_CAL1, IDC_MONTH_CAL2, IDC_TODAY };
+    Item(IDC_PICK1)->setFocus(Qt::TabFocusReason);
+    QStringList unmarked;
+    std::set<int> seen;
+    while (seen.insert(dlg.GetDlgCtrlID(QApplication::focusWidget())).second) {
+        QWidget* focus = QApplication::focusWidget();
+        const int id = dlg.GetDlgCtrlID(focus);
+        const QRect area = areaOf(Item(id)).adjusted(-3, -3, 3, 3);
+        const QPoint edge = areaOf(focus).topLeft() + QPoint(1, focus->height() / 2);
+        const QImage focused = dlg.grab(area).toImage();
+        const QColor edgeFocused = dlg.grab(QRect(edge, QSize(1, 1))).toImage().pixelColor(0, 0);
+        farFrom(area)->setFocus(Qt::TabFocusReason);
+        const QColor edgeUnfocused = dlg.grab(QRect(edge, QSize(1, 1))).toImage().pixelColor(0, 0);
+        if (dlg.grab(area).toImage() == focused)
+            unmarked << QString::number(id);
+        if (framed.count(id) && (edgeFocused != highlight || edgeUnfocused == highlight))
+            unmarked << QStringLiteral("%1 frame").arg(id);
+        focus->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(unmarked, QStringList());
+    EXPECT_EQ(seen.size(), 22U) << "the tab stops that are shown, both calendars among them";
 }
 
 } // namespace
