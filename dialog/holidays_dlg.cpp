@@ -1,11 +1,14 @@
 #include "holidays_dlg.h"
 
+#include "date_picker.h"
 #include "message_box.h"
 #include "program_text.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,14 +52,53 @@ constexpr ControlTemplate kControls[] = {
 const DialogTemplate kHolidaysTemplate
     = { 103, QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 221, "MS Shell Dlg", 8, kControls };
 
+// A rule on a weekday of a month, by the weekday's place in it: the first to fifth, or the last.
+constexpr std::pair<int, const char*> kWeekdayRules[] = {
+    { 1, QT_TRANSLATE_NOOP("Velmora", "every year: first %1 of %2") },
+    { 2, QT_TRANSLATE_NOOP("Velmora", "every year: second %1 of %2") },
+    { 3, QT_TRANSLATE_NOOP("Velmora", "every year: third %1 of %2") },
+    { 4, QT_TRANSLATE_NOOP("Velmora", "every year: fourth %1 of %2") },
+    { 5, QT_TRANSLATE_NOOP("Velmora", "every year: fifth %1 of %2") },
+    { -1, QT_TRANSLATE_NOOP("Velmora", "every year: last %1 of %2") },
+    { -2, QT_TRANSLATE_NOOP("Velmora", "every year: second to last %1 of %2") },
+};
+
+// A day of a date, in the user's short format with the whole year.
+QString DayText(const calendar::CivilDate& date)
+{
+    const QLocale locale;
+    return locale.toString(QDate(date.year, date.month, date.day), ShortDateFormat(locale));
+}
+
+// When a holiday falls: its day, or what its yearly rule says.
+QString When(const HolidayEvent& event)
+{
+    const QLocale locale;
+    const YearlyPattern pattern = PatternOf(event);
+    if (pattern.kind == YearlyPattern::Kind::Day) {
+        // A date format: the month and the day of a day of the year.
+        const QString monthDay = ProgramText(QT_TRANSLATE_NOOP("Velmora", "MMMM d"));
+        return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year: %1"))
+            .arg(locale.toString(QDate(2000, pattern.month, pattern.day), monthDay));
+    }
+    if (pattern.kind == YearlyPattern::Kind::Weekday) {
+        for (const auto& [position, text] : kWeekdayRules) {
+            if (position == pattern.position) {
+                const int qtWeekday = (pattern.weekday + 5) % 7 + 1; // Monday = 1
+                return ProgramText(text).arg(
+                    locale.dayName(qtWeekday), locale.monthName(pattern.month));
+            }
+        }
+    }
+    if (!event.yearlyRule.empty())
+        return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year from %1"))
+            .arg(DayText(event.date));
+    return DayText(event.date);
+}
+
 QString Describe(const HolidayEvent& event)
 {
-    const QDate day(event.date.year, event.date.month, event.date.day);
-    QString text = QLocale().toString(day, QLocale::ShortFormat) + QStringLiteral("  ")
-        + QString::fromStdString(event.name);
-    if (!event.yearlyRule.empty())
-        text += QStringLiteral(" ") + ProgramText(QT_TRANSLATE_NOOP("Velmora", "(every year)"));
-    return text;
+    return When(event) + QStringLiteral("  ") + QString::fromStdString(event.name);
 }
 
 } // namespace
@@ -68,8 +110,8 @@ const MessageMapEntry<CHolidaysDlg> CHolidaysDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_HOLIDAY_LEAVE_OUT, &CHolidaysDlg::OnLeaveOut },
 };
 
-CHolidaysDlg::CHolidaysDlg(HolidayBook& book, QWidget* parent)
-    : CDialog(kHolidaysTemplate, parent), m_book(book)
+CHolidaysDlg::CHolidaysDlg(HolidayBook& book, QString& importFolder, QWidget* parent)
+    : CDialog(kHolidaysTemplate, parent), m_book(book), m_importFolder(importFolder)
 { }
 
 BOOL CHolidaysDlg::OnInitDialog()
@@ -82,8 +124,21 @@ BOOL CHolidaysDlg::OnInitDialog()
         static_cast<QLabel*>(GetDlgItem(label))->setBuddy(GetDlgItem(control));
     static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE))->setDate(QDate::currentDate());
     static_cast<QCheckBox*>(GetDlgItem(IDC_HOLIDAY_LEAVE_OUT))->setChecked(m_book.LeavesOut());
+    GetDlgItem(IDC_HOLIDAY_LIST)->installEventFilter(this);
     ShowList();
     return TRUE;
+}
+
+// Delete in the list removes the entry selected.
+bool CHolidaysDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == GetDlgItem(IDC_HOLIDAY_LIST) && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        OnRemove();
+        return true;
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 void CHolidaysDlg::OnCommand(int id)
@@ -115,7 +170,14 @@ void CHolidaysDlg::OnAdd()
 {
     auto* name = static_cast<QLineEdit*>(GetDlgItem(IDC_HOLIDAY_NAME));
     const QDate day = static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE))->date();
-    if (Saved(m_book.Add({ day.year(), day.month(), day.day() }, name->text().toStdString()))) {
+    const calendar::CivilDate date { day.year(), day.month(), day.day() };
+    if (m_book.IsHoliday(date)) {
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 is a holiday already."))
+                          .arg(DayText(date)),
+            MB_ICONINFORMATION);
+        return;
+    }
+    if (Saved(m_book.Add(date, name->text().toStdString()))) {
         name->clear();
         ShowList();
     }
@@ -141,10 +203,12 @@ void CHolidaysDlg::OnLeaveOut()
 void CHolidaysDlg::OnImport()
 {
     const QString path = QFileDialog::getOpenFileName(this,
-        ProgramText(QT_TRANSLATE_NOOP("Velmora", "Import Holidays")), QString(),
+        ProgramText(QT_TRANSLATE_NOOP("Velmora", "Import Holidays")),
+        m_importFolder.isEmpty() ? QDir::homePath() : m_importFolder,
         ProgramText(QT_TRANSLATE_NOOP("Velmora", "iCalendar files (*.ics);;All files (*)")));
     if (path.isEmpty())
         return;
+    m_importFolder = QFileInfo(path).absolutePath();
     const QString file = QFileInfo(path).fileName();
     const auto text = ReadHolidayText(QFile::encodeName(path).toStdString());
     if (!text) {
@@ -161,14 +225,24 @@ void CHolidaysDlg::OnImport()
         return;
     }
     const auto& done = std::get<HolidayBook::Imported>(imported);
-    QString report = ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 new days from %2."))
-                         .arg(done.daysAdded)
-                         .arg(file);
+    QString report;
+    if (done.eventsAdded == 0)
+        report = ProgramText(QT_TRANSLATE_NOOP("Velmora", "No new holidays in %1.")).arg(file);
+    else if (done.yearlyAdded == 0)
+        report = ProgramText(QT_TRANSLATE_NOOP("Velmora", "New holidays from %1: %2."))
+                     .arg(file)
+                     .arg(done.eventsAdded);
+    else
+        report = ProgramText(
+            QT_TRANSLATE_NOOP("Velmora", "New holidays from %1: %2, %3 of them every year."))
+                     .arg(file)
+                     .arg(done.eventsAdded)
+                     .arg(done.yearlyAdded);
     if (!done.skipped.empty()) {
         report += QLatin1Char('\n') + ProgramText(QT_TRANSLATE_NOOP("Velmora", "Passed over:"));
         for (const std::string& line : done.skipped)
             report += QLatin1Char('\n') + QString::fromStdString(line);
     }
     ShowList();
-    AfxMessageBox(report, MB_OK);
+    AfxMessageBox(report, done.skipped.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }

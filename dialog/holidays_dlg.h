@@ -10,7 +10,9 @@
 class CHolidaysDlg : public CDialog
 {
 public:
-    CHolidaysDlg(HolidayBook& book, QWidget* parent = nullptr);
+    // The import starts in importFolder, the user's home when it is empty, and keeps the folder
+    // of the file chosen there for the next time.
+    CHolidaysDlg(HolidayBook& book, QString& importFolder, QWidget* parent = nullptr);
 
     void OnCommand(int id) override;
 
@@ -21,6 +23,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowList();
@@ -28,5 +31,6 @@ private:
     bool Saved(const std::optional<std::string>& error);
 
     HolidayBook& m_book;
+    QString& m_importFolder;
     static const MessageMapEntry<CHolidaysDlg> kMessageMap[];
 };

@@ -218,7 +218,7 @@ void COrvendalDlg::OnAbout()
 
 void COrvendalDlg::OnHolidays()
 {
-    CHolidaysDlg holidays(m_holidayBook);
+    CHolidaysDlg holidays(m_holidayBook, m_importFolder);
     holidays.DoModal();
     UseHolidays();
     RecalculateIfAuto();

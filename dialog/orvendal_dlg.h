@@ -146,4 +146,5 @@ private:
     void UseHolidays();
 
     HolidayBook m_holidayBook;
+    QString m_importFolder; // where the Holidays box last imported from
 };

@@ -33,6 +33,14 @@ void ScanFormat(const QString& format, const std::function<void(QChar, qsizetype
 
 } // namespace
 
+QString ShortDateFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 DatePicker::DatePicker(const QString& format, QWidget* parent)
     : QDateTimeEdit(parent), m_format(format), m_monthByName(false)
 {

@@ -2,6 +2,9 @@
 
 #include <QDateTimeEdit>
 
+// The locale's short date format with the whole year: the supported years span centuries.
+QString ShortDateFormat(const QLocale& locale);
+
 // A date picker in a format of the user's locale, which may name the weekday and the month.
 // The weekday is shown as text that follows the date, never as a field of its own, so typing
 // goes to the day, the month and the year as in a plain date field. A month shown by name also

@@ -36,16 +36,11 @@
 
 namespace {
 
-// The user's long or short date format; the short one with the whole year, since the supported
-// years span centuries.
+// The user's long or short date format; the short one with the whole year.
 QString DateFormat(const QLocale& locale, unsigned style)
 {
-    if (style & DTS_LONGDATEFORMAT)
-        return locale.dateFormat(QLocale::LongFormat);
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
+    return (style & DTS_LONGDATEFORMAT) ? locale.dateFormat(QLocale::LongFormat)
+                                        : ShortDateFormat(locale);
 }
 
 // A group box as the Fusion style draws it, with its frame drawn in a few solid fills: the style

@@ -15,10 +15,18 @@ MessageBoxHandler& InstalledHandler()
     return handler;
 }
 
-// A stop icon for errors; otherwise the framework's exclamation, also for a plain message.
+// A stop icon for errors, an information icon for news; otherwise the framework's exclamation,
+// also for a plain message.
 QMessageBox::Icon IconFor(unsigned type)
 {
-    return (type & 0xF0) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::Warning;
+    switch (type & 0xF0) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::Warning;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "date_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -13,11 +14,6 @@ std::string DayKey(const HolidayEvent& event)
 {
     return std::to_string(event.date.year) + "-" + std::to_string(event.date.month) + "-"
         + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
-}
-
-std::size_t DistinctDays(const std::vector<HolidayEvent>& events)
-{
-    return HolidayDays(DaysOf(events)).Days().size();
 }
 
 } // namespace
@@ -35,6 +31,13 @@ std::optional<std::string> HolidayBook::Load()
     m_list = std::get<ReadHolidays>(parsed).list;
     m_days = HolidayDays(DaysOf(m_list.events));
     return std::nullopt;
+}
+
+bool HolidayBook::IsHoliday(const calendar::CivilDate& date) const
+{
+    const auto days = m_days.Days();
+    return std::binary_search(
+        days.begin(), days.end(), calendar::SerialFromCivil(date.year, date.month, date.day));
 }
 
 std::optional<std::string> HolidayBook::Save(HolidayList next)
@@ -94,6 +97,7 @@ std::variant<HolidayBook::Imported, std::string> HolidayBook::Import(const std::
         days.insert(DayKey(event));
     }
     std::size_t eventsAdded = 0;
+    std::size_t yearlyAdded = 0;
     for (const HolidayEvent& event : read.list.events) {
         const bool known
             = (!event.uid.empty() && uids.count(event.uid)) || days.count(DayKey(event));
@@ -103,12 +107,11 @@ std::variant<HolidayBook::Imported, std::string> HolidayBook::Import(const std::
         uids.insert(event.uid);
         days.insert(DayKey(event));
         ++eventsAdded;
+        yearlyAdded += event.yearlyRule.empty() ? 0 : 1;
     }
-    const std::size_t before = m_days.Days().size();
-    const std::size_t after = DistinctDays(next.events);
     if (eventsAdded > 0) {
         if (auto error = Save(std::move(next)))
             return *error;
     }
-    return Imported { after - before, eventsAdded, read.skipped };
+    return Imported { eventsAdded, yearlyAdded, read.skipped };
 }

@@ -20,6 +20,8 @@ public:
     const HolidayList& List() const { return m_list; }
     const HolidayDays& Days() const { return m_days; }
     bool LeavesOut() const { return m_list.leaveOut; }
+    // Whether the list makes the day a holiday, by a day of its own or by a rule.
+    bool IsHoliday(const calendar::CivilDate& date) const;
 
     // Each returns what went wrong, or nothing.
     std::optional<std::string> SetLeaveOut(bool leaveOut);
@@ -28,8 +30,8 @@ public:
 
     struct Imported
     {
-        std::size_t daysAdded; // days that were no holiday before
         std::size_t eventsAdded;
+        std::size_t yearlyAdded;          // of the events added, those that come back every year
         std::vector<std::string> skipped; // events passed over, and why
     };
     // Merges the events of an iCalendar text that are not in the list yet; a malformed text

@@ -307,6 +307,56 @@ std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events)
     return days;
 }
 
+namespace {
+
+// The values of one of a rule's BY lists, up to the mark that ends it.
+std::vector<short> Values(const short* list, std::size_t size)
+{
+    std::vector<short> values;
+    for (std::size_t at = 0; at < size && list[at] != ICAL_RECURRENCE_ARRAY_MAX; ++at)
+        values.push_back(list[at]);
+    return values;
+}
+
+} // namespace
+
+YearlyPattern PatternOf(const HolidayEvent& event)
+{
+    if (event.yearlyRule.empty())
+        return {};
+    icalrecurrencetype rule = icalrecurrencetype_from_string(event.yearlyRule.c_str());
+    const bool plain = rule.freq == ICAL_YEARLY_RECURRENCE && rule.interval <= 1 && !rule.rscale
+        && rule.count == 0 && icaltime_is_null_time(rule.until)
+        && Values(rule.by_second, ICAL_BY_SECOND_SIZE).empty()
+        && Values(rule.by_minute, ICAL_BY_MINUTE_SIZE).empty()
+        && Values(rule.by_hour, ICAL_BY_HOUR_SIZE).empty()
+        && Values(rule.by_year_day, ICAL_BY_YEARDAY_SIZE).empty()
+        && Values(rule.by_week_no, ICAL_BY_WEEKNO_SIZE).empty()
+        && Values(rule.by_set_pos, ICAL_BY_SETPOS_SIZE).empty();
+    std::free(rule.rscale);
+    const std::vector<short> months = Values(rule.by_month, ICAL_BY_MONTH_SIZE);
+    const std::vector<short> days = Values(rule.by_day, ICAL_BY_DAY_SIZE);
+    const std::vector<short> monthDays = Values(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    if (!plain || months.size() > 1
+        || (months.size() == 1 && icalrecurrencetype_month_is_leap(months.front())))
+        return {};
+    const int month
+        = months.empty() ? event.date.month : icalrecurrencetype_month_month(months.front());
+    if (days.empty() && monthDays.size() <= 1) {
+        const int day = monthDays.empty() ? event.date.day : monthDays.front();
+        if (day < 1 || day > calendar::DaysInMonth(2000, month))
+            return {};
+        return { YearlyPattern::Kind::Day, month, day, 0, 0 };
+    }
+    if (days.size() == 1 && monthDays.empty() && months.size() == 1) {
+        const int position = icalrecurrencetype_day_position(days.front());
+        const int weekday = icalrecurrencetype_day_day_of_week(days.front());
+        if (position >= -5 && position <= 5 && position != 0 && weekday >= 1 && weekday <= 7)
+            return { YearlyPattern::Kind::Weekday, month, 0, weekday, position };
+    }
+    return {};
+}
+
 void SortHolidays(std::vector<HolidayEvent>& events)
 {
     std::stable_sort(

@@ -50,5 +50,23 @@ std::string FormatHolidays(const HolidayList& list);
 // Every day of the events within 1752 to 9999, in no particular order.
 std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events);
 
+// What a yearly rule says, where it says it simply: every year on a day of a month, or on the
+// first to fifth (or last to fifth-last) weekday of a month.
+struct YearlyPattern
+{
+    enum class Kind {
+        Day,
+        Weekday,
+        Other
+    };
+    Kind kind = Kind::Other;
+    int month = 0;    // Day, Weekday: 1 to 12
+    int day = 0;      // Day: 1 to 31
+    int weekday = 0;  // Weekday: 1 = Sunday to 7 = Saturday
+    int position = 0; // Weekday: 1 to 5 from the month's start, -1 to -5 from its end
+};
+// Other for a one-day event and for a rule that ends, skips years or says more.
+YearlyPattern PatternOf(const HolidayEvent& event);
+
 // Puts the events in the list's order: by date, then name.
 void SortHolidays(std::vector<HolidayEvent>& events);

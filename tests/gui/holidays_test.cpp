@@ -119,12 +119,95 @@ TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
         EXPECT_EQ(Rows(dialog).size(), 6 + 4);
     });
     ASSERT_EQ(messages.size(), 3U);
-    EXPECT_EQ(messages[0], "40697 new days from national_holidays.ics.");
+    EXPECT_EQ(messages[0], "New holidays from national_holidays.ics: 6, 5 of them every year.");
     EXPECT_EQ(messages[1],
-        "7981 new days from company_calendar.ics.\nPassed over:\n"
+        "New holidays from company_calendar.ics: 4, 1 of them every year.\nPassed over:\n"
         "event 5 (Weekly stand-up): it repeats, but not yearly");
-    EXPECT_TRUE(messages[2].startsWith("0 new days from company_calendar.ics.")) << "merged";
+    EXPECT_TRUE(messages[2].startsWith("No new holidays in company_calendar.ics.")) << "merged";
+    EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION) << "something was passed over";
     EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "imported, not yet left out";
+}
+
+// The list says when each holiday falls as the user reads it: a rule as a rule, a day with its
+// whole year; a clean import is news, not a warning.
+TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
+{
+    const struct
+    {
+        const char* locale;
+        QStringList rows;
+    } cases[] = {
+        { "en_US",
+            { "every year: January 1  New Year's Day", "every year: December 25  Christmas Day",
+                "every year: last Monday of May  Memorial Day",
+                "every year: first Monday of September  Labor Day",
+                "every year: fourth Thursday of November  Thanksgiving Day",
+                "6/5/2012  Jubilee holiday" } },
+        { "de_DE",
+            { "every year: Januar 1  New Year's Day", "every year: Dezember 25  Christmas Day",
+                "every year: last Montag of Mai  Memorial Day",
+                "every year: first Montag of September  Labor Day",
+                "every year: fourth Donnerstag of November  Thanksgiving Day",
+                "05.06.2012  Jubilee holiday" } },
+    };
+    const QLocale previous;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QFile::remove(QStringLiteral("holidays.ics"));
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        QStringList rows;
+        InHolidaysBox([&](QWidget* dialog) {
+            Import(dialog, QStringLiteral(VELMORA_TEST_DATA) + "/national_holidays.ics");
+            rows = Rows(dialog);
+        });
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(lastMessageType, MB_ICONINFORMATION);
+    }
+    QLocale::setDefault(previous);
+}
+
+// Delete removes the entry selected; a day that is a holiday already is not added again, and
+// the user is told.
+TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
+{
+    InHolidaysBox([&](QWidget* dialog) {
+        auto* picker = dialog->findChild<QDateTimeEdit*>();
+        auto* list = dialog->findChild<QListWidget*>();
+        picker->setDate(QDate(2026, 12, 24));
+        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        picker->setDate(QDate(2026, 12, 31));
+        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        EXPECT_EQ(messages, std::vector<QString> { "12/31/2026 is a holiday already." });
+        EXPECT_EQ(lastMessageType, MB_ICONINFORMATION);
+        ASSERT_EQ(Rows(dialog).size(), 2);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+            list->visualItemRect(list->item(0)).center());
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(Rows(dialog), QStringList { "12/31/2026  " });
+        EXPECT_FALSE(FileText().contains("20261224"));
+    });
+}
+
+// The file dialog starts in the user's home, then in the folder of the last file imported.
+TEST_F(Holidays, ImportStartsAtHomeThenWhereTheLastFileWas)
+{
+    QStringList folders;
+    const auto importFrom = [&](QWidget* dialog, const QString& path) {
+        const WhenWindowOpens files([&](QWidget* window) {
+            auto* fileDialog = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(fileDialog, nullptr);
+            folders << QDir(fileDialog->directory()).canonicalPath();
+            fileDialog->selectFile(path);
+            QMetaObject::invokeMethod(fileDialog, "accept");
+        });
+        QTest::mouseClick(ButtonIn(dialog, "&Import..."), Qt::LeftButton);
+    };
+    const QString data = QStringLiteral(VELMORA_TEST_DATA);
+    InHolidaysBox([&](QWidget* dialog) { importFrom(dialog, data + "/national_holidays.ics"); });
+    InHolidaysBox([&](QWidget* dialog) { importFrom(dialog, data + "/company_calendar.ics"); });
+    EXPECT_EQ(folders, QStringList({ QDir::home().canonicalPath(), QDir(data).canonicalPath() }));
 }
 
 // A holiday's date is typed with its whole year, also where the short format has two digits.

@@ -18,8 +18,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The date and time of day a picker shows, on the local clock's terms, as tests write them.
 QDateTime Shown(QWidget* picker);

@@ -79,7 +79,10 @@ TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
                                  "SUMMARY:A\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     const auto first = book.Import(calendar);
     ASSERT_TRUE(std::holds_alternative<HolidayBook::Imported>(first));
-    EXPECT_EQ(std::get<HolidayBook::Imported>(first).daysAdded, 1U);
+    EXPECT_EQ(std::get<HolidayBook::Imported>(first).eventsAdded, 1U);
+    EXPECT_EQ(std::get<HolidayBook::Imported>(first).yearlyAdded, 0U);
+    EXPECT_TRUE(book.IsHoliday({ 2026, 1, 1 }));
+    EXPECT_FALSE(book.IsHoliday({ 2026, 1, 2 }));
     const auto second = book.Import(calendar);
     EXPECT_EQ(std::get<HolidayBook::Imported>(second).eventsAdded, 0U) << "merged";
     const auto bad = book.Import(calendar.substr(0, calendar.size() - 15));

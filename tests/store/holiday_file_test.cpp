@@ -145,3 +145,45 @@ TEST(HolidayFile, ReadsAHundredThousandEvents)
 }
 
 } // namespace
+
+namespace {
+
+TEST(YearlyPattern, SaysWhatASimpleRuleSays)
+{
+    using Kind = YearlyPattern::Kind;
+    struct Case
+    {
+        const char* name;
+        const char* rule;
+        Kind kind;
+        int month;
+        int day;
+        int weekday;
+        int position;
+    };
+    const Case cases[] = {
+        { "one day", "", Kind::Other, 0, 0, 0, 0 },
+        { "the start's day", "FREQ=YEARLY", Kind::Day, 12, 25, 0, 0 },
+        { "a day named", "FREQ=YEARLY;BYMONTH=7;BYMONTHDAY=4", Kind::Day, 7, 4, 0, 0 },
+        { "fourth Thursday", "FREQ=YEARLY;BYMONTH=11;BYDAY=4TH", Kind::Weekday, 11, 0, 5, 4 },
+        { "last Monday", "FREQ=YEARLY;BYMONTH=5;BYDAY=-1MO", Kind::Weekday, 5, 0, 2, -1 },
+        { "every other year", "FREQ=YEARLY;INTERVAL=2", Kind::Other, 0, 0, 0, 0 },
+        { "ends", "FREQ=YEARLY;COUNT=3", Kind::Other, 0, 0, 0, 0 },
+        { "until", "FREQ=YEARLY;UNTIL=20300101", Kind::Other, 0, 0, 0, 0 },
+        { "every Monday of May", "FREQ=YEARLY;BYMONTH=5;BYDAY=MO", Kind::Other, 0, 0, 0, 0 },
+        { "two months", "FREQ=YEARLY;BYMONTH=5,6;BYDAY=1MO", Kind::Other, 0, 0, 0, 0 },
+        { "a day of the year", "FREQ=YEARLY;BYYEARDAY=100", Kind::Other, 0, 0, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HolidayEvent event { { 1900, 12, 25 }, "Holiday", c.rule, {}, "uid" };
+        const YearlyPattern pattern = PatternOf(event);
+        EXPECT_EQ(pattern.kind, c.kind);
+        EXPECT_EQ(pattern.month, c.month);
+        EXPECT_EQ(pattern.day, c.day);
+        EXPECT_EQ(pattern.weekday, c.weekday);
+        EXPECT_EQ(pattern.position, c.position);
+    }
+}
+
+} // namespace
