@@ -65,7 +65,8 @@ QString FindReadme()
 {
     const QString candidates[] = {
         QDir::current().absoluteFilePath(QString::fromLatin1(links::kReadmeFile)),
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(VELMORA_INSTALLED_README),
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .absoluteFilePath(QStringLiteral(VELMORA_INSTALLED_README))),
         QStringLiteral(VELMORA_SOURCE_README),
     };
     for (const QString& candidate : candidates) {

@@ -5,7 +5,10 @@
 #include "shell.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -125,6 +128,22 @@ TEST_F(Links, TheReadmeOpensFromTheDataFolderFirst)
         = QUrl::fromLocalFile(QDir::current().absoluteFilePath("readme.rtf")).toString();
     EXPECT_EQ(opened.back(), readme);
     EXPECT_TRUE(messages.empty());
+}
+
+// The read-me installed beside the program is named by its clean path, as a message shows it.
+TEST_F(Links, TheInstalledReadmeHasACleanPath)
+{
+    const QString installed = QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora/readme.rtf"));
+    ASSERT_FALSE(QFile::exists(installed)) << "the test build installs nothing";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
+    QFile file(installed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Press(Qt::Key_F1);
+    QFile::remove(installed);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(QUrl(opened.front()).toLocalFile(), installed);
 }
 
 // When the desktop cannot open a page, the user is told, and nothing else changes.
