@@ -87,7 +87,8 @@ int main(int argc, char* argv[])
         if (QGuiApplication::platformName() == QLatin1String(kOffscreen)) {
             std::fprintf(stderr,
                 "%s: no display to show the window on; run it in a desktop session, or "
-                "without a window as %s -platform offscreen\n",
+                "without a window as %s -platform offscreen; the calculations run without one "
+                "as commands: velmora --help\n",
                 argv[0], argv[0]);
             return 1;
         }

@@ -17,10 +17,10 @@ constexpr const char* kRangeMessage = CDateEngine::kRangeMessage;
 
 constexpr const char* kUsage
     = "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]\n"
-      "       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]\n"
+      "       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
       "       velmora --help | --version\n";
 
-constexpr const char* kHelp
+constexpr const char* kHelpText
     = "Without a command, velmora opens its window. With one, it prints what the window would\n"
       "show and exits.\n"
       "\n"
@@ -28,15 +28,17 @@ constexpr const char* kHelp
       "      How far apart the two dates are: in days, in weeks and days, in months and days,\n"
       "      in years, months and days, and the day of the year of each. With --json, one\n"
       "      object: days, weeks, months, years and dayOfYear.\n"
-      "  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]\n"
+      "  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
       "      The date N days (d, the default), weeks, months or years after DATE, or before it\n"
-      "      for a negative N, as Later and Ago give it when both dates are DATE.\n"
+      "      for a negative N, as Later and Ago give it when both dates are DATE. With --json,\n"
+      "      one object: date.\n"
       "  velmora --help | --version\n"
       "\n"
       "Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of\n"
       "weekdays left out of the day counts and of stepping by days, by name or by their first\n"
-      "three letters, in any case: sat,sun or Monday. FILE is an iCalendar file (.ics) whose\n"
-      "holidays are left out as the skipped weekdays are.\n"
+      "three letters, in any case: sat,sun or Monday; --skip may be given more than once.\n"
+      "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays\n"
+      "are. Options may stand before or after the command and its arguments.\n"
       "\n"
       "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n";
 
@@ -121,14 +123,15 @@ struct Step
 
 Step ParseStep(const QString& text)
 {
-    static const QRegularExpression step(QStringLiteral("^([+-]?[0-9]{1,10})([dwmy]?)$"));
+    static const QRegularExpression step(
+        QStringLiteral("^([+-]?[0-9]{1,10})([dwmy]?)$"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = step.match(text);
     bool number = false;
     const qlonglong count = match.hasMatch() ? match.captured(1).toLongLong(&number) : 0;
     // The interval box holds a whole number of the platform's size, without its sign.
     if (!number || count > INT_MAX || count < -INT_MAX)
         throw Malformed { QStringLiteral("not a step (N with d, w, m or y): %1").arg(text) };
-    const QString unit = match.captured(2);
+    const QString unit = match.captured(2).toLower();
     const int units = unit.isEmpty() ? 0 : static_cast<int>(QStringLiteral("dwmy").indexOf(unit));
     return { static_cast<int>(count), units };
 }
@@ -153,28 +156,36 @@ QString Unshielded(QString argument)
 
 const QCommandLineOption kSkip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
 const QCommandLineOption kHolidays(QStringLiteral("holidays"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kJson(QStringLiteral("json"));
+const QCommandLineOption kHelp(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+const QCommandLineOption kVersion(QStringLiteral("version"));
 
-// The command's positional arguments, the command first, and its options in the parser.
-QStringList Parse(QCommandLineParser& parser, const QStringList& arguments, int positionals)
+// Every option, wherever it stands; the positional arguments, the command first.
+QStringList Parse(QCommandLineParser& parser, const QStringList& arguments)
 {
-    parser.addOption(kSkip);
-    parser.addOption(kHolidays);
+    parser.addOptions({ kSkip, kHolidays, kJson, kHelp, kVersion });
     if (!parser.parse(Shielded(arguments)))
         throw Malformed { parser.errorText() };
     QStringList values = parser.positionalArguments();
     for (QString& value : values)
         value = Unshielded(value);
-    if (values.size() < positionals + 1)
-        throw Malformed { QStringLiteral("missing arguments to %1").arg(values.front()) };
-    if (values.size() > positionals + 1)
-        throw Malformed { QStringLiteral("one argument too many: %1").arg(values.back()) };
     return values;
+}
+
+// The command and its arguments, which must be as many as it takes.
+void CheckCount(const QStringList& values, int arguments)
+{
+    if (values.size() < arguments + 1)
+        throw Malformed { QStringLiteral("missing arguments to %1").arg(values.front()) };
+    if (values.size() > arguments + 1)
+        throw Malformed { QStringLiteral("one argument too many: %1").arg(values.back()) };
 }
 
 // The weekdays of --skip, checked before anything is calculated.
 std::array<bool, 8> SkippedDays(const QCommandLineParser& parser)
 {
-    return parser.isSet(kSkip) ? ParseSkippedDays(parser.value(kSkip)) : std::array<bool, 8> {};
+    return parser.isSet(kSkip) ? ParseSkippedDays(parser.values(kSkip).join(u','))
+                               : std::array<bool, 8> {};
 }
 
 // The holidays of --holidays, all of them left out as the window does with its box checked.
@@ -205,12 +216,9 @@ struct Calculation
     CommandEngine engine;
 };
 
-int Diff(const QStringList& arguments, std::FILE* out)
+int Diff(const QCommandLineParser& parser, const QStringList& values, std::FILE* out)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption json(QStringLiteral("json"));
-    parser.addOption(json);
-    const QStringList values = Parse(parser, arguments, 2);
+    CheckCount(values, 2);
     const COleDateTime from = ParseDate(values[1]);
     const COleDateTime to = ParseDate(values[2]);
     Calculation calculation(parser);
@@ -221,7 +229,7 @@ int Diff(const QStringList& arguments, std::FILE* out)
     engine.UpdateDayOfYear2();
     engine.Recalculate();
     // The results in the window's order, as lines or as one JSON object.
-    const char* format = parser.isSet(json)
+    const char* format = parser.isSet(kJson)
         ? "{\"days\": %d, \"weeks\": [%d, %d], \"months\": [%d, %d], \"years\": [%d, %d, %d], "
           "\"dayOfYear\": [%d, %d]}\n"
         : "In Days: %d\nIn Weeks: %d %d\nIn Months: %d %d\nIn Years: %d %d %d\n"
@@ -232,10 +240,9 @@ int Diff(const QStringList& arguments, std::FILE* out)
     return 0;
 }
 
-int StepDate(const QStringList& arguments, std::FILE* out, std::FILE* err)
+int StepDate(const QCommandLineParser& parser, const QStringList& values, std::FILE* out)
 {
-    QCommandLineParser parser;
-    const QStringList values = Parse(parser, arguments, 2);
+    CheckCount(values, 2);
     const COleDateTime date = ParseDate(values[1]);
     const Step step = ParseStep(values[2]);
     Calculation calculation(parser);
@@ -248,12 +255,11 @@ int StepDate(const QStringList& arguments, std::FILE* out, std::FILE* err)
         engine.OnAgo();
     else
         engine.OnLater();
-    if (engine.message) {
-        std::fprintf(err, "%s\n", engine.message->c_str());
-        return 1;
-    }
+    if (engine.message)
+        throw OutOfRange {};
     const calendar::CivilDate result = engine.m_dtPick1.GetParts().date;
-    std::fprintf(out, "%04d-%02d-%02d\n", result.year, result.month, result.day);
+    std::fprintf(out, parser.isSet(kJson) ? "{\"date\": \"%04d-%02d-%02d\"}\n" : "%04d-%02d-%02d\n",
+        result.year, result.month, result.day);
     return 0;
 }
 
@@ -261,35 +267,57 @@ int StepDate(const QStringList& arguments, std::FILE* out, std::FILE* err)
 
 bool IsCommand(const QStringList& arguments)
 {
-    if (arguments.size() < 2)
-        return false;
-    const QString& first = arguments[1];
-    return !first.startsWith(u'-') || first == QLatin1String("--help")
-        || first == QLatin1String("-h") || first == QLatin1String("--version");
+    static const QStringList commandOptions
+        = { QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("version"),
+              QStringLiteral("json"), QStringLiteral("skip"), QStringLiteral("holidays") };
+    // Qt's own options for a window that take a value: their values are no command words.
+    static const QStringList windowOptionsWithValue
+        = { QStringLiteral("platform"), QStringLiteral("display"), QStringLiteral("style"),
+              QStringLiteral("stylesheet"), QStringLiteral("geometry"),
+              QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+              QStringLiteral("qwindowicon"), QStringLiteral("platformpluginpath"),
+              QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("session"),
+              QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("visual") };
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString& argument = arguments[at];
+        if (!argument.startsWith(u'-'))
+            return true; // a command, or a word that no window takes
+        const QString name
+            = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
+        if (commandOptions.contains(name))
+            return true;
+        if (windowOptionsWithValue.contains(name) && !argument.contains(u'='))
+            ++at;
+    }
+    return false;
 }
 
 int RunCommand(const QStringList& arguments, std::FILE* out, std::FILE* err)
 {
-    const QString command = arguments.value(1);
     try {
-        if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-            std::fprintf(out, "%s\n%s", kUsage, kHelp);
+        QCommandLineParser parser;
+        const QStringList values = Parse(parser, arguments);
+        if (parser.isSet(kHelp)) {
+            std::fprintf(out, "%s\n%s", kUsage, kHelpText);
             return 0;
         }
-        if (command == QLatin1String("--version")) {
+        if (parser.isSet(kVersion)) {
             std::fprintf(out, "velmora 1.2\n");
             return 0;
         }
+        const QString command = values.value(0);
         if (command == QLatin1String("diff"))
-            return Diff(arguments, out);
+            return Diff(parser, values, out);
         if (command == QLatin1String("step"))
-            return StepDate(arguments, out, err);
+            return StepDate(parser, values, out);
+        if (command.isEmpty())
+            throw Malformed { QStringLiteral("no command: diff or step") };
         throw Malformed { QStringLiteral("unknown command: %1").arg(command) };
     } catch (const Malformed& malformed) {
         std::fprintf(err, "velmora: %s\n%s", qPrintable(malformed.message), kUsage);
         return 2;
     } catch (const OutOfRange&) {
-        std::fprintf(err, "%s\n", kRangeMessage);
+        std::fprintf(err, "velmora: %s\n", kRangeMessage);
         return 1;
     }
 }

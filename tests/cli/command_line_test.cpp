@@ -89,15 +89,60 @@ TEST(CommandLine, AnswersHelpAndVersion)
     EXPECT_NE(help.out.find("velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]"),
         std::string::npos);
     EXPECT_EQ(Command({ "--version" }).out, "velmora 1.2\n");
-    EXPECT_TRUE(IsCommand({ "velmora", "diff" }));
-    EXPECT_TRUE(IsCommand({ "velmora", "--help" }));
-    EXPECT_FALSE(IsCommand({ "velmora" })) << "the window";
-    EXPECT_FALSE(IsCommand({ "velmora", "-platform", "offscreen" })) << "the window";
+}
+
+// A command, or an option of the commands, anywhere on the line asks for a command; the
+// window's own options and their values do not.
+TEST(CommandLine, TellsACommandFromTheWindowsOptions)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        { { "velmora" }, false },
+        { { "velmora", "-platform", "offscreen" }, false },
+        { { "velmora", "--platform=offscreen", "-reverse" }, false },
+        { { "velmora", "-display", ":5", "-style", "fusion" }, false },
+        { { "velmora", "diff" }, true },
+        { { "velmora", "--help" }, true },
+        { { "velmora", "-h" }, true },
+        { { "velmora", "--json", "diff", "2005-03-15", "2006-03-10" }, true },
+        { { "velmora", "--skip", "sat,sun", "diff" }, true },
+        { { "velmora", "-platform", "offscreen", "step" }, true },
+        { { "velmora", "--skip=sat", "step" }, true },
+    };
+    for (const auto& [words, command] : cases) {
+        SCOPED_TRACE(words.join(' ').toStdString());
+        EXPECT_EQ(IsCommand(words), command);
+    }
+}
+
+// Options stand before the command, between its arguments or after them; --skip may come
+// twice; a unit in any case; step answers in JSON too.
+TEST(CommandLine, TakesOptionsWherePeoplePutThem)
+{
+    const std::string weekdays
+        = "In Days: 258\nIn Weeks: 51 3\nIn Months: 11 19\nIn Years: 0 11 19\nDay of Year: 74 69\n";
+    const std::pair<QStringList, std::string> cases[] = {
+        { { "--skip", "sat,sun", "diff", "2005-03-15", "2006-03-10" }, weekdays },
+        { { "diff", "2005-03-15", "--skip", "sat", "2006-03-10", "--skip", "sun" }, weekdays },
+        { { "--json", "diff", "2005-03-15", "2005-03-16" },
+            "{\"days\": 1, \"weeks\": [0, 1], \"months\": [0, 1], \"years\": [0, 0, 1], "
+            "\"dayOfYear\": [74, 75]}\n" },
+        { { "step", "2006-01-31", "1M" }, "2006-02-28\n" },
+        { { "step", "2006-01-31", "-2W" }, "2006-01-17\n" },
+        { { "--skip", "sat", "--skip", "sun", "step", "2005-03-15", "+10" }, "2005-03-29\n" },
+        { { "step", "--json", "2005-03-15", "-2w" }, "{\"date\": \"2005-03-01\"}\n" },
+    };
+    for (const auto& [words, expected] : cases) {
+        SCOPED_TRACE(words.join(' ').toStdString());
+        const Answer answer = Command(words);
+        EXPECT_EQ(answer.code, 0);
+        EXPECT_EQ(answer.out, expected);
+        EXPECT_EQ(answer.err, "");
+    }
 }
 
 TEST(CommandLine, RefusesWhatItCannotRun)
 {
-    const std::string range = "The date is not within 1752 and 9999.\n";
+    const std::string range = "velmora: The date is not within 1752 and 9999.\n";
     struct Case
     {
         QStringList words;
@@ -124,7 +169,7 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         { { "step", "2005-03-15", "2x" }, 2, "velmora: not a step (N with d, w, m or y): 2x\n" },
         { { "step", "2005-03-15", "-99999999999" }, 2,
             "velmora: not a step (N with d, w, m or y): -99999999999\n" },
-        { { "step", "2005-03-15", "1", "--json" }, 2, "velmora: Unknown option 'json'" },
+        { { "--json" }, 2, "velmora: no command: diff or step\n" },
         { { "when" }, 2, "velmora: unknown command: when\n" },
         { { "diff", "2005-03-15", "2006-01-01", "--holidays", "/nonexistent/holidays.ics" }, 2,
             "velmora: cannot read the holidays file /nonexistent/holidays.ics\n" },

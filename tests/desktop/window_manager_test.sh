@@ -30,7 +30,7 @@ for case in "no display:-u DISPLAY -u WAYLAND_DISPLAY" "a display not there:DISP
     # shellcheck disable=SC2086 # the case's words are env's arguments
     env -u QT_QPA_PLATFORM ${case#*:} "$program" > "$work/out" 2> "$work/err"
     check "$name: exit code" "1" "$?"
-    check "$name: the message" "1" "$(grep -c "no display to show the window on.*-platform offscreen" "$work/err")"
+    check "$name: the message" "1" "$(grep -c "no display to show the window on.*-platform offscreen.*velmora --help" "$work/err")"
     check "$name: nothing else of Qt's" "" "$(grep -E "qt\.qpa|Reinstall|Abort" "$work/err")"
 done
 env -u DISPLAY -u QT_QPA_PLATFORM "$program" -display "$DISPLAY" > "$work/by-argument.log" 2>&1 &
@@ -91,6 +91,40 @@ guard xdotool windowactivate --sync "$about"
 xdotool key Return
 guard bash -c "while xdotool search --onlyvisible --name '^About Velmora 1.2\$' >/dev/null; do sleep 0.1; done"
 check "Enter closed the About box" "" "$(xdotool search --onlyvisible --name '^About Velmora 1.2$')"
+
+# The Holidays box, from the menus by F10 and its letter: owned by the main window, so that
+# minimising either takes both along and neither is left apart, blocked or hidden.
+menus_open() { # at least this many of the program's windows shown
+    guard bash -c "until [ \"\$(xdotool search --onlyvisible --class velmora | wc -l)\" -ge $1 ]; do
+        sleep 0.1; done"
+}
+state() { # window: Normal or Iconic
+    xprop -id "$1" WM_STATE | sed -n 's/^.*window state: //p'
+}
+guard xdotool windowactivate --sync "$window"
+xdotool key F10
+menus_open 2
+xdotool key Right
+menus_open 2
+xdotool key h
+holidays=$(wait_window "Holidays")
+check "Holidays box opened by F10, Right, H" "yes" "$([ -n "$holidays" ] && echo yes)"
+check "Holidays box owner" "$(printf '0x%x' "$window")" \
+    "$(xprop -id "$holidays" WM_TRANSIENT_FOR | sed -n 's/^.*window id # //p')"
+xdotool windowminimize "$holidays"
+guard bash -c "until xprop -id $window WM_STATE | grep -q Iconic; do sleep 0.1; done"
+check "minimising the box takes the main window along" "Iconic Iconic" "$(state "$window") $(state "$holidays")"
+xdotool windowactivate "$window"
+guard bash -c "while xprop -id $holidays WM_STATE | grep -q Iconic; do sleep 0.1; done"
+check "restoring the main window brings the box back" "Normal Normal" "$(state "$window") $(state "$holidays")"
+xdotool windowminimize "$window"
+guard bash -c "until xprop -id $holidays WM_STATE | grep -q Iconic; do sleep 0.1; done"
+check "minimising the main window takes the box along" "Iconic Iconic" "$(state "$window") $(state "$holidays")"
+xdotool windowactivate "$window"
+guard bash -c "while xprop -id $holidays WM_STATE | grep -q Iconic; do sleep 0.1; done"
+guard xdotool windowactivate --sync "$holidays"
+xdotool key Escape
+guard bash -c "while xdotool search --onlyvisible --name '^Holidays\$' >/dev/null; do sleep 0.1; done"
 
 # Escape ends the program without saving.
 guard xdotool windowactivate --sync "$window"
