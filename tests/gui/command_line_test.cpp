@@ -147,7 +147,7 @@ TEST_F(CommandLineAndWindow, StepPrintsWhatLaterAndAgoGive)
             EXPECT_EQ(printed.out, Shown(Item(IDC_PICK1)).date().toString(Qt::ISODate) + "\n");
         } else {
             EXPECT_EQ(printed.code, 1);
-            EXPECT_EQ(printed.err, messages.front() + "\n");
+            EXPECT_EQ(printed.err, "velmora: " + messages.front() + "\n");
             EXPECT_EQ(printed.out, "");
         }
     }

@@ -1,3 +1,4 @@
+#include "focus_mark.h"
 #include "main_window.h"
 #include "resource.h"
 
@@ -41,6 +42,8 @@ TEST_F(MainWindow, OpensWithTodayEverywhereAndTheDefaultChoices)
 TEST_F(MainWindow, HidesOnlyTheCalculateButtonAndTheProgressBar)
 {
     for (QWidget* child : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dynamic_cast<FocusMark*>(child))
+            continue; // no control: shown while a control that needs it has the focus
         const int id = dlg.GetDlgCtrlID(child);
         const bool hidden = id == IDC_CALCULATE || id == IDC_PROGRESS;
         EXPECT_EQ(child->isVisible(), !hidden) << id << " " << child->metaObject()->className();
