@@ -149,21 +149,43 @@ bool SyncFolder(const std::string& directory)
     return folder.valid() && ::fsync(folder.get()) == 0;
 }
 
-// For a file in a folder the user may not write to: the record over the old one, cut to its
-// length. Only the start is ever read, so a file cut short by a crash still starts whole.
+// For a file in a folder the user may not write to, where no new file can be made: the new
+// contents over the old. A process that is ended stops a write between two pages, so only a file
+// whose old and new contents each fit in one page is written so, in one write that covers the
+// old contents whole (padded with line ends, cut after). The room is reserved first, and the old
+// contents are put back when the write fails all the same: the file is either old or new.
 std::optional<std::string> WriteInPlace(
     const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat status
     { };
     if (!file.valid() || ::fstat(file.get(), &status) != 0)
         return Failure("cannot write it");
     if (!S_ISREG(status.st_mode))
         return std::string("it is not a regular file");
-    if (!WriteAll(file.get(), bytes)
-        || ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0
-        || ::fsync(file.get()) != 0 || !file.Close())
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto oldSize = static_cast<std::size_t>(status.st_size);
+    if (bytes.size() > page || oldSize > page)
+        return std::string("the folder is read-only, and the file is too large to be rewritten "
+                           "where it is without risk");
+    std::vector<std::uint8_t> old(oldSize);
+    if (::pread(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size()))
+        return Failure("cannot read it");
+    std::vector<std::uint8_t> padded = bytes;
+    padded.resize(std::max(bytes.size(), old.size()), '\n');
+    if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(padded.size())) != 0
+        && errno != EOPNOTSUPP)
+        return Failure("no room for it");
+    if (!WriteAll(file.get(), padded)) {
+        std::string error = Failure("cannot write it");
+        if (::pwrite(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())
+            || ::ftruncate(file.get(), static_cast<off_t>(old.size())) != 0)
+            error += ", nor put the old contents back";
+        return error;
+    }
+    if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.get()) != 0
+        || !file.Close())
         return Failure("cannot write it");
     return std::nullopt;
 }

@@ -14,9 +14,10 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, 
 
 // Makes the bytes the file's whole contents. A link is followed and the file it leads to is
 // written; the link stays. The bytes go to a new file beside it, renamed over it, so that a
-// failure leaves the old file whole; only a writable file in a folder the user may not write to
-// is written in place. A replaced file keeps its permissions, a new one gets what the umask
-// allows. Whether the file and folder may be written is the system's answer for the running
-// user. Returns what went wrong, or nothing.
+// failure leaves the old file whole. A writable file in a folder the user may not write to is
+// written in place, and only while its old and new contents each fit in a page of memory (one
+// write finishes them whole): either way the file holds the old contents or the new. A replaced
+// file keeps its permissions, a new one gets what the umask allows. Whether the file and folder may
+// be written is the system's answer for the running user. Returns what went wrong, or nothing.
 std::optional<std::string> ReplaceFile(
     const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -290,6 +294,108 @@ TEST_F(DateFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
     std::filesystem::remove(m_path);
     EXPECT_EQ(*SaveAsNobody(m_path, m_record, ran), "the folder is read-only");
     EXPECT_FALSE(std::filesystem::exists(m_path));
+}
+
+// Saves in place ended at any moment by kill -9 leave the old contents or the new, never a mix;
+// a holiday list rewritten so still reads.
+TEST_F(DateFile, AnInPlaceSaveEndedAnywhereLeavesOldOrNew)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to save as another user";
+    const std::vector<std::uint8_t> longer(3000, 'L');
+    const std::vector<std::uint8_t> shorter(1000, 's');
+    std::ofstream(m_path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(longer.data()),
+            static_cast<std::streamsize>(longer.size()));
+    ASSERT_EQ(::chmod(m_path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(m_folder.c_str(), 0755), 0);
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 60; ++round) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            (void)!::write(started[1], "x", 1);
+            for (std::uint64_t i = 0;; ++i)
+                (void)ReplaceFile(m_path, i % 2 ? longer : shorter);
+        }
+        ::close(started[1]);
+        char go = 0;
+        ASSERT_EQ(::read(started[0], &go, 1), 1);
+        ::close(started[0]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::vector<std::uint8_t> found = Contents(m_path);
+        // A save ended after its one write and before the cut leaves line ends after the new.
+        while (!found.empty() && found.back() == '\n')
+            found.pop_back();
+        ASSERT_TRUE(found == longer || found == shorter)
+            << "round " << round << ": " << found.size() << " bytes";
+    }
+}
+
+// A write in place that fails midway (here at a file size limit, as on a full disk) puts the old
+// contents back and says so; a file too large to rewrite in one write is refused untouched.
+TEST_F(DateFile, AnInPlaceSaveThatFailsKeepsTheOldContents)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to save as another user";
+    const std::string old = "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    std::ofstream(m_path) << old;
+    ASSERT_EQ(::chmod(m_path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(m_folder.c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit { 40, 40 };
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(2);
+        const auto error = ReplaceFile(m_path, std::vector<std::uint8_t>(100, 'n'));
+        ::_exit(error && error->find("cannot write it: File too large") == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure reported";
+    const std::vector<std::uint8_t> expected(old.begin(), old.end());
+    EXPECT_EQ(Contents(m_path), expected);
+
+    bool ran = false;
+    const auto large = SaveAsNobody(m_path, std::vector<std::uint8_t>(5000, 'n'), ran);
+    ASSERT_TRUE(large && ran);
+    EXPECT_NE(large->find("too large to be rewritten"), std::string::npos) << *large;
+    EXPECT_EQ(Contents(m_path), expected);
+}
+
+// On a full disk the room is asked for before anything is written: the file stays as it was.
+TEST_F(DateFile, AnInPlaceSaveOnAFullDiskChangesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a small file system";
+    const std::filesystem::path disk = m_folder / "disk";
+    std::filesystem::create_directory(disk);
+    if (::mount("velmora-test", disk.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        GTEST_SKIP() << "cannot mount a file system here";
+    const std::string path = (disk / "date.dat").string();
+    std::ofstream(path).close(); // empty: the new contents need room the old did not
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+            filler.flush();
+    }
+    bool ran = false;
+    const auto answer = SaveAsNobody(path, m_record, ran);
+    const std::vector<std::uint8_t> after = Contents(path);
+    ::umount(disk.c_str());
+    ASSERT_TRUE(answer && ran);
+    EXPECT_EQ(*answer, "no room for it: No space left on device");
+    EXPECT_TRUE(after.empty());
 }
 
 // A save removes what earlier saves ended midway left behind, and nothing else.
