@@ -195,9 +195,10 @@ HolidayDays Holidays(const QCommandLineParser& parser)
         return HolidayDays();
     const QString path = parser.value(kHolidays);
     const auto text = ReadHolidayText(QFile::encodeName(path).toStdString());
-    if (!text)
-        throw Malformed { QStringLiteral("cannot read the holidays file %1").arg(path) };
-    auto parsed = ParseHolidays(*text);
+    if (const auto* error = std::get_if<HolidayFileError>(&text))
+        throw Malformed { QStringLiteral("%1: %2").arg(
+            path, QString::fromStdString(error->message)) };
+    auto parsed = ParseHolidays(std::get<std::string>(text));
     if (const auto* error = std::get_if<HolidayFileError>(&parsed))
         throw Malformed { QStringLiteral("%1: %2").arg(
             path, QString::fromStdString(error->message)) };

@@ -101,6 +101,60 @@ QString Describe(const HolidayEvent& event)
     return When(event) + QStringLiteral("  ") + QString::fromStdString(event.name);
 }
 
+// Each kind of event passed over, with how many and what they are.
+constexpr std::pair<PassedOver, const char*> kPassedOver[] = {
+    { PassedOver::NotYearly,
+        QT_TRANSLATE_NOOP("Velmora", "Passed over, repeating other than yearly: %1 (%2)") },
+    { PassedOver::OutsideRange,
+        QT_TRANSLATE_NOOP("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)") },
+    { PassedOver::TooManyDays,
+        QT_TRANSLATE_NOOP("Velmora", "Passed over, more than 31 days a year: %1 (%2)") },
+    { PassedOver::OtherCalendar,
+        QT_TRANSLATE_NOOP(
+            "Velmora", "Passed over, in another calendar than the Gregorian: %1 (%2)") },
+    { PassedOver::NoSuchWeekday,
+        QT_TRANSLATE_NOOP("Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)") },
+    { PassedOver::WeeksEveryFewYears,
+        QT_TRANSLATE_NOOP("Velmora", "Passed over, numbering weeks every few years: %1 (%2)") },
+};
+static_assert(kMostDaysAYear == 31, "the report names the number");
+// So many events are named in the report of each kind, at the most.
+constexpr std::size_t kExamples = 3;
+
+QString EventText(const SkippedEvent& event)
+{
+    return event.name.empty()
+        ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "event %1")).arg(event.index)
+        : ProgramText(QT_TRANSLATE_NOOP("Velmora", "event %1 (%2)"))
+              .arg(event.index)
+              .arg(QString::fromStdString(event.name));
+}
+
+// A line for each kind of event passed over, each line beginning a line of its own.
+QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
+{
+    QString report;
+    for (const auto& [reason, text] : kPassedOver) {
+        QStringList examples;
+        std::size_t count = 0;
+        for (const SkippedEvent& event : skipped) {
+            if (event.reason != reason)
+                continue;
+            if (++count <= kExamples)
+                examples << EventText(event);
+        }
+        if (count == 0)
+            continue;
+        if (count > kExamples)
+            examples << QStringLiteral("…");
+        report += QLatin1Char('\n')
+            + ProgramText(text)
+                  .arg(QLocale().toString(static_cast<qulonglong>(count)),
+                      examples.join(QStringLiteral(", ")));
+    }
+    return report;
+}
+
 } // namespace
 
 const MessageMapEntry<CHolidaysDlg> CHolidaysDlg::kMessageMap[] = {
@@ -211,12 +265,14 @@ void CHolidaysDlg::OnImport()
     m_importFolder = QFileInfo(path).absolutePath();
     const QString file = QFileInfo(path).fileName();
     const auto text = ReadHolidayText(QFile::encodeName(path).toStdString());
-    if (!text) {
-        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 could not be read.")).arg(file),
+    if (const auto* error = std::get_if<HolidayFileError>(&text)) {
+        AfxMessageBox(
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
+                .arg(file, QString::fromStdString(error->message)),
             MB_ICONEXCLAMATION);
         return;
     }
-    const auto imported = m_book.Import(*text);
+    const auto imported = m_book.Import(std::get<std::string>(text));
     if (const auto* error = std::get_if<std::string>(&imported)) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
@@ -238,11 +294,7 @@ void CHolidaysDlg::OnImport()
                      .arg(file)
                      .arg(done.eventsAdded)
                      .arg(done.yearlyAdded);
-    if (!done.skipped.empty()) {
-        report += QLatin1Char('\n') + ProgramText(QT_TRANSLATE_NOOP("Velmora", "Passed over:"));
-        for (const std::string& line : done.skipped)
-            report += QLatin1Char('\n') + QString::fromStdString(line);
-    }
+    report += PassedOverReport(done.skipped);
     ShowList();
     AfxMessageBox(report, done.skipped.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }

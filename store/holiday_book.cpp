@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -20,10 +21,14 @@ std::string DayKey(const HolidayEvent& event)
 
 std::optional<std::string> HolidayBook::Load()
 {
+    if (::access(kHolidayFileName, F_OK) != 0)
+        return std::nullopt; // no list yet
     const auto text = ReadHolidayText(kHolidayFileName);
-    if (!text)
-        return std::nullopt;
-    auto parsed = ParseHolidays(*text);
+    if (const auto* error = std::get_if<HolidayFileError>(&text)) {
+        m_fileUnread = true;
+        return error->message;
+    }
+    auto parsed = ParseHolidays(std::get<std::string>(text));
     if (const auto* error = std::get_if<HolidayFileError>(&parsed)) {
         m_fileUnread = true;
         return error->message;

@@ -14,7 +14,8 @@ class HolidayBook
 {
 public:
     // What went wrong, or nothing; a file that is not there is an empty list. A file that
-    // cannot be read is kept: the first change moves it aside to holidays.ics.old.
+    // cannot be read, or is no calendar, is kept: the first change moves it aside to
+    // holidays.ics.old.
     std::optional<std::string> Load();
 
     const HolidayList& List() const { return m_list; }
@@ -32,7 +33,7 @@ public:
     {
         std::size_t eventsAdded;
         std::size_t yearlyAdded;          // of the events added, those that come back every year
-        std::vector<std::string> skipped; // events passed over, and why
+        std::vector<SkippedEvent> skipped; // events passed over, and why
     };
     // Merges the events of an iCalendar text that are not in the list yet; a malformed text
     // changes nothing and says what is wrong.

@@ -1,17 +1,20 @@
 #include "holiday_file.h"
 
 #include "date_file.h"
+#include "yearly_rule.h"
 
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <numeric>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace {
@@ -21,6 +24,11 @@ using calendar::CivilDate;
 constexpr int kFirstYear = 1752;
 constexpr int kLastYear = 9999;
 constexpr const char* kLeaveOutProperty = "X-VELMORA-LEAVE-OUT";
+// No calendar program nests components deeper (a calendar, an event, an alarm), nor writes a line
+// longer: libical frees nested components by recursion and reads a long line in quadratic time.
+constexpr std::size_t kDeepestNesting = 16;
+constexpr std::size_t kLongestLine = 256 * 1024;
+constexpr std::size_t kLargestFile = 256U << 20;
 
 struct ComponentDeleter
 {
@@ -36,15 +44,6 @@ icalproperty* DateProperty(const char* name, const CivilDate& date)
     std::snprintf(
         text, sizeof text, "%s;VALUE=DATE:%04d%02d%02d", name, date.year, date.month, date.day);
     return icalproperty_new_from_string(text);
-}
-
-// A DATE value for libical to follow a recurrence from: built from its text, the one form its
-// recurrences follow correctly (set field by field, each year comes out a day early).
-icaltimetype RecurrenceStart(const CivilDate& date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
-    return icaltime_from_string(text);
 }
 
 std::string Text(const char* text)
@@ -68,34 +67,100 @@ std::optional<CivilDate> DayWritten(const icalproperty* property)
     return day;
 }
 
-// The nesting of BEGIN and END lines, checked before libical, which mends what it can: so that a
-// broken file is named by its line.
-std::string CheckStructure(const std::string& text)
+// What a look at the text finds before libical reads it: a broken nesting of BEGIN and END
+// lines, named by its line (libical mends what it can), nesting or lines beyond any calendar's;
+// and the events whose rule numbers a weekday 0, which libical reads as every such weekday.
+struct Scan
 {
-    std::istringstream lines(text);
+    std::string problem;
+    std::set<int> zeroWeekdayEvents; // by their place among the events of the calendars
+};
+
+// Whether an RRULE's BYDAY names a weekday with the place 0 (0MO, +0TU, -00WE).
+bool NamesWeekdayZero(const std::string& line)
+{
+    const auto start = line.find("BYDAY=");
+    if (start == std::string::npos)
+        return false;
+    const std::string list = line.substr(start + 6, line.find(';', start) - start - 6);
+    std::istringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        std::size_t at = item.empty() || (item[0] != '+' && item[0] != '-') ? 0 : 1;
+        const std::size_t digits = at;
+        while (at < item.size() && std::isdigit(static_cast<unsigned char>(item[at])))
+            ++at;
+        if (at > digits && item.find_first_not_of('0', digits) == at)
+            return true;
+    }
+    return false;
+}
+
+// Goes through the logical lines (a line that starts with a blank goes on the one before).
+Scan ScanText(const std::string& text)
+{
     std::vector<std::string> open;
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (number == 1 && line != "BEGIN:VCALENDAR")
+    int events = 0;
+    std::size_t logicalLength = 0;
+    std::string logical; // its start, enough to know a BEGIN, END or RRULE line
+    int logicalNumber = 0;
+    Scan scan;
+    const auto finish = [&]() -> std::string {
+        const std::string where = "line " + std::to_string(logicalNumber) + ": ";
+        if (logicalLength > kLongestLine)
+            return where + "a line longer than " + std::to_string(kLongestLine) + " bytes";
+        if (logicalNumber == 1 && logical != "BEGIN:VCALENDAR")
             return "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)";
-        if (line.rfind("BEGIN:", 0) == 0) {
-            open.push_back(line.substr(6));
-        } else if (line.rfind("END:", 0) == 0) {
-            if (open.empty() || open.back() != line.substr(4))
-                return "line " + std::to_string(number) + ": " + line + " does not end "
+        if (logical.rfind("BEGIN:", 0) == 0) {
+            if (open.size() == 1 && open.front() == "VCALENDAR" && logical == "BEGIN:VEVENT")
+                ++events;
+            open.push_back(logical.substr(6));
+            if (open.size() > kDeepestNesting)
+                return where + "components nested deeper than "
+                    + std::to_string(kDeepestNesting);
+        } else if (logical.rfind("END:", 0) == 0) {
+            if (open.empty() || open.back() != logical.substr(4))
+                return where + logical + " does not end "
                     + (open.empty() ? std::string("anything") : "BEGIN:" + open.back());
             open.pop_back();
+        } else if (logical.rfind("RRULE", 0) == 0 && open.size() == 2 && open.back() == "VEVENT"
+            && NamesWeekdayZero(logical)) {
+            scan.zeroWeekdayEvents.insert(events);
         }
+        return {};
+    };
+    constexpr std::size_t kKept = 4096;
+    int number = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t length = end - at;
+        if (length > 0 && text[at + length - 1] == '\r')
+            --length;
+        ++number;
+        const bool continues = number > 1 && length > 0 && (text[at] == ' ' || text[at] == '\t');
+        if (!continues) {
+            if (number > 1)
+                scan.problem = finish();
+            if (!scan.problem.empty())
+                return scan;
+            logical.clear();
+            logicalLength = 0;
+            logicalNumber = number;
+        }
+        const std::size_t from = continues ? 1 : 0;
+        logicalLength += length - std::min(length, from);
+        if (logical.size() < kKept)
+            logical.append(text, at + from, std::min(length - std::min(length, from), kKept));
+        at = end + 1;
     }
     if (number == 0)
-        return "line 1: the file is empty";
-    if (!open.empty())
-        return "line " + std::to_string(number) + ": BEGIN:" + open.back() + " is never ended";
-    return {};
+        return { "line 1: the file is empty", {} };
+    scan.problem = finish();
+    if (scan.problem.empty() && !open.empty())
+        scan.problem = "line " + std::to_string(number) + ": BEGIN:" + open.back()
+            + " is never ended";
+    return scan;
 }
 
 std::string EventName(int index, const std::string& summary)
@@ -103,20 +168,115 @@ std::string EventName(int index, const std::string& summary)
     return "event " + std::to_string(index) + (summary.empty() ? "" : " (" + summary + ")");
 }
 
+// A recurrence rule read by libical from text, with the calendar name it may hold freed.
+class Rule
+{
+public:
+    explicit Rule(const std::string& text) : m_rule(icalrecurrencetype_from_string(text.c_str()))
+    { }
+    ~Rule() { std::free(m_rule.rscale); }
+    Rule(const Rule&) = delete;
+    Rule& operator=(const Rule&) = delete;
+    const icalrecurrencetype& operator*() const { return m_rule; }
+    const icalrecurrencetype* operator->() const { return &m_rule; }
+
+private:
+    icalrecurrencetype m_rule;
+};
+
+std::vector<int> Values(const short* list, std::size_t size)
+{
+    std::vector<int> values;
+    for (std::size_t at = 0; at < size && list[at] != ICAL_RECURRENCE_ARRAY_MAX; ++at)
+        values.push_back(list[at]);
+    return values;
+}
+
+YearlyRuleParts PartsOf(const icalrecurrencetype& rule)
+{
+    YearlyRuleParts parts;
+    parts.interval = rule.interval;
+    parts.count = rule.count;
+    if (!icaltime_is_null_time(rule.until))
+        parts.until = CivilDate { rule.until.year, rule.until.month, rule.until.day };
+    for (const int month : Values(rule.by_month, ICAL_BY_MONTH_SIZE))
+        parts.months.push_back(icalrecurrencetype_month_month(static_cast<short>(month)));
+    parts.weekNumbers = Values(rule.by_week_no, ICAL_BY_WEEKNO_SIZE);
+    parts.yearDays = Values(rule.by_year_day, ICAL_BY_YEARDAY_SIZE);
+    parts.monthDays = Values(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
+    for (const int day : Values(rule.by_day, ICAL_BY_DAY_SIZE)) {
+        parts.weekdays.emplace_back(icalrecurrencetype_day_position(static_cast<short>(day)),
+            icalrecurrencetype_day_day_of_week(static_cast<short>(day)));
+    }
+    parts.setPositions = Values(rule.by_set_pos, ICAL_BY_SETPOS_SIZE);
+    if (rule.week_start != ICAL_NO_WEEKDAY)
+        parts.weekStart = rule.week_start;
+    return parts;
+}
+
+// Why a yearly rule of an event cannot be followed, if it cannot; zeroWeekday: its text names
+// a weekday 0, which libical reads as every such weekday.
+std::optional<PassedOver> CannotFollow(
+    const HolidayEvent& event, const icalrecurrencetype& rule, bool zeroWeekday)
+{
+    if (rule.freq != ICAL_YEARLY_RECURRENCE)
+        return PassedOver::NotYearly;
+    if (rule.rscale && std::string(rule.rscale) != "GREGORIAN")
+        return PassedOver::OtherCalendar;
+    if (zeroWeekday)
+        return PassedOver::NoSuchWeekday;
+    const YearlyRuleParts parts = PartsOf(rule);
+    if (!parts.weekNumbers.empty() && parts.interval > 1)
+        return PassedOver::WeeksEveryFewYears;
+    if (YearlyRule(parts, event.date).MostDaysAYear() > kMostDaysAYear)
+        return PassedOver::TooManyDays;
+    return std::nullopt;
+}
+
+// A UID for an event that came without one: made from what it is, so that the same event read
+// again gets the same one (FNV-1a, 64 bits).
+std::string MadeUid(const HolidayEvent& event)
+{
+    std::string key = std::to_string(event.date.year) + "-" + std::to_string(event.date.month)
+        + "-" + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
+    for (const CivilDate& day : event.exceptions)
+        key += "\n" + std::to_string(day.year * 10000 + day.month * 100 + day.day);
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "velmora-%016llx@velmora", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// libical's note on a property it could not read; an empty value (SUMMARY:) is read as empty.
+std::string ErrorIn(icalcomponent* vevent)
+{
+    for (icalproperty* error = icalcomponent_get_first_property(vevent, ICAL_XLICERROR_PROPERTY);
+         error; error = icalcomponent_get_next_property(vevent, ICAL_XLICERROR_PROPERTY)) {
+        const std::string text = Text(icalproperty_get_xlicerror(error));
+        if (text.rfind("No value for ", 0) != 0)
+            return text;
+    }
+    return {};
+}
+
 // One VEVENT as a holiday; an error or a reason to pass it over.
 struct EventReading
 {
     std::optional<HolidayEvent> event;
     std::string error;
-    std::string skipped;
+    std::optional<PassedOver> skipped;
 };
 
-EventReading ReadEvent(icalcomponent* vevent, int index)
+EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
 {
     const std::string summary = Text(icalcomponent_get_summary(vevent));
     const std::string name = EventName(index, summary);
-    if (icalproperty* error = icalcomponent_get_first_property(vevent, ICAL_XLICERROR_PROPERTY))
-        return { {}, name + ": " + Text(icalproperty_get_xlicerror(error)), {} };
+    if (const std::string error = ErrorIn(vevent); !error.empty())
+        return { {}, name + ": " + error, {} };
     const icalproperty* dtstart = icalcomponent_get_first_property(vevent, ICAL_DTSTART_PROPERTY);
     const std::optional<CivilDate> start = dtstart ? DayWritten(dtstart) : std::nullopt;
     if (!start)
@@ -124,8 +284,8 @@ EventReading ReadEvent(icalcomponent* vevent, int index)
     HolidayEvent event { *start, summary, {}, {}, Text(icalcomponent_get_uid(vevent)) };
     if (icalproperty* rule = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-        if (recurrence.freq != ICAL_YEARLY_RECURRENCE)
-            return { {}, {}, name + ": it repeats, but not yearly" };
+        if (const auto reason = CannotFollow(event, recurrence, zeroWeekday))
+            return { {}, {}, reason };
         char* text = icalrecurrencetype_as_string_r(&recurrence);
         event.yearlyRule = Text(text);
         std::free(text);
@@ -138,7 +298,9 @@ EventReading ReadEvent(icalcomponent* vevent, int index)
         event.exceptions.push_back(*day);
     }
     if (event.date.year > kLastYear || (event.yearlyRule.empty() && event.date.year < kFirstYear))
-        return { {}, {}, name + ": outside 1752 to 9999" };
+        return { {}, {}, PassedOver::OutsideRange };
+    if (event.uid.empty())
+        event.uid = MadeUid(event);
     return { event, {}, {} };
 }
 
@@ -159,8 +321,9 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
     // Some programs start their exports with a byte-order mark.
     const std::string bom = "\xEF\xBB\xBF";
     const std::string text = file.rfind(bom, 0) == 0 ? file.substr(bom.size()) : file;
-    if (const std::string problem = CheckStructure(text); !problem.empty())
-        return HolidayFileError { problem };
+    const Scan scan = ScanText(text);
+    if (!scan.problem.empty())
+        return HolidayFileError { scan.problem };
     const Component root(icalparser_parse_string(text.c_str()));
     if (!root)
         return HolidayFileError { "line 1: not an iCalendar file" };
@@ -180,25 +343,35 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
         for (icalcomponent* vevent
              = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT);
              vevent; vevent = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
-            EventReading event = ReadEvent(vevent, ++index);
+            ++index;
+            EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
             if (!event.error.empty())
                 return HolidayFileError { event.error };
             if (event.event)
                 read.list.events.push_back(std::move(*event.event));
             else
-                read.skipped.push_back(event.skipped);
+                read.skipped.push_back(
+                    { index, Text(icalcomponent_get_summary(vevent)), *event.skipped });
         }
     }
     SortHolidays(read.list.events);
     return read;
 }
 
-std::optional<std::string> ReadHolidayText(const std::string& path)
+std::variant<std::string, HolidayFileError> ReadHolidayText(const std::string& path)
 {
-    constexpr std::size_t kLargestFile = 256U << 20;
-    const auto bytes = ReadFileStart(path, kLargestFile);
+    struct stat status
+    { };
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
+        && static_cast<std::uintmax_t>(status.st_size) > kLargestFile)
+        return HolidayFileError { "it is larger than " + std::to_string(kLargestFile >> 20)
+            + " MiB" };
+    const auto bytes = ReadFileStart(path, kLargestFile + 1);
     if (!bytes)
-        return std::nullopt;
+        return HolidayFileError { "it cannot be read" };
+    if (bytes->size() > kLargestFile)
+        return HolidayFileError { "it is larger than " + std::to_string(kLargestFile >> 20)
+            + " MiB" };
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -217,10 +390,11 @@ std::string FormatHolidays(const HolidayList& list)
         icalcomponent_set_uid(vevent, event.uid.c_str());
         icalcomponent_set_dtstamp(vevent, now);
         icalcomponent_add_property(vevent, DateProperty("DTSTART", event.date));
-        icalcomponent_set_summary(vevent, event.name.c_str());
+        if (!event.name.empty()) // an empty SUMMARY would not be read back
+            icalcomponent_set_summary(vevent, event.name.c_str());
         if (!event.yearlyRule.empty()) {
-            icalcomponent_add_property(vevent,
-                icalproperty_new_rrule(icalrecurrencetype_from_string(event.yearlyRule.c_str())));
+            icalcomponent_add_property(
+                vevent, icalproperty_new_from_string(("RRULE:" + event.yearlyRule).c_str()));
         }
         for (const CivilDate& day : event.exceptions)
             icalcomponent_add_property(vevent, DateProperty("EXDATE", day));
@@ -232,125 +406,89 @@ std::string FormatHolidays(const HolidayList& list)
     return formatted;
 }
 
-// The days of a yearly rule from its first day. libical follows a rule only up to 2582; the
-// Gregorian calendar repeats itself every 400 years (146097 days, whole weeks), so a rule without
-// an end repeats every lcm(interval, 400) years: one such period is followed from a first day
-// moved back by whole periods, and laid out again up to 9999.
-void AddYearlyDays(const HolidayEvent& event, std::vector<calendar::SerialDay>& days)
-{
-    icalrecurrencetype rule = icalrecurrencetype_from_string(event.yearlyRule.c_str());
-    const calendar::SerialDay first
-        = calendar::SerialFromCivil(event.date.year, event.date.month, event.date.day);
-    const calendar::SerialDay last = calendar::SerialFromCivil(kLastYear, 12, 31);
-    const bool endless = rule.count == 0 && icaltime_is_null_time(rule.until);
-    const int interval = std::max<int>(rule.interval, 1);
-    const int periodYears = std::lcm(interval, 400);
-    const calendar::SerialDay periodDays = periodYears / 400 * 146097;
-    // Periods moved back, so that one whole period from the first day lies within what libical
-    // follows.
-    constexpr int kLastYearFollowed = 2582;
-    const int beyond = event.date.year + periodYears - kLastYearFollowed;
-    const int periodsBack = endless && beyond > 0 ? (beyond + periodYears - 1) / periodYears : 0;
-    CivilDate from = event.date;
-    from.year -= periodsBack * periodYears;
-    const calendar::SerialDay shift = periodsBack * periodDays;
-    const calendar::SerialDay periodEnd
-        = calendar::SerialFromCivil(from.year, from.month, from.day) + periodDays;
-    icalrecur_iterator* occurrences = icalrecur_iterator_new(rule, RecurrenceStart(from));
-    if (!occurrences)
-        return;
-    std::vector<calendar::SerialDay> period;
-    for (icaltimetype day = icalrecur_iterator_next(occurrences); !icaltime_is_null_time(day);
-         day = icalrecur_iterator_next(occurrences)) {
-        const calendar::SerialDay serial = calendar::SerialFromCivil(day.year, day.month, day.day);
-        if (endless && serial >= periodEnd)
-            break;
-        period.push_back(serial);
-    }
-    icalrecur_iterator_free(occurrences);
-    const auto add = [&](calendar::SerialDay day) {
-        if (day >= first && day <= last && day >= calendar::SerialFromCivil(kFirstYear, 1, 1))
-            days.push_back(day);
-    };
-    if (!endless) {
-        for (const calendar::SerialDay day : period)
-            add(day);
-        return;
-    }
-    for (calendar::SerialDay offset = shift; !period.empty() && period.front() + offset <= last;
-         offset += periodDays) {
-        for (const calendar::SerialDay day : period)
-            add(day + offset);
-    }
-}
-
-std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events)
-{
-    std::vector<calendar::SerialDay> days;
-    for (const HolidayEvent& event : events) {
-        if (event.yearlyRule.empty()) {
-            if (event.date.year >= kFirstYear && event.date.year <= kLastYear)
-                days.push_back(
-                    calendar::SerialFromCivil(event.date.year, event.date.month, event.date.day));
-            continue;
-        }
-        std::vector<calendar::SerialDay> ruleDays;
-        AddYearlyDays(event, ruleDays);
-        for (const CivilDate& day : event.exceptions) {
-            const calendar::SerialDay exception
-                = calendar::SerialFromCivil(day.year, day.month, day.day);
-            ruleDays.erase(
-                std::remove(ruleDays.begin(), ruleDays.end(), exception), ruleDays.end());
-        }
-        days.insert(days.end(), ruleDays.begin(), ruleDays.end());
-    }
-    return days;
-}
-
 namespace {
 
-// The values of one of a rule's BY lists, up to the mark that ends it.
-std::vector<short> Values(const short* list, std::size_t size)
+// The supported days as bits: a set of at most 3 million days in 366 KiB, whatever the events.
+class DaySet
 {
-    std::vector<short> values;
-    for (std::size_t at = 0; at < size && list[at] != ICAL_RECURRENCE_ARRAY_MAX; ++at)
-        values.push_back(list[at]);
-    return values;
+public:
+    DaySet() : m_bits(static_cast<std::size_t>((kLast - kFirst) / 64 + 1)) { }
+    void Add(calendar::SerialDay day)
+    {
+        if (day < kFirst || day > kLast)
+            return;
+        const auto at = static_cast<std::size_t>(day - kFirst);
+        m_bits[at / 64] |= std::uint64_t { 1 } << (at % 64);
+    }
+    std::vector<calendar::SerialDay> Days() const
+    {
+        std::vector<calendar::SerialDay> days;
+        for (std::size_t word = 0; word < m_bits.size(); ++word) {
+            for (std::uint64_t bits = m_bits[word]; bits; bits &= bits - 1)
+                days.push_back(kFirst + static_cast<calendar::SerialDay>(word * 64)
+                    + std::countr_zero(bits));
+        }
+        return days;
+    }
+
+private:
+    static constexpr calendar::SerialDay kFirst = calendar::SerialFromCivil(kFirstYear, 1, 1);
+    static constexpr calendar::SerialDay kLast = calendar::SerialFromCivil(kLastYear, 12, 31);
+    std::vector<std::uint64_t> m_bits;
+};
+
+void AddYearlyDays(const HolidayEvent& event, DaySet& set)
+{
+    const Rule rule(event.yearlyRule);
+    if (CannotFollow(event, *rule, false))
+        return;
+    std::vector<calendar::SerialDay> exceptions;
+    for (const CivilDate& day : event.exceptions)
+        exceptions.push_back(calendar::SerialFromCivil(day.year, day.month, day.day));
+    std::sort(exceptions.begin(), exceptions.end());
+    YearlyRule(PartsOf(*rule), event.date).ForEachDay([&](calendar::SerialDay day) {
+        if (!std::binary_search(exceptions.begin(), exceptions.end(), day))
+            set.Add(day);
+    });
 }
 
 } // namespace
+
+std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events)
+{
+    DaySet set;
+    for (const HolidayEvent& event : events) {
+        if (event.yearlyRule.empty())
+            set.Add(calendar::SerialFromCivil(event.date.year, event.date.month, event.date.day));
+        else
+            AddYearlyDays(event, set);
+    }
+    return set.Days();
+}
 
 YearlyPattern PatternOf(const HolidayEvent& event)
 {
     if (event.yearlyRule.empty())
         return {};
-    icalrecurrencetype rule = icalrecurrencetype_from_string(event.yearlyRule.c_str());
-    const bool plain = rule.freq == ICAL_YEARLY_RECURRENCE && rule.interval <= 1 && !rule.rscale
-        && rule.count == 0 && icaltime_is_null_time(rule.until)
-        && Values(rule.by_second, ICAL_BY_SECOND_SIZE).empty()
-        && Values(rule.by_minute, ICAL_BY_MINUTE_SIZE).empty()
-        && Values(rule.by_hour, ICAL_BY_HOUR_SIZE).empty()
-        && Values(rule.by_year_day, ICAL_BY_YEARDAY_SIZE).empty()
-        && Values(rule.by_week_no, ICAL_BY_WEEKNO_SIZE).empty()
-        && Values(rule.by_set_pos, ICAL_BY_SETPOS_SIZE).empty();
-    std::free(rule.rscale);
-    const std::vector<short> months = Values(rule.by_month, ICAL_BY_MONTH_SIZE);
-    const std::vector<short> days = Values(rule.by_day, ICAL_BY_DAY_SIZE);
-    const std::vector<short> monthDays = Values(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-    if (!plain || months.size() > 1
-        || (months.size() == 1 && icalrecurrencetype_month_is_leap(months.front())))
+    const Rule rule(event.yearlyRule);
+    const YearlyRuleParts parts = PartsOf(*rule);
+    const bool plain = rule->freq == ICAL_YEARLY_RECURRENCE && !rule->rscale
+        && parts.interval <= 1 && parts.count == 0 && !parts.until
+        && Values(rule->by_second, ICAL_BY_SECOND_SIZE).empty()
+        && Values(rule->by_minute, ICAL_BY_MINUTE_SIZE).empty()
+        && Values(rule->by_hour, ICAL_BY_HOUR_SIZE).empty() && parts.yearDays.empty()
+        && parts.weekNumbers.empty() && parts.setPositions.empty();
+    if (!plain || parts.months.size() > 1)
         return {};
-    const int month
-        = months.empty() ? event.date.month : icalrecurrencetype_month_month(months.front());
-    if (days.empty() && monthDays.size() <= 1) {
-        const int day = monthDays.empty() ? event.date.day : monthDays.front();
+    const int month = parts.months.empty() ? event.date.month : parts.months.front();
+    if (parts.weekdays.empty() && parts.monthDays.size() <= 1) {
+        const int day = parts.monthDays.empty() ? event.date.day : parts.monthDays.front();
         if (day < 1 || day > calendar::DaysInMonth(2000, month))
             return {};
         return { YearlyPattern::Kind::Day, month, day, 0, 0 };
     }
-    if (days.size() == 1 && monthDays.empty() && months.size() == 1) {
-        const int position = icalrecurrencetype_day_position(days.front());
-        const int weekday = icalrecurrencetype_day_day_of_week(days.front());
+    if (parts.weekdays.size() == 1 && parts.monthDays.empty() && parts.months.size() == 1) {
+        const auto [position, weekday] = parts.weekdays.front();
         if (position >= -5 && position <= 5 && position != 0 && weekday >= 1 && weekday <= 7)
             return { YearlyPattern::Kind::Weekday, month, 0, weekday, position };
     }

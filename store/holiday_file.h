@@ -28,26 +28,52 @@ struct HolidayList
     bool leaveOut = false;            // whether the counts leave the holidays out
 };
 
-// What a file gave: the holidays, and a line for each event that was passed over and why.
+// Why an event of a file is passed over rather than read as a holiday.
+enum class PassedOver {
+    NotYearly,       // it repeats, but not yearly
+    OutsideRange,    // it falls outside 1752 to 9999
+    TooManyDays,     // its rule gives more than kMostDaysAYear days in some year
+    OtherCalendar,   // its rule follows another calendar than the Gregorian (RSCALE)
+    NoSuchWeekday,   // its rule names a weekday numbered 0 (BYDAY=0MO)
+    WeeksEveryFewYears, // its rule numbers weeks (BYWEEKNO) and skips years (INTERVAL)
+};
+// A yearly rule that gives more days than this in a year is no holiday.
+inline constexpr int kMostDaysAYear = 31;
+
+struct SkippedEvent
+{
+    int index;        // the event's place among the file's events, from 1
+    std::string name; // its SUMMARY, maybe empty
+    PassedOver reason;
+};
+
+// What a file gave: the holidays, and the events that were passed over and why.
 struct ReadHolidays
 {
     HolidayList list;
-    std::vector<std::string> skipped;
+    std::vector<SkippedEvent> skipped;
 };
 
-// A file that is not a well-formed iCalendar: what is wrong, naming the line or the event.
+// A file that is not a well-formed iCalendar, or cannot be read: what is wrong, naming the line
+// or the event.
 struct HolidayFileError
 {
     std::string message;
 };
 
+// Every event read gets a UID, made from its contents when the file gave none. A file nested
+// deeper than any calendar or with a line longer than any calendar's is refused before libical
+// reads it.
 std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& text);
-// The whole text of a holiday file, following links; nothing when it is not there, cannot be
-// read, is no regular file or is larger than any real calendar.
-std::optional<std::string> ReadHolidayText(const std::string& path);
+// The whole text of a holiday file, following links; what is wrong otherwise: it cannot be read
+// (not there, no regular file, not allowed) or is larger than any real calendar.
+std::variant<std::string, HolidayFileError> ReadHolidayText(const std::string& path);
+// What reads back as the same list: an event without a name is written without SUMMARY.
 std::string FormatHolidays(const HolidayList& list);
 
-// Every day of the events within 1752 to 9999, in no particular order.
+// Every day of the events within 1752 to 9999, sorted, each once. A yearly rule gives all its
+// days up to 9999, within its COUNT and UNTIL, every INTERVAL years; an event that cannot be
+// followed (see PassedOver) gives none. Memory stays within a set of the supported days.
 std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events);
 
 // What a yearly rule says, where it says it simply: every year on a day of a month, or on the

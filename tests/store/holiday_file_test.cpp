@@ -81,7 +81,9 @@ TEST(HolidayFile, TakesExceptionsAndTimedEventsAndPassesOverOtherRepeats)
     EXPECT_TRUE(Has(days, 2026, 12, 28));
     EXPECT_TRUE(Has(days, 2026, 12, 29));
     ASSERT_EQ(read.skipped.size(), 1U);
-    EXPECT_EQ(read.skipped.front(), "event 5 (Weekly stand-up): it repeats, but not yearly");
+    EXPECT_EQ(read.skipped.front().index, 5);
+    EXPECT_EQ(read.skipped.front().name, "Weekly stand-up");
+    EXPECT_EQ(read.skipped.front().reason, PassedOver::NotYearly);
 }
 
 TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
@@ -141,7 +143,7 @@ TEST(HolidayFile, ReadsAHundredThousandEvents)
     }
     const ReadHolidays read = Read(Calendar(events));
     EXPECT_EQ(read.list.events.size(), 100000U);
-    EXPECT_EQ(DaysOf(read.list.events).size(), 100000U);
+    EXPECT_EQ(DaysOf(read.list.events).size(), 8000U) << "each day once";
 }
 
 } // namespace
