@@ -113,7 +113,8 @@ constexpr std::pair<PassedOver, const char*> kPassedOver[] = {
         QT_TRANSLATE_NOOP(
             "Velmora", "Passed over, in another calendar than the Gregorian: %1 (%2)") },
     { PassedOver::NoSuchWeekday,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)") },
+        QT_TRANSLATE_NOOP(
+            "Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)") },
     { PassedOver::WeeksEveryFewYears,
         QT_TRANSLATE_NOOP("Velmora", "Passed over, numbering weeks every few years: %1 (%2)") },
 };
@@ -148,9 +149,8 @@ QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
         if (count > kExamples)
             examples << QStringLiteral("…");
         report += QLatin1Char('\n')
-            + ProgramText(text)
-                  .arg(QLocale().toString(static_cast<qulonglong>(count)),
-                      examples.join(QStringLiteral(", ")));
+            + ProgramText(text).arg(QLocale().toString(static_cast<qulonglong>(count)),
+                examples.join(QStringLiteral(", ")));
     }
     return report;
 }

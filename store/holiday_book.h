@@ -32,7 +32,7 @@ public:
     struct Imported
     {
         std::size_t eventsAdded;
-        std::size_t yearlyAdded;          // of the events added, those that come back every year
+        std::size_t yearlyAdded;           // of the events added, those that come back every year
         std::vector<SkippedEvent> skipped; // events passed over, and why
     };
     // Merges the events of an iCalendar text that are not in the list yet; a malformed text

@@ -115,8 +115,7 @@ Scan ScanText(const std::string& text)
                 ++events;
             open.push_back(logical.substr(6));
             if (open.size() > kDeepestNesting)
-                return where + "components nested deeper than "
-                    + std::to_string(kDeepestNesting);
+                return where + "components nested deeper than " + std::to_string(kDeepestNesting);
         } else if (logical.rfind("END:", 0) == 0) {
             if (open.empty() || open.back() != logical.substr(4))
                 return where + logical + " does not end "
@@ -158,8 +157,8 @@ Scan ScanText(const std::string& text)
         return { "line 1: the file is empty", {} };
     scan.problem = finish();
     if (scan.problem.empty() && !open.empty())
-        scan.problem = "line " + std::to_string(number) + ": BEGIN:" + open.back()
-            + " is never ended";
+        scan.problem
+            = "line " + std::to_string(number) + ": BEGIN:" + open.back() + " is never ended";
     return scan;
 }
 
@@ -172,8 +171,8 @@ std::string EventName(int index, const std::string& summary)
 class Rule
 {
 public:
-    explicit Rule(const std::string& text) : m_rule(icalrecurrencetype_from_string(text.c_str()))
-    { }
+    explicit Rule(const std::string& text)
+        : m_rule(icalrecurrencetype_from_string(text.c_str())) { }
     ~Rule() { std::free(m_rule.rscale); }
     Rule(const Rule&) = delete;
     Rule& operator=(const Rule&) = delete;
@@ -237,8 +236,8 @@ std::optional<PassedOver> CannotFollow(
 // again gets the same one (FNV-1a, 64 bits).
 std::string MadeUid(const HolidayEvent& event)
 {
-    std::string key = std::to_string(event.date.year) + "-" + std::to_string(event.date.month)
-        + "-" + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
+    std::string key = std::to_string(event.date.year) + "-" + std::to_string(event.date.month) + "-"
+        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
     for (const CivilDate& day : event.exceptions)
         key += "\n" + std::to_string(day.year * 10000 + day.month * 100 + day.day);
     std::uint64_t hash = 14695981039346656037ULL;
@@ -247,7 +246,8 @@ std::string MadeUid(const HolidayEvent& event)
         hash *= 1099511628211ULL;
     }
     char text[40];
-    std::snprintf(text, sizeof text, "velmora-%016llx@velmora", static_cast<unsigned long long>(hash));
+    std::snprintf(
+        text, sizeof text, "velmora-%016llx@velmora", static_cast<unsigned long long>(hash));
     return text;
 }
 
@@ -425,8 +425,8 @@ public:
         std::vector<calendar::SerialDay> days;
         for (std::size_t word = 0; word < m_bits.size(); ++word) {
             for (std::uint64_t bits = m_bits[word]; bits; bits &= bits - 1)
-                days.push_back(kFirst + static_cast<calendar::SerialDay>(word * 64)
-                    + std::countr_zero(bits));
+                days.push_back(
+                    kFirst + static_cast<calendar::SerialDay>(word * 64) + std::countr_zero(bits));
         }
         return days;
     }
@@ -472,9 +472,8 @@ YearlyPattern PatternOf(const HolidayEvent& event)
         return {};
     const Rule rule(event.yearlyRule);
     const YearlyRuleParts parts = PartsOf(*rule);
-    const bool plain = rule->freq == ICAL_YEARLY_RECURRENCE && !rule->rscale
-        && parts.interval <= 1 && parts.count == 0 && !parts.until
-        && Values(rule->by_second, ICAL_BY_SECOND_SIZE).empty()
+    const bool plain = rule->freq == ICAL_YEARLY_RECURRENCE && !rule->rscale && parts.interval <= 1
+        && parts.count == 0 && !parts.until && Values(rule->by_second, ICAL_BY_SECOND_SIZE).empty()
         && Values(rule->by_minute, ICAL_BY_MINUTE_SIZE).empty()
         && Values(rule->by_hour, ICAL_BY_HOUR_SIZE).empty() && parts.yearDays.empty()
         && parts.weekNumbers.empty() && parts.setPositions.empty();

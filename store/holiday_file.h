@@ -30,11 +30,11 @@ struct HolidayList
 
 // Why an event of a file is passed over rather than read as a holiday.
 enum class PassedOver {
-    NotYearly,       // it repeats, but not yearly
-    OutsideRange,    // it falls outside 1752 to 9999
-    TooManyDays,     // its rule gives more than kMostDaysAYear days in some year
-    OtherCalendar,   // its rule follows another calendar than the Gregorian (RSCALE)
-    NoSuchWeekday,   // its rule names a weekday numbered 0 (BYDAY=0MO)
+    NotYearly,          // it repeats, but not yearly
+    OutsideRange,       // it falls outside 1752 to 9999
+    TooManyDays,        // its rule gives more than kMostDaysAYear days in some year
+    OtherCalendar,      // its rule follows another calendar than the Gregorian (RSCALE)
+    NoSuchWeekday,      // its rule names a weekday numbered 0 (BYDAY=0MO)
     WeeksEveryFewYears, // its rule numbers weeks (BYWEEKNO) and skips years (INTERVAL)
 };
 // A yearly rule that gives more days than this in a year is no holiday.

@@ -41,8 +41,8 @@ SerialDay FirstWeekStart(int year, int weekStart)
 
 // The days with the weekday in [first, last]: the place-th from the start or the end, or all of
 // them for place 0.
-void AddWeekdays(SerialDay first, SerialDay last, int place, int weekday,
-    std::vector<SerialDay>& days)
+void AddWeekdays(
+    SerialDay first, SerialDay last, int place, int weekday, std::vector<SerialDay>& days)
 {
     const SerialDay firstOne = first + (weekday - DayOfWeek(first) + 7) % 7;
     const SerialDay lastOne = last - (DayOfWeek(last) - weekday + 7) % 7;

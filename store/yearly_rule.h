@@ -12,13 +12,13 @@
 // numbered 1 = Sunday to 7 = Saturday.
 struct YearlyRuleParts
 {
-    int interval = 1; // every this many years
-    int count = 0;    // the most days it gives in all; 0 for no limit
-    std::optional<calendar::CivilDate> until; // the last day it may give
-    std::vector<int> months;                  // BYMONTH, 1 to 12
-    std::vector<int> weekNumbers;             // BYWEEKNO, from the start (1) or the end (-1)
-    std::vector<int> yearDays;                // BYYEARDAY, likewise
-    std::vector<int> monthDays;               // BYMONTHDAY, likewise
+    int interval = 1;                          // every this many years
+    int count = 0;                             // the most days it gives in all; 0 for no limit
+    std::optional<calendar::CivilDate> until;  // the last day it may give
+    std::vector<int> months;                   // BYMONTH, 1 to 12
+    std::vector<int> weekNumbers;              // BYWEEKNO, from the start (1) or the end (-1)
+    std::vector<int> yearDays;                 // BYYEARDAY, likewise
+    std::vector<int> monthDays;                // BYMONTHDAY, likewise
     std::vector<std::pair<int, int>> weekdays; // BYDAY: the place (0 for every one) and weekday
     std::vector<int> setPositions;             // BYSETPOS, among the days of a year
     int weekStart = 2;                         // WKST, the first day of a week
