@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -186,6 +187,127 @@ TEST(YearlyPattern, SaysWhatASimpleRuleSays)
         EXPECT_EQ(pattern.weekday, c.weekday);
         EXPECT_EQ(pattern.position, c.position);
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string Event(const std::string& uid, const std::string& lines)
+{
+    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\n" + lines + "END:VEVENT\r\n";
+}
+
+// Files made to break the reader are refused with a message, or their events passed over, at
+// once and in little memory: deep nesting, a long line, rules of every day, many exceptions.
+TEST(HolidayFile, RefusesOrPassesOverWhatNoCalendarHolds)
+{
+    std::string nested = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i < 300000; ++i)
+        nested += "BEGIN:X\r\n";
+    const auto deep = ParseHolidays(nested);
+    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(deep));
+    EXPECT_EQ(std::get<HolidayFileError>(deep).message,
+        "line 17: components nested deeper than 16");
+
+    const std::string longLine = Calendar(
+        Event("a", "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:" + std::string(16 << 20, 'x') + "\r\n"));
+    const auto wide = ParseHolidays(longLine);
+    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(wide));
+    EXPECT_EQ(std::get<HolidayFileError>(wide).message, "line 7: a line longer than 262144 bytes");
+    std::string folded = "SUMMARY:x";
+    for (int i = 0; i < 5000; ++i)
+        folded += "\r\n " + std::string(73, 'y');
+    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(ParseHolidays(Calendar(
+        Event("b", "DTSTART;VALUE=DATE:20260101\r\n" + folded + "\r\n")))))
+        << "a line folded over many";
+
+    std::string everyDay;
+    for (int i = 0; i < 100; ++i) {
+        everyDay += Event("d" + std::to_string(i),
+            "DTSTART;VALUE=DATE:17520101\r\nRRULE:FREQ=YEARLY;BYYEARDAY=" + std::to_string(1 + i)
+                + ",-1,-2,-3,-4,-5,-6,-7,-8,-9,-10,-11,-12,-13,-14,-15,-16,-17,-18,-19,-20,-21,"
+                  "-22,-23,-24,-25,-26,-27,-28,-29,-30,-31\r\n");
+    }
+    const ReadHolidays dense = Read(Calendar(everyDay));
+    EXPECT_TRUE(dense.list.events.empty());
+    ASSERT_EQ(dense.skipped.size(), 100U);
+    EXPECT_EQ(dense.skipped.front().reason, PassedOver::TooManyDays);
+
+    std::string exceptions;
+    for (int year = 1800; year < 9800; ++year)
+        exceptions += "EXDATE;VALUE=DATE:" + std::to_string(year) + "0704\r\n";
+    const ReadHolidays many = Read(Calendar(
+        Event("e", "DTSTART;VALUE=DATE:18000704\r\nRRULE:FREQ=YEARLY\r\n" + exceptions)));
+    EXPECT_EQ(DaysOf(many.list.events).size(), 200U) << "9800 to 9999";
+}
+
+// Rules that cannot be followed are named, never read wrong: a weekday 0, another calendar.
+// Rules that can are followed to 9999 at any interval, count or end.
+TEST(HolidayFile, FollowsEveryRuleItTakesAndNamesTheOthers)
+{
+    const ReadHolidays read = Read(Calendar(
+        Event("zero", "DTSTART;VALUE=DATE:20260105\r\nRRULE:FREQ=YEARLY;BYMONTH=1;BYDAY=0MO\r\n")
+        + Event("hebrew",
+            "DTSTART;VALUE=DATE:20260101\r\nRRULE:RSCALE=HEBREW;FREQ=YEARLY;BYMONTH=1\r\n")
+        + Event("gregorian",
+            "DTSTART;VALUE=DATE:20260101\r\nRRULE:RSCALE=GREGORIAN;FREQ=YEARLY\r\n")
+        + Event("seven", "DTSTART;VALUE=DATE:20000704\r\nRRULE:FREQ=YEARLY;INTERVAL=7\r\n")
+        + Event("count", "DTSTART;VALUE=DATE:20001225\r\nRRULE:FREQ=YEARLY;COUNT=1000\r\n")));
+    ASSERT_EQ(read.skipped.size(), 2U);
+    EXPECT_EQ(read.skipped[0].reason, PassedOver::NoSuchWeekday);
+    EXPECT_EQ(read.skipped[1].reason, PassedOver::OtherCalendar);
+    ASSERT_EQ(read.list.events.size(), 3U);
+    const std::vector<calendar::SerialDay> days = DaysOf(read.list.events);
+    EXPECT_TRUE(Has(days, 9999, 1, 1)) << "the Gregorian calendar, named";
+    EXPECT_TRUE(Has(days, 9994, 7, 4));
+    EXPECT_FALSE(Has(days, 9995, 7, 4)) << "every 7 years from 2000";
+    EXPECT_TRUE(Has(days, 2999, 12, 25));
+    EXPECT_FALSE(Has(days, 3000, 12, 25)) << "1000 times from 2000";
+}
+
+// Whatever the program writes, it reads back as the same list: an event without a name, one
+// that came without a UID, and a file written with an empty name by an earlier version.
+TEST(HolidayFile, ReadsBackWhatItWrites)
+{
+    const ReadHolidays read = Read(Calendar(
+        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:No UID\r\nEND:VEVENT\r\n"
+        + Event("empty", "DTSTART;VALUE=DATE:20260102\r\nSUMMARY:\r\n")));
+    ASSERT_EQ(read.list.events.size(), 2U);
+    EXPECT_FALSE(read.list.events[0].uid.empty()) << "made from what it is";
+    EXPECT_EQ(read.list.events[1].name, "");
+    const std::string written = FormatHolidays(read.list);
+    EXPECT_EQ(written.find("SUMMARY:\r\n"), std::string::npos);
+    const ReadHolidays again = Read(written);
+    ASSERT_EQ(again.list.events.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(again.list.events[i].uid, read.list.events[i].uid);
+        EXPECT_EQ(again.list.events[i].name, read.list.events[i].name);
+    }
+    EXPECT_EQ(Read(Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:No UID\r\n"
+                            "END:VEVENT\r\n"))
+                  .list.events[0]
+                  .uid,
+        read.list.events[0].uid)
+        << "the same event, the same UID";
+}
+
+// A file larger than any calendar is refused whole, not read in part.
+TEST(HolidayFile, RefusesAFileOverTheSizeLimit)
+{
+    const std::string path = ::testing::TempDir() + "/huge.ics";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "BEGIN:VCALENDAR\r\n";
+    }
+    std::filesystem::resize_file(path, (256U << 20) + 1); // sparse: no room taken
+    const auto text = ReadHolidayText(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(text));
+    EXPECT_EQ(std::get<HolidayFileError>(text).message, "it is larger than 256 MiB");
+    const auto missing = ReadHolidayText(path);
+    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(missing));
+    EXPECT_EQ(std::get<HolidayFileError>(missing).message, "it cannot be read");
 }
 
 } // namespace
