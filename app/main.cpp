@@ -3,9 +3,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -44,23 +49,29 @@ void OfferNoDisplayLast()
 
 // Where the program keeps date.dat, whatever folder it was started from: $VELMORA_HOME, else
 // $XDG_DATA_HOME/velmora, else ~/.local/share/velmora. The program runs in it, so that its bare
-// file names mean this folder.
-QString DataFolder()
+// file names mean this folder. Taken as the bytes the environment gives: a folder's name need
+// not be UTF-8.
+std::filesystem::path DataFolder()
 {
-    if (const QString chosen = qEnvironmentVariable("VELMORA_HOME"); !chosen.isEmpty())
-        return chosen;
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(data))
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return data + QStringLiteral("/velmora");
+    if (const QByteArray chosen = qgetenv("VELMORA_HOME"); !chosen.isEmpty())
+        return chosen.toStdString();
+    std::filesystem::path data = qgetenv("XDG_DATA_HOME").toStdString();
+    if (!data.is_absolute())
+        data = std::filesystem::path(QFile::encodeName(QDir::homePath()).toStdString())
+            / ".local/share";
+    return data / "velmora";
 }
 
 void EnterDataFolder(const char* program)
 {
-    const QString folder = DataFolder();
-    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+    const std::filesystem::path folder = DataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        std::filesystem::current_path(folder, error);
+    if (error) {
         std::fprintf(stderr, "%s: cannot use the folder %s for the saved dates; they stay in %s\n",
-            program, qPrintable(folder), qPrintable(QDir::currentPath()));
+            program, folder.c_str(), std::filesystem::current_path(error).c_str());
     }
 }
 
@@ -73,7 +84,7 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (IsCommand(arguments)) {
         const QCoreApplication application(argc, argv); // no display needed
-        return RunCommand(QCoreApplication::arguments(), stdout, stderr);
+        return RunCommand(std::vector<std::string>(argv, argv + argc), stdout, stderr);
     }
 
     const bool chosen = PlatformChosen(argc, argv);

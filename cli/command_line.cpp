@@ -188,13 +188,39 @@ std::array<bool, 8> SkippedDays(const QCommandLineParser& parser)
                                : std::array<bool, 8> {};
 }
 
+// The program's arguments: as the system handed them over, and as text.
+struct Arguments
+{
+    explicit Arguments(const std::vector<std::string>& given) : bytes(given)
+    {
+        for (const std::string& argument : given)
+            text << QString::fromLocal8Bit(argument);
+    }
+    // The bytes given for an option's value: a file name need not be text.
+    std::string ValueBytes(const QCommandLineOption& option, const QString& value) const
+    {
+        const QString flag = QStringLiteral("--") + option.names().front();
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if (text[i] == flag && i + 1 < text.size() && text[i + 1] == value)
+                return bytes[static_cast<std::size_t>(i + 1)];
+            if (text[i] == flag + u'=' + value)
+                return bytes[static_cast<std::size_t>(i)].substr(
+                    static_cast<std::size_t>(flag.size()) + 1);
+        }
+        return QFile::encodeName(value).toStdString();
+    }
+
+    std::vector<std::string> bytes;
+    QStringList text;
+};
+
 // The holidays of --holidays, all of them left out as the window does with its box checked.
-HolidayDays Holidays(const QCommandLineParser& parser)
+HolidayDays Holidays(const QCommandLineParser& parser, const Arguments& arguments)
 {
     if (!parser.isSet(kHolidays))
         return HolidayDays();
     const QString path = parser.value(kHolidays);
-    const auto text = ReadHolidayText(QFile::encodeName(path).toStdString());
+    const auto text = ReadHolidayText(arguments.ValueBytes(kHolidays, path));
     if (const auto* error = std::get_if<HolidayFileError>(&text))
         throw Malformed { QStringLiteral("%1: %2").arg(
             path, QString::fromStdString(error->message)) };
@@ -208,7 +234,8 @@ HolidayDays Holidays(const QCommandLineParser& parser)
 // The engine with the weekdays and holidays the options leave out.
 struct Calculation
 {
-    explicit Calculation(const QCommandLineParser& parser) : holidays(Holidays(parser))
+    Calculation(const QCommandLineParser& parser, const Arguments& arguments)
+        : holidays(Holidays(parser, arguments))
     {
         SetSkippedDays(engine, SkippedDays(parser));
         engine.m_pHolidays = &holidays;
@@ -217,12 +244,13 @@ struct Calculation
     CommandEngine engine;
 };
 
-int Diff(const QCommandLineParser& parser, const QStringList& values, std::FILE* out)
+int Diff(const QCommandLineParser& parser, const QStringList& values, const Arguments& arguments,
+    std::FILE* out)
 {
     CheckCount(values, 2);
     const COleDateTime from = ParseDate(values[1]);
     const COleDateTime to = ParseDate(values[2]);
-    Calculation calculation(parser);
+    Calculation calculation(parser, arguments);
     CommandEngine& engine = calculation.engine;
     engine.m_dtPick1 = engine.m_dtCal1 = from;
     engine.m_dtPick2 = engine.m_dtCal2 = to;
@@ -241,12 +269,13 @@ int Diff(const QCommandLineParser& parser, const QStringList& values, std::FILE*
     return 0;
 }
 
-int StepDate(const QCommandLineParser& parser, const QStringList& values, std::FILE* out)
+int StepDate(const QCommandLineParser& parser, const QStringList& values,
+    const Arguments& arguments, std::FILE* out)
 {
     CheckCount(values, 2);
     const COleDateTime date = ParseDate(values[1]);
     const Step step = ParseStep(values[2]);
-    Calculation calculation(parser);
+    Calculation calculation(parser, arguments);
     CommandEngine& engine = calculation.engine;
     engine.m_dtPick1 = engine.m_dtCal1 = engine.m_dtPick2 = engine.m_dtCal2 = date;
     engine.m_nCalendar = 0;
@@ -293,11 +322,12 @@ bool IsCommand(const QStringList& arguments)
     return false;
 }
 
-int RunCommand(const QStringList& arguments, std::FILE* out, std::FILE* err)
+int RunCommand(const std::vector<std::string>& given, std::FILE* out, std::FILE* err)
 {
     try {
+        const Arguments arguments(given);
         QCommandLineParser parser;
-        const QStringList values = Parse(parser, arguments);
+        const QStringList values = Parse(parser, arguments.text);
         if (parser.isSet(kHelp)) {
             std::fprintf(out, "%s\n%s", kUsage, kHelpText);
             return 0;
@@ -308,9 +338,9 @@ int RunCommand(const QStringList& arguments, std::FILE* out, std::FILE* err)
         }
         const QString command = values.value(0);
         if (command == QLatin1String("diff"))
-            return Diff(parser, values, out);
+            return Diff(parser, values, arguments, out);
         if (command == QLatin1String("step"))
-            return StepDate(parser, values, out);
+            return StepDate(parser, values, arguments, out);
         if (command.isEmpty())
             throw Malformed { QStringLiteral("no command: diff or step") };
         throw Malformed { QStringLiteral("unknown command: %1").arg(command) };

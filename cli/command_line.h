@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // The calculations of the window as shell commands, without a display:
 //   velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]
@@ -14,6 +16,7 @@
 // that is a word (the window's own arguments are options such as -platform), or help or version.
 bool IsCommand(const QStringList& arguments);
 
-// Runs the command; returns the exit code: 0 done, 1 a date outside the supported years, 2 a
-// malformed command line. Results go to out, messages to err.
-int RunCommand(const QStringList& arguments, std::FILE* out, std::FILE* err);
+// Runs the command given as the program's arguments, bytes as the system hands them over (a file
+// name need not be UTF-8); returns the exit code: 0 done, 1 a date outside the supported years,
+// 2 a malformed command line. Results go to out, messages to err.
+int RunCommand(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -32,7 +33,10 @@ Answer Command(const QStringList& words)
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int code = RunCommand(QStringList { QStringLiteral("velmora") } + words, out, err);
+    std::vector<std::string> arguments = { "velmora" };
+    for (const QString& word : words)
+        arguments.push_back(word.toStdString());
+    const int code = RunCommand(arguments, out, err);
     return { code, ReadAll(out), ReadAll(err) };
 }
 
@@ -78,6 +82,26 @@ TEST(CommandLine, LeavesOutTheHolidaysOfAFile)
                           QString::fromStdString(company) })
                   .out,
         "2026-12-30\n");
+}
+
+// A holidays file whose name is no UTF-8 is read by the bytes given.
+TEST(CommandLine, ReadsAHolidaysFileByTheBytesOfItsName)
+{
+    const std::string path = ::testing::TempDir() + "/holidays-\xff\xfe.ics";
+    std::filesystem::copy_file(VELMORA_TEST_DATA "/company_calendar.ics", path,
+        std::filesystem::copy_options::overwrite_existing);
+    for (const std::vector<std::string>& arguments :
+        { std::vector<std::string> { "velmora", "diff", "2026-12-23", "2027-01-04", "--skip",
+              "sat,sun", "--holidays", path },
+            { "velmora", "--holidays=" + path, "--skip", "sat,sun", "diff", "2026-12-23",
+                "2027-01-04" } }) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(RunCommand(arguments, out, err), 0);
+        EXPECT_EQ(ReadAll(out).substr(0, 12), "In Days: 6\nI");
+        EXPECT_EQ(ReadAll(err), "");
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(CommandLine, AnswersHelpAndVersion)

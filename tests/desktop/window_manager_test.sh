@@ -147,6 +147,18 @@ for case in "$HOME/.local/share/velmora:" "$work/data/velmora:XDG_DATA_HOME=$wor
     wait_gone $velmora
     check "Ctrl+S saved into $folder" "24" "$(stat -c %s "$folder/date.dat" 2>/dev/null)"
 done
+# A data folder whose name is no UTF-8 is used by its very bytes.
+odd="$work/data-"$'\xff\xfe'
+VELMORA_HOME="$odd" "$program" > "$work/odd.log" 2>&1 &
+velmora=$!
+pids+=($velmora)
+window=$(wait_window "Velmora 1.2")
+guard xdotool windowactivate --sync "$window"
+xdotool key ctrl+s
+guard bash -c "until [ -s \"\$1/date.dat\" ]; do sleep 0.1; done" _ "$odd"
+xdotool key Escape
+wait_gone $velmora
+check "Ctrl+S saved into a folder named in other bytes" "24" "$(stat -c %s "$odd/date.dat" 2>/dev/null)"
 check "nothing where it was started" "" "$(ls "$work/elsewhere")"
 
 finish

@@ -207,19 +207,19 @@ TEST(HolidayFile, RefusesOrPassesOverWhatNoCalendarHolds)
         nested += "BEGIN:X\r\n";
     const auto deep = ParseHolidays(nested);
     ASSERT_TRUE(std::holds_alternative<HolidayFileError>(deep));
-    EXPECT_EQ(std::get<HolidayFileError>(deep).message,
-        "line 17: components nested deeper than 16");
+    EXPECT_EQ(
+        std::get<HolidayFileError>(deep).message, "line 17: components nested deeper than 16");
 
-    const std::string longLine = Calendar(
-        Event("a", "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:" + std::string(16 << 20, 'x') + "\r\n"));
+    const std::string longLine = Calendar(Event(
+        "a", "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:" + std::string(16 << 20, 'x') + "\r\n"));
     const auto wide = ParseHolidays(longLine);
     ASSERT_TRUE(std::holds_alternative<HolidayFileError>(wide));
     EXPECT_EQ(std::get<HolidayFileError>(wide).message, "line 7: a line longer than 262144 bytes");
     std::string folded = "SUMMARY:x";
     for (int i = 0; i < 5000; ++i)
         folded += "\r\n " + std::string(73, 'y');
-    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(ParseHolidays(Calendar(
-        Event("b", "DTSTART;VALUE=DATE:20260101\r\n" + folded + "\r\n")))))
+    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(
+        ParseHolidays(Calendar(Event("b", "DTSTART;VALUE=DATE:20260101\r\n" + folded + "\r\n")))))
         << "a line folded over many";
 
     std::string everyDay;
@@ -237,8 +237,8 @@ TEST(HolidayFile, RefusesOrPassesOverWhatNoCalendarHolds)
     std::string exceptions;
     for (int year = 1800; year < 9800; ++year)
         exceptions += "EXDATE;VALUE=DATE:" + std::to_string(year) + "0704\r\n";
-    const ReadHolidays many = Read(Calendar(
-        Event("e", "DTSTART;VALUE=DATE:18000704\r\nRRULE:FREQ=YEARLY\r\n" + exceptions)));
+    const ReadHolidays many = Read(
+        Calendar(Event("e", "DTSTART;VALUE=DATE:18000704\r\nRRULE:FREQ=YEARLY\r\n" + exceptions)));
     EXPECT_EQ(DaysOf(many.list.events).size(), 200U) << "9800 to 9999";
 }
 
@@ -250,8 +250,8 @@ TEST(HolidayFile, FollowsEveryRuleItTakesAndNamesTheOthers)
         Event("zero", "DTSTART;VALUE=DATE:20260105\r\nRRULE:FREQ=YEARLY;BYMONTH=1;BYDAY=0MO\r\n")
         + Event("hebrew",
             "DTSTART;VALUE=DATE:20260101\r\nRRULE:RSCALE=HEBREW;FREQ=YEARLY;BYMONTH=1\r\n")
-        + Event("gregorian",
-            "DTSTART;VALUE=DATE:20260101\r\nRRULE:RSCALE=GREGORIAN;FREQ=YEARLY\r\n")
+        + Event(
+            "gregorian", "DTSTART;VALUE=DATE:20260101\r\nRRULE:RSCALE=GREGORIAN;FREQ=YEARLY\r\n")
         + Event("seven", "DTSTART;VALUE=DATE:20000704\r\nRRULE:FREQ=YEARLY;INTERVAL=7\r\n")
         + Event("count", "DTSTART;VALUE=DATE:20001225\r\nRRULE:FREQ=YEARLY;COUNT=1000\r\n")));
     ASSERT_EQ(read.skipped.size(), 2U);
@@ -270,9 +270,9 @@ TEST(HolidayFile, FollowsEveryRuleItTakesAndNamesTheOthers)
 // that came without a UID, and a file written with an empty name by an earlier version.
 TEST(HolidayFile, ReadsBackWhatItWrites)
 {
-    const ReadHolidays read = Read(Calendar(
-        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:No UID\r\nEND:VEVENT\r\n"
-        + Event("empty", "DTSTART;VALUE=DATE:20260102\r\nSUMMARY:\r\n")));
+    const ReadHolidays read = Read(
+        Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:No UID\r\nEND:VEVENT\r\n"
+            + Event("empty", "DTSTART;VALUE=DATE:20260102\r\nSUMMARY:\r\n")));
     ASSERT_EQ(read.list.events.size(), 2U);
     EXPECT_FALSE(read.list.events[0].uid.empty()) << "made from what it is";
     EXPECT_EQ(read.list.events[1].name, "");

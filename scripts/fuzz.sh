@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Searches for a holiday file that does not read back as the list it gave, with libFuzzer and
+# the address and undefined-behaviour sanitizers, starting from the test corpus.
+# Usage: scripts/fuzz.sh [SECONDS]   (60 by default; found inputs go to build/fuzz/found)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-debian.sh
+for package in clang libclang-rt-14-dev; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || apt-get install -y --no-install-recommends "$package"
+done
+
+out=build/fuzz
+mkdir -p "$out/corpus" "$out/found"
+cp -n tests/fuzz/corpus/* tests/data/*.ics "$out/corpus/" 2>/dev/null || true
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -DVELMORA_LIBFUZZER \
+    -Iengine -Istore $(pkg-config --cflags libical) \
+    tests/fuzz/holiday_round_trip.cpp store/holiday_file.cpp store/yearly_rule.cpp \
+    store/date_file.cpp engine/*.cpp \
+    $(pkg-config --libs libical) -o "$out/holiday_round_trip"
+"$out/holiday_round_trip" -max_total_time="${1:-60}" -max_len=4096 -timeout=10 \
+    -artifact_prefix="$out/found/" "$out/corpus"

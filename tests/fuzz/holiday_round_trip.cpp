@@ -1,0 +1,77 @@
+// Whatever a holiday file holds, the list read from it, once written, reads back as the same
+// list with the same days. With libFuzzer (scripts/fuzz.sh) the target searches for a file that
+// breaks this; built plainly, it checks the files and folders named on its command line.
+#include "holiday_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool Same(const HolidayEvent& a, const HolidayEvent& b)
+{
+    const auto same = [](const calendar::CivilDate& x, const calendar::CivilDate& y) {
+        return x.year == y.year && x.month == y.month && x.day == y.day;
+    };
+    return same(a.date, b.date) && a.name == b.name && a.yearlyRule == b.yearlyRule
+        && a.uid == b.uid && a.exceptions.size() == b.exceptions.size()
+        && std::equal(a.exceptions.begin(), a.exceptions.end(), b.exceptions.begin(), same);
+}
+
+[[noreturn]] void Broken(const char* what, const std::string& written)
+{
+    std::fprintf(
+        stderr, "read, written and read again: %s\n--- written ---\n%s\n", what, written.c_str());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto first = ParseHolidays(std::string(reinterpret_cast<const char*>(data), size));
+    if (std::holds_alternative<HolidayFileError>(first))
+        return 0;
+    const HolidayList& list = std::get<ReadHolidays>(first).list;
+    const std::string written = FormatHolidays(list);
+    const auto second = ParseHolidays(written);
+    if (const auto* error = std::get_if<HolidayFileError>(&second))
+        Broken(error->message.c_str(), written);
+    const HolidayList& again = std::get<ReadHolidays>(second).list;
+    if (again.leaveOut != list.leaveOut || again.events.size() != list.events.size()
+        || !std::equal(list.events.begin(), list.events.end(), again.events.begin(), Same))
+        Broken("another list", written);
+    if (DaysOf(again.events) != DaysOf(list.events))
+        Broken("other days", written);
+    return 0;
+}
+
+#ifndef VELMORA_LIBFUZZER
+int main(int argc, char** argv)
+{
+    int checked = 0;
+    const auto check = [&checked](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string bytes = text.str();
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        ++checked;
+    };
+    for (int i = 1; i < argc; ++i) {
+        if (std::filesystem::is_directory(argv[i])) {
+            for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
+                check(entry.path());
+        } else {
+            check(argv[i]);
+        }
+    }
+    std::printf("%d passed, 0 failed\n", checked);
+    return checked > 0 ? 0 : 1;
+}
+#endif
