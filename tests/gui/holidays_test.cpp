@@ -121,8 +121,8 @@ TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
     ASSERT_EQ(messages.size(), 3U);
     EXPECT_EQ(messages[0], "New holidays from national_holidays.ics: 6, 5 of them every year.");
     EXPECT_EQ(messages[1],
-        "New holidays from company_calendar.ics: 4, 1 of them every year.\nPassed over:\n"
-        "event 5 (Weekly stand-up): it repeats, but not yearly");
+        "New holidays from company_calendar.ics: 4, 1 of them every year.\n"
+        "Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))");
     EXPECT_TRUE(messages[2].startsWith("No new holidays in company_calendar.ics.")) << "merged";
     EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION) << "something was passed over";
     EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "imported, not yet left out";
@@ -208,6 +208,35 @@ TEST_F(Holidays, ImportStartsAtHomeThenWhereTheLastFileWas)
     InHolidaysBox([&](QWidget* dialog) { importFrom(dialog, data + "/national_holidays.ics"); });
     InHolidaysBox([&](QWidget* dialog) { importFrom(dialog, data + "/company_calendar.ics"); });
     EXPECT_EQ(folders, QStringList({ QDir::home().canonicalPath(), QDir(data).canonicalPath() }));
+}
+
+// However many events are passed over, the report counts them by kind and names a few.
+TEST_F(Holidays, TheReportSummarisesWhatWasPassedOver)
+{
+    QString events;
+    for (int i = 0; i < 10000; ++i) {
+        events += QStringLiteral("BEGIN:VEVENT\r\nUID:w%1\r\nDTSTART;VALUE=DATE:20260105\r\n"
+                                 "RRULE:FREQ=WEEKLY\r\nSUMMARY:Weekly %1\r\nEND:VEVENT\r\n")
+                      .arg(i);
+    }
+    events += QStringLiteral("BEGIN:VEVENT\r\nUID:old\r\nDTSTART;VALUE=DATE:17000101\r\n"
+                             "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:new\r\n"
+                             "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:New\r\nEND:VEVENT\r\n");
+    QFile file(QStringLiteral("meetings.ics"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + events + "END:VCALENDAR\r\n")
+            .toUtf8());
+    file.close();
+    InHolidaysBox(
+        [&](QWidget* dialog) { Import(dialog, QDir::current().filePath("meetings.ics")); });
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0],
+        "New holidays from meetings.ics: 1.\n"
+        "Passed over, repeating other than yearly: 10,000 (event 1 (Weekly 0), event 2 (Weekly "
+        "1), event 3 (Weekly 2), …)\n"
+        "Passed over, outside 1752 to 9999: 1 (event 10001)");
+    EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION);
 }
 
 // A holiday's date is typed with its whole year, also where the short format has two digits.
