@@ -63,6 +63,18 @@ YearlyRule::YearlyRule(const YearlyRuleParts& parts, const calendar::CivilDate& 
     : m_parts(parts), m_start(start)
 {
     m_parts.interval = std::max(m_parts.interval, 1);
+    // A month or weekday that is none names no day: the rule keeps the list, so that a list of
+    // such alone gives nothing rather than every month or weekday.
+    for (int& month : m_parts.months) {
+        if (month < 1 || month > 12)
+            month = 0;
+    }
+    for (auto& weekday : m_parts.weekdays) {
+        if (weekday.second < 1 || weekday.second > 7)
+            weekday.second = 0;
+    }
+    if (m_parts.weekStart < 1 || m_parts.weekStart > 7)
+        m_parts.weekStart = 2;
     for (int place = 0; place < kCycleYears; ++place) {
         const int year = 2000 + place; // 2000 % 400 == 0
         const SerialDay january1 = SerialFromCivil(year, 1, 1);
@@ -112,6 +124,8 @@ std::vector<SerialDay> YearlyRule::Candidates(int year) const
                     weekday, days);
         } else {
             for (const int month : months) {
+                if (month == 0)
+                    continue;
                 for (const auto& [place, weekday] : p.weekdays)
                     AddWeekdays(SerialFromCivil(year, month, 1),
                         SerialFromCivil(year, month, DaysInMonth(year, month)), place, weekday,
@@ -123,7 +137,7 @@ std::vector<SerialDay> YearlyRule::Candidates(int year) const
         if (months.empty())
             months.push_back(m_start.month);
         for (const int month : months) {
-            if (m_start.day <= DaysInMonth(year, month))
+            if (month != 0 && m_start.day <= DaysInMonth(year, month))
                 days.push_back(SerialFromCivil(year, month, m_start.day));
         }
         return days;

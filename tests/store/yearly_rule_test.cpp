@@ -271,3 +271,22 @@ TEST(YearlyRule, KeepsItsIntervalCountAndLastDayTo9999)
 }
 
 } // namespace
+
+namespace {
+
+// A month or weekday that is none (BYMONTH=13) names no day: the rule gives nothing.
+TEST(YearlyRule, AMonthOrWeekdayThatIsNoneGivesNoDay)
+{
+    YearlyRuleParts byMonth;
+    byMonth.months = { 13 };
+    YearlyRuleParts byWeekday = byMonth;
+    byWeekday.weekdays = { { 0, 2 }, { -1, 6 } };
+    byWeekday.setPositions = { -1 };
+    YearlyRuleParts noWeekday;
+    noWeekday.months = { 5 };
+    noWeekday.weekdays = { { 1, 9 } };
+    for (const YearlyRuleParts& parts : { byMonth, byWeekday, noWeekday })
+        EXPECT_TRUE(Ours(parts, { 2026, 1, 1 }, 2100).empty());
+}
+
+} // namespace
