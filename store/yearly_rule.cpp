@@ -44,6 +44,8 @@ SerialDay FirstWeekStart(int year, int weekStart)
 void AddWeekdays(
     SerialDay first, SerialDay last, int place, int weekday, std::vector<SerialDay>& days)
 {
+    if (weekday == 0)
+        return;
     const SerialDay firstOne = first + (weekday - DayOfWeek(first) + 7) % 7;
     const SerialDay lastOne = last - (DayOfWeek(last) - weekday + 7) % 7;
     if (firstOne > last)

@@ -285,8 +285,10 @@ TEST(YearlyRule, AMonthOrWeekdayThatIsNoneGivesNoDay)
     YearlyRuleParts noWeekday;
     noWeekday.months = { 5 };
     noWeekday.weekdays = { { 1, 9 } };
-    for (const YearlyRuleParts& parts : { byMonth, byWeekday, noWeekday })
+    for (const YearlyRuleParts& parts : { byMonth, byWeekday, noWeekday }) {
+        SCOPED_TRACE(parts.weekdays.size());
         EXPECT_TRUE(Ours(parts, { 2026, 1, 1 }, 2100).empty());
+    }
 }
 
 } // namespace
