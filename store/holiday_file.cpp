@@ -168,7 +168,8 @@ std::string EventName(int index, const std::string& summary)
 }
 
 // A text value as iCalendar allows it and as it reads back once written: UTF-8, with what is
-// not (a byte of no character) as U+FFFD, and no control character but tab and line end.
+// not (a byte of no character) as U+FFFD, no control character but tab and line end, and no
+// blanks around it.
 std::string CleanText(const std::string& text)
 {
     std::string clean;
@@ -199,7 +200,11 @@ std::string CleanText(const std::string& text)
             clean.append(text, at, length);
         at += length;
     }
-    return clean;
+    // libical reads a value without the blanks around it.
+    const std::size_t first = clean.find_first_not_of(" \t\n");
+    return first == std::string::npos
+        ? std::string()
+        : clean.substr(first, clean.find_last_not_of(" \t\n") - first + 1);
 }
 
 // A recurrence rule read by libical from text, with the calendar name it may hold freed.

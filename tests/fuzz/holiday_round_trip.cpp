@@ -43,9 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* error = std::get_if<HolidayFileError>(&second))
         Broken(error->message.c_str(), written);
     const HolidayList& again = std::get<ReadHolidays>(second).list;
-    if (again.leaveOut != list.leaveOut || again.events.size() != list.events.size()
-        || !std::equal(list.events.begin(), list.events.end(), again.events.begin(), Same))
+    if (again.leaveOut != list.leaveOut || again.events.size() != list.events.size())
         Broken("another list", written);
+    for (std::size_t i = 0; i < list.events.size(); ++i) {
+        if (!Same(list.events[i], again.events[i])) {
+            Show("read", list.events[i]);
+            Show("read again", again.events[i]);
+            Broken("another event", written);
+        }
+    }
     if (DaysOf(again.events) != DaysOf(list.events))
         Broken("other days", written);
     return 0;

@@ -272,15 +272,18 @@ TEST(HolidayFile, ReadsBackWhatItWrites)
 {
     const ReadHolidays read = Read(
         Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:No UID\r\nEND:VEVENT\r\n"
-            + Event("empty", "DTSTART;VALUE=DATE:20260102\r\nSUMMARY:\r\n")));
-    ASSERT_EQ(read.list.events.size(), 2U);
+            + Event("empty", "DTSTART;VALUE=DATE:20260102\r\nSUMMARY:\r\n")
+        + Event("odd\x01", "DTSTART;VALUE=DATE:20260103\r\nSUMMARY:\x05 bell\x07 \xff\r\n")));
+    ASSERT_EQ(read.list.events.size(), 3U);
+    EXPECT_EQ(read.list.events[2].name, "bell \xEF\xBF\xBD") << "as text, as it reads back";
+    EXPECT_EQ(read.list.events[2].uid, "odd");
     EXPECT_FALSE(read.list.events[0].uid.empty()) << "made from what it is";
     EXPECT_EQ(read.list.events[1].name, "");
     const std::string written = FormatHolidays(read.list);
     EXPECT_EQ(written.find("SUMMARY:\r\n"), std::string::npos);
     const ReadHolidays again = Read(written);
-    ASSERT_EQ(again.list.events.size(), 2U);
-    for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(again.list.events.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(again.list.events[i].uid, read.list.events[i].uid);
         EXPECT_EQ(again.list.events[i].name, read.list.events[i].name);
     }
