@@ -30,6 +30,13 @@ bool Same(const HolidayEvent& a, const HolidayEvent& b)
     std::abort();
 }
 
+void Show(const char* which, const HolidayEvent& event)
+{
+    std::fprintf(stderr, "%s: %04d-%02d-%02d [%s] [%s] [%s] %zu exceptions\n", which,
+        event.date.year, event.date.month, event.date.day, event.name.c_str(),
+        event.yearlyRule.c_str(), event.uid.c_str(), event.exceptions.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
