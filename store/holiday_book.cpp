@@ -74,7 +74,7 @@ std::optional<std::string> HolidayBook::Add(
 {
     HolidayList next = m_list;
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    next.events.push_back({ date, name, {}, {},
+    next.events.push_back({ date, CalendarText(name), {}, {},
         "velmora-" + std::to_string(stamp) + "-" + std::to_string(++m_added) + "@velmora" });
     return Save(std::move(next));
 }

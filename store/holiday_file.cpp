@@ -167,46 +167,6 @@ std::string EventName(int index, const std::string& summary)
     return "event " + std::to_string(index) + (summary.empty() ? "" : " (" + summary + ")");
 }
 
-// A text value as iCalendar allows it and as it reads back once written: UTF-8, with what is
-// not (a byte of no character) as U+FFFD, no control character but tab and line end, and no
-// blanks around it.
-std::string CleanText(const std::string& text)
-{
-    std::string clean;
-    clean.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1
-            : (lead >> 5) == 0x6               ? 2
-            : (lead >> 4) == 0xE               ? 3
-            : (lead >> 3) == 0x1E              ? 4
-                                               : 0;
-        bool whole = length > 0 && at + length <= text.size();
-        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; whole && i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            whole = (next & 0xC0) == 0x80;
-            code = code << 6 | (next & 0x3F);
-        }
-        constexpr std::uint32_t kLeast[] = { 0, 0, 0x80, 0x800, 0x10000 };
-        whole = whole && code >= kLeast[length] && code <= 0x10FFFF
-            && (code < 0xD800 || code > 0xDFFF);
-        if (!whole) {
-            clean += "\xEF\xBF\xBD";
-            ++at;
-            continue;
-        }
-        if (code >= 0x20 ? code != 0x7F : code == '\t' || code == '\n')
-            clean.append(text, at, length);
-        at += length;
-    }
-    // libical reads a value without the blanks around it.
-    const std::size_t first = clean.find_first_not_of(" \t\n");
-    return first == std::string::npos
-        ? std::string()
-        : clean.substr(first, clean.find_last_not_of(" \t\n") - first + 1);
-}
-
 // A recurrence rule read by libical from text, with the calendar name it may hold freed.
 class Rule
 {
@@ -313,7 +273,7 @@ struct EventReading
 
 EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
 {
-    const std::string summary = CleanText(Text(icalcomponent_get_summary(vevent)));
+    const std::string summary = CalendarText(Text(icalcomponent_get_summary(vevent)));
     const std::string name = EventName(index, summary);
     if (const std::string error = ErrorIn(vevent); !error.empty())
         return { {}, name + ": " + error, {} };
@@ -321,7 +281,8 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
     const std::optional<CivilDate> start = dtstart ? DayWritten(dtstart) : std::nullopt;
     if (!start)
         return { {}, name + ": it has no start date (DTSTART)", {} };
-    HolidayEvent event { *start, summary, {}, {}, CleanText(Text(icalcomponent_get_uid(vevent))) };
+    HolidayEvent event { *start, summary, {}, {},
+        CalendarText(Text(icalcomponent_get_uid(vevent))) };
     if (icalproperty* rule = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
         if (const auto reason = CannotFollow(event, recurrence, zeroWeekday))
@@ -355,6 +316,43 @@ bool LeavesOut(icalcomponent* vcalendar)
 }
 
 } // namespace
+
+std::string CalendarText(const std::string& text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1
+            : (lead >> 5) == 0x6               ? 2
+            : (lead >> 4) == 0xE               ? 3
+            : (lead >> 3) == 0x1E              ? 4
+                                               : 0;
+        bool whole = length > 0 && at + length <= text.size();
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; whole && i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            whole = (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
+        }
+        constexpr std::uint32_t kLeast[] = { 0, 0, 0x80, 0x800, 0x10000 };
+        whole = whole && code >= kLeast[length] && code <= 0x10FFFF
+            && (code < 0xD800 || code > 0xDFFF);
+        if (!whole) {
+            clean += "\xEF\xBF\xBD";
+            ++at;
+            continue;
+        }
+        if (code >= 0x20 ? code != 0x7F : code == '\t' || code == '\n')
+            clean.append(text, at, length);
+        at += length;
+    }
+    // libical reads a value without the blanks around it.
+    const std::size_t first = clean.find_first_not_of(" \t\n");
+    return first == std::string::npos
+        ? std::string()
+        : clean.substr(first, clean.find_last_not_of(" \t\n") - first + 1);
+}
 
 std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& file)
 {
@@ -390,8 +388,8 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
             if (event.event)
                 read.list.events.push_back(std::move(*event.event));
             else
-                read.skipped.push_back(
-                    { index, CleanText(Text(icalcomponent_get_summary(vevent))), *event.skipped });
+                read.skipped.push_back({ index,
+                    CalendarText(Text(icalcomponent_get_summary(vevent))), *event.skipped });
         }
     }
     SortHolidays(read.list.events);

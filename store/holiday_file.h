@@ -61,6 +61,11 @@ struct HolidayFileError
     std::string message;
 };
 
+// A text value (a name, a UID) as iCalendar allows it and as it reads back once written: UTF-8,
+// with a byte of no character as U+FFFD, no control character but tab and line end, and no
+// blanks around it.
+std::string CalendarText(const std::string& text);
+
 // Every event read gets a UID, made from its contents when the file gave none. A file nested
 // deeper than any calendar or with a line longer than any calendar's is refused before libical
 // reads it.

@@ -59,6 +59,22 @@ TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
     EXPECT_EQ(again.Days().Days().size(), 1U);
 }
 
+// What the book keeps is what a new start reads back: an empty name, a name with blanks around.
+TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
+{
+    HolidayBook book;
+    ASSERT_EQ(book.Add({ 2026, 12, 26 }, "  Boxing Day "), std::nullopt);
+    ASSERT_EQ(book.Add({ 2026, 12, 31 }, ""), std::nullopt);
+    HolidayBook again;
+    ASSERT_EQ(again.Load(), std::nullopt);
+    ASSERT_EQ(again.List().events.size(), 2U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(again.List().events[i].name, book.List().events[i].name);
+        EXPECT_EQ(again.List().events[i].uid, book.List().events[i].uid);
+    }
+    EXPECT_EQ(book.List().events[0].name, "Boxing Day");
+}
+
 TEST_F(HolidayBookFile, AChangeThatCannotBeSavedChangesNothing)
 {
     HolidayBook book;

@@ -273,7 +273,7 @@ TEST(HolidayFile, ReadsBackWhatItWrites)
     const ReadHolidays read = Read(
         Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:No UID\r\nEND:VEVENT\r\n"
             + Event("empty", "DTSTART;VALUE=DATE:20260102\r\nSUMMARY:\r\n")
-        + Event("odd\x01", "DTSTART;VALUE=DATE:20260103\r\nSUMMARY:\x05 bell\x07 \xff\r\n")));
+            + Event("odd\x01", "DTSTART;VALUE=DATE:20260103\r\nSUMMARY:\x05 bell\x07 \xff\r\n")));
     ASSERT_EQ(read.list.events.size(), 3U);
     EXPECT_EQ(read.list.events[2].name, "bell \xEF\xBF\xBD") << "as text, as it reads back";
     EXPECT_EQ(read.list.events[2].uid, "odd");
