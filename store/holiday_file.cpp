@@ -227,7 +227,7 @@ std::optional<PassedOver> CannotFollow(
     const YearlyRuleParts parts = PartsOf(rule);
     if (!parts.weekNumbers.empty() && parts.interval > 1)
         return PassedOver::WeeksEveryFewYears;
-    if (YearlyRule(parts, event.date).MostDaysAYear() > kMostDaysAYear)
+    if (YearlyRule(parts, event.date, kMostDaysAYear).MostDaysAYear() > kMostDaysAYear)
         return PassedOver::TooManyDays;
     return std::nullopt;
 }

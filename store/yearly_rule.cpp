@@ -61,7 +61,7 @@ void AddWeekdays(
 
 } // namespace
 
-YearlyRule::YearlyRule(const YearlyRuleParts& parts, const calendar::CivilDate& start)
+YearlyRule::YearlyRule(const YearlyRuleParts& parts, const calendar::CivilDate& start, int limit)
     : m_parts(parts), m_start(start)
 {
     m_parts.interval = std::max(m_parts.interval, 1);
@@ -84,6 +84,10 @@ YearlyRule::YearlyRule(const YearlyRuleParts& parts, const calendar::CivilDate& 
         for (const SerialDay day : DaysOfYear(year))
             days.push_back(static_cast<int>(day - january1));
         m_mostDaysAYear = std::max(m_mostDaysAYear, static_cast<int>(days.size()));
+        if (m_mostDaysAYear > limit) {
+            m_cycle = {};
+            return;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,7 +33,10 @@ struct YearlyRuleParts
 class YearlyRule
 {
 public:
-    YearlyRule(const YearlyRuleParts& parts, const calendar::CivilDate& start);
+    // A rule that gives more than limit days in some year is worked out no further: it gives no
+    // day, and MostDaysAYear says more than limit.
+    YearlyRule(const YearlyRuleParts& parts, const calendar::CivilDate& start,
+        int limit = std::numeric_limits<int>::max());
 
     // The most days it gives in any year.
     int MostDaysAYear() const { return m_mostDaysAYear; }
