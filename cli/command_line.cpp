@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "date_engine.h"
+#include "difference_lines.h"
 #include "holiday_file.h"
 
 #include <QCommandLineParser>
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kRangeMessage = CDateEngine::kRangeMessage;
 
 constexpr const char* kUsage
-    = "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]\n"
+    = "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
       "       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
       "       velmora --help | --version\n";
 
@@ -24,10 +25,11 @@ constexpr const char* kHelpText
     = "Without a command, velmora opens its window. With one, it prints what the window would\n"
       "show and exits.\n"
       "\n"
-      "  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]\n"
+      "  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
       "      How far apart the two dates are: in days, in weeks and days, in months and days,\n"
-      "      in years, months and days, and the day of the year of each. With --json, one\n"
-      "      object: days, weeks, months, years and dayOfYear.\n"
+      "      in years, months and days, and the day of the year of each. With --include-end,\n"
+      "      through the later date, as if it were a day later. With --json, one object:\n"
+      "      days, weeks, months, years and dayOfYear.\n"
       "  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
       "      The date N days (d, the default), weeks, months or years after DATE, or before it\n"
       "      for a negative N, as Later and Ago give it when both dates are DATE. With --json,\n"
@@ -157,13 +159,14 @@ QString Unshielded(QString argument)
 const QCommandLineOption kSkip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
 const QCommandLineOption kHolidays(QStringLiteral("holidays"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kJson(QStringLiteral("json"));
+const QCommandLineOption kIncludeEnd(QStringLiteral("include-end"));
 const QCommandLineOption kHelp(QStringList { QStringLiteral("h"), QStringLiteral("help") });
 const QCommandLineOption kVersion(QStringLiteral("version"));
 
 // Every option, wherever it stands; the positional arguments, the command first.
 QStringList Parse(QCommandLineParser& parser, const QStringList& arguments)
 {
-    parser.addOptions({ kSkip, kHolidays, kJson, kHelp, kVersion });
+    parser.addOptions({ kSkip, kHolidays, kJson, kIncludeEnd, kHelp, kVersion });
     if (!parser.parse(Shielded(arguments)))
         throw Malformed { parser.errorText() };
     QStringList values = parser.positionalArguments();
@@ -252,20 +255,19 @@ int Diff(const QCommandLineParser& parser, const QStringList& values, const Argu
     const COleDateTime to = ParseDate(values[2]);
     Calculation calculation(parser, arguments);
     CommandEngine& engine = calculation.engine;
-    engine.m_dtPick1 = engine.m_dtCal1 = from;
-    engine.m_dtPick2 = engine.m_dtCal2 = to;
-    engine.UpdateDayOfYear1();
-    engine.UpdateDayOfYear2();
+    engine.m_bIncludeEndDate = parser.isSet(kIncludeEnd) ? TRUE : FALSE;
+    engine.SetDates(from, to);
     engine.Recalculate();
-    // The results in the window's order, as lines or as one JSON object.
-    const char* format = parser.isSet(kJson)
-        ? "{\"days\": %d, \"weeks\": [%d, %d], \"months\": [%d, %d], \"years\": [%d, %d, %d], "
-          "\"dayOfYear\": [%d, %d]}\n"
-        : "In Days: %d\nIn Weeks: %d %d\nIn Months: %d %d\nIn Years: %d %d %d\n"
-          "Day of Year: %d %d\n";
-    std::fprintf(out, format, engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths,
-        engine.m_nMonthDays, engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays,
-        engine.m_nDayOfYear1, engine.m_nDayOfYear2);
+    if (!parser.isSet(kJson)) {
+        std::fputs(DifferenceLines(engine).c_str(), out);
+        return 0;
+    }
+    std::fprintf(out,
+        "{\"days\": %d, \"weeks\": [%d, %d], \"months\": [%d, %d], \"years\": [%d, %d, %d], "
+        "\"dayOfYear\": [%d, %d]}\n",
+        engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths, engine.m_nMonthDays,
+        engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays, engine.m_nDayOfYear1,
+        engine.m_nDayOfYear2);
     return 0;
 }
 
@@ -277,7 +279,7 @@ int StepDate(const QCommandLineParser& parser, const QStringList& values,
     const Step step = ParseStep(values[2]);
     Calculation calculation(parser, arguments);
     CommandEngine& engine = calculation.engine;
-    engine.m_dtPick1 = engine.m_dtCal1 = engine.m_dtPick2 = engine.m_dtCal2 = date;
+    engine.SetDates(date, date);
     engine.m_nCalendar = 0;
     engine.m_nUnit = step.unit;
     engine.m_nInterval = step.count < 0 ? -step.count : step.count;

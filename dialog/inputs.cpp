@@ -162,9 +162,14 @@ void COrvendalDlg::ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7])
     for (int box = 0; box < 7; ++box)
         m_bSkipDay[box] = skipDays[box];
     UpdateData(FALSE);
-    for (int box = 0; box < 7; ++box)
-        m_nSkipByDow[kDayOfWeekOfBox[box]] = skipDays[box] == TRUE ? 1 : 0;
+    SkipDaysOfTheBoxes();
     RecalculateIfAuto();
+}
+
+void COrvendalDlg::SkipDaysOfTheBoxes()
+{
+    for (int box = 0; box < 7; ++box)
+        m_nSkipByDow[kDayOfWeekOfBox[box]] = m_bSkipDay[box] == TRUE ? 1 : 0;
 }
 
 // Count weekdays only.

@@ -9,6 +9,8 @@
 #include "program_text.h"
 #include "resource.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QMenuBar>
 
@@ -66,6 +68,8 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
     { EN_SETFOCUS, IDC_INTERVAL, &COrvendalDlg::OnIntervalSetFocus },
     { BN_CLICKED, ID_FILE_LOAD_DATES, &COrvendalDlg::LoadDates },
     { BN_CLICKED, ID_EDIT_HOLIDAYS, &COrvendalDlg::OnHolidays },
+    { BN_CLICKED, ID_EDIT_INCLUDE_END_DATE, &COrvendalDlg::OnIncludeEndDate },
+    { BN_CLICKED, ID_EDIT_COPY_RESULTS, &COrvendalDlg::OnCopyResults },
 };
 
 COrvendalDlg::COrvendalDlg(QWidget* parent)
@@ -88,7 +92,10 @@ void COrvendalDlg::BuildMenuBar()
                 if (*item.keyText)
                     text += QLatin1Char('\t') + ProgramText(item.keyText);
                 const int id = item.id;
-                menu->addAction(text, this, [this, id] { OnCommand(id); });
+                QAction* action = menu->addAction(text, this, [this, id] { OnCommand(id); });
+                action->setCheckable(item.checkable);
+                if (id == ID_EDIT_INCLUDE_END_DATE)
+                    m_includeEndDateItem = action;
             }
         }
     };
@@ -136,6 +143,8 @@ void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_COPY_1TO2, m_btnCopy1To2);
     DDX_Control(pDX, IDC_SUBSTITUTE, m_btnSubstitute);
     DDX_Control(pDX, IDC_COPY_2TO1, m_btnCopy2To1);
+    if (!pDX->m_bSaveAndValidate)
+        MarkNewPages();
 }
 
 BOOL COrvendalDlg::OnInitDialog()
@@ -167,6 +176,7 @@ BOOL COrvendalDlg::OnInitDialog()
     m_btnCalculate.ShowWindow(SW_HIDE);
     m_ctlProgress.ShowWindow(SW_HIDE);
     m_strCalculating.clear();
+    RestoreSettings();
     UpdateData(FALSE);
 
     if (const auto error = m_holidayBook.Load()) {
@@ -179,6 +189,11 @@ BOOL COrvendalDlg::OnInitDialog()
             MB_ICONEXCLAMATION);
     }
     UseHolidays();
+    for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {
+        MarkHolidays(id);
+        connect(static_cast<QCalendarWidget*>(GetDlgItem(id)), &QCalendarWidget::currentPageChanged,
+            this, [this, id] { MarkHolidays(id); });
+    }
     try {
         LoadDates();
     } catch (const std::exception& error) {
@@ -194,6 +209,7 @@ void COrvendalDlg::OnCommand(int id)
 {
     if (!DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, BN_CLICKED, id))
         CDialog::OnCommand(id);
+    KeepSettings();
 }
 
 void COrvendalDlg::OnSysCommand(unsigned id, long param)
@@ -221,6 +237,8 @@ void COrvendalDlg::OnHolidays()
     CHolidaysDlg holidays(m_holidayBook, m_importFolder);
     holidays.DoModal();
     UseHolidays();
+    MarkHolidays(IDC_MONTH_CAL1);
+    MarkHolidays(IDC_MONTH_CAL2);
     RecalculateIfAuto();
 }
 
@@ -246,6 +264,7 @@ void COrvendalDlg::OnDonate()
 void COrvendalDlg::OnNotify(int code, int id)
 {
     DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, code, id);
+    KeepSettings();
 }
 
 BOOL COrvendalDlg::PreTranslateMessage(MSG* msg)

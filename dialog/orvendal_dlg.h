@@ -6,7 +6,10 @@
 #include "image_button.h"
 #include "message_map.h"
 
+#include <QDate>
 #include <QIcon>
+
+class QAction;
 
 #include <span>
 #include <string>
@@ -42,6 +45,8 @@ public:
     void OnReadme();
     void OnAbout();
     void OnHolidays();
+    void OnIncludeEndDate();
+    void OnCopyResults();
     void OnAppWebsite();
     void OnDonate();
     void SaveDates();
@@ -140,6 +145,18 @@ private:
     void ShowUnitLabel(int unit);
     void OnSkip(int box);
     void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
+    // The flags by day of week from the boxes' members.
+    void SkipDaysOfTheBoxes();
+    void ShowIncludeEndDate();
+    // The choices kept between starts: skipped weekdays, unit, interval, calendar, Cross
+    // Operation, Auto Calculate and Include End Date.
+    void RestoreSettings();
+    void KeepSettings();
+    std::string SettingsText() const;
+    void MarkHolidays(int calendarId);
+    // Marks the calendars whose page changed since they were marked; the program's own writes
+    // turn pages without a signal.
+    void MarkNewPages();
     void RecalculateIfAuto();
     // Lets the counts leave the holidays out when the list says so, and the skip box's title
     // tell it.
@@ -147,4 +164,7 @@ private:
 
     HolidayBook m_holidayBook;
     QString m_importFolder; // where the Holidays box last imported from
+    QAction* m_includeEndDateItem = nullptr;
+    std::string m_keptSettings; // as last read or written; empty until read
+    QDate m_markedPage[2];      // the month each calendar showed when it was marked
 };

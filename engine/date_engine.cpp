@@ -72,6 +72,14 @@ void CDateEngine::UpdateDayOfYear2()
     m_nDayOfYear2 = m_dtPick2.GetDayOfYear();
 }
 
+void CDateEngine::SetDates(const COleDateTime& first, const COleDateTime& second)
+{
+    m_dtPick1 = m_dtCal1 = first;
+    m_dtPick2 = m_dtCal2 = second;
+    UpdateDayOfYear1();
+    UpdateDayOfYear2();
+}
+
 int CDateEngine::CountSkipBoxes() const
 {
     return static_cast<int>(std::count(std::begin(m_bSkipDay), std::end(m_bSkipDay), TRUE));
@@ -88,7 +96,19 @@ CDateEngine::Decoded CDateEngine::Decode(const COleDateTime& date)
 
 CDateEngine::Dates CDateEngine::DecodeDates() const
 {
-    return { Decode(m_dtPick1), Decode(m_dtPick2), Decode(m_dtCal1), Decode(m_dtCal2) };
+    Dates dates { Decode(m_dtPick1), Decode(m_dtPick2), Decode(m_dtCal1), Decode(m_dtCal2) };
+    if (m_bIncludeEndDate && dates.cal1.valid && dates.cal2.valid) {
+        // The later date a day later, also past 31 December 9999: the calculations work on
+        // day numbers, which go on.
+        const bool firstIsLater = dates.cal2 < dates.cal1;
+        for (Decoded* later : { firstIsLater ? &dates.pick1 : &dates.pick2,
+                 firstIsLater ? &dates.cal1 : &dates.cal2 }) {
+            later->linear += 1.0;
+            ++later->parts.serial;
+            later->parts.date = calendar::CivilFromSerial(later->parts.serial);
+        }
+    }
+    return dates;
 }
 
 void CDateEngine::Recalculate()

@@ -44,6 +44,8 @@ public:
 
     void UpdateDayOfYear1();
     void UpdateDayOfYear2();
+    // Both dates at once, in the pickers and the calendars, with their days of the year.
+    void SetDates(const COleDateTime& first, const COleDateTime& second);
 
     // Hooks to the window; here they do nothing.
     // Reads every control into its member; an empty interval box reads as 0.
@@ -76,6 +78,9 @@ public:
     int m_nCalendar = -1; // 0 the 1st date moves, 1 the 2nd, 2 both
     BOOL m_bCrossOperation = FALSE;
     BOOL m_bAutoCalculate = FALSE;
+    // Every result counts through the later date, as if it were a day later; stepping is not
+    // affected.
+    BOOL m_bIncludeEndDate = FALSE;
     // Left out of the counts and of stepping by days like skipped weekdays, when set and not
     // empty; the engine does not own them.
     const HolidayDays* m_pHolidays = nullptr;

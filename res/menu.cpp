@@ -58,6 +58,10 @@ constexpr MenuItem kEditMenu[] = {
         ID_EDIT_FOCUS_EDIT_BOX, {} },
     kSeparator,
     { QT_TRANSLATE_NOOP("Velmora", "&Holidays..."), "", ID_EDIT_HOLIDAYS, {} },
+    { QT_TRANSLATE_NOOP("Velmora", "Include End Date"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+E"),
+        ID_EDIT_INCLUDE_END_DATE, {}, true },
+    { QT_TRANSLATE_NOOP("Velmora", "Copy Results"), QT_TRANSLATE_NOOP("Velmora", "Ctrl+Shift+C"),
+        ID_EDIT_COPY_RESULTS, {} },
 };
 
 constexpr MenuItem kHelpMenu[] = {
@@ -81,7 +85,7 @@ constexpr MenuItem kMenuBar[] = {
 constexpr unsigned kPlain = ACCEL::FVIRTKEY | ACCEL::FNOINVERT;
 constexpr unsigned kCtrl = kPlain | ACCEL::FCONTROL;
 
-// In the table's stored order, with the key every Linux program ends on at the end.
+// In the table's stored order, then the keys of the program's later commands.
 constexpr ACCEL kAccelerators[] = {
     { kPlain, VK_F1, ID_HELP_README },
     { kCtrl, VK_F1, ID_HELP_README },
@@ -106,6 +110,8 @@ constexpr ACCEL kAccelerators[] = {
     { kCtrl, 'L', ID_FILE_LOAD_DATES },
     // Ends the program as in every Linux program; Ctrl+X cuts while a text field has the focus.
     { kCtrl, 'Q', ID_FILE_EXIT },
+    { kCtrl, 'E', ID_EDIT_INCLUDE_END_DATE },
+    { kCtrl | ACCEL::FSHIFT, 'C', ID_EDIT_COPY_RESULTS },
 };
 
 } // namespace

@@ -12,6 +12,7 @@ struct MenuItem
     const char* keyText; // shown at the right, after a tab
     int id;
     std::span<const MenuItem> children;
+    bool checkable = false; // an option, ticked while it is on
 };
 
 extern const std::span<const MenuItem> kMainMenu;

@@ -75,6 +75,7 @@ constexpr int IDC_COPY_1TO2 = 1078;
 constexpr int IDC_SUBSTITUTE = 1079;
 constexpr int IDC_COPY_2TO1 = 1080;
 constexpr int IDC_SKIP_GROUP = 1081;
+constexpr int IDC_DIFFERENCE_GROUP = 1082;
 
 // Menu commands.
 constexpr int ID_FILE_EXIT = 32775;
@@ -90,3 +91,5 @@ constexpr int ID_TIME_INTERVAL_MONTHS = 32828;
 constexpr int ID_TIME_INTERVAL_YEARS = 32829;
 constexpr int ID_FILE_LOAD_DATES = 32834;
 constexpr int ID_EDIT_HOLIDAYS = 32840;
+constexpr int ID_EDIT_INCLUDE_END_DATE = 32841;
+constexpr int ID_EDIT_COPY_RESULTS = 32842;

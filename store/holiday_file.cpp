@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -491,6 +492,50 @@ void AddYearlyDays(const HolidayEvent& event, DaySet& set)
 }
 
 } // namespace
+
+std::vector<std::pair<calendar::SerialDay, std::string>> NamedDaysBetween(
+    const std::vector<HolidayEvent>& events, calendar::SerialDay first, calendar::SerialDay last)
+{
+    std::map<calendar::SerialDay, std::vector<std::string>> names;
+    const auto name = [&](calendar::SerialDay day, const HolidayEvent& event) {
+        std::vector<std::string>& onDay = names[day];
+        if (std::find(onDay.begin(), onDay.end(), event.name) == onDay.end())
+            onDay.push_back(event.name);
+    };
+    for (const HolidayEvent& event : events) {
+        const calendar::SerialDay start
+            = calendar::SerialFromCivil(event.date.year, event.date.month, event.date.day);
+        if (event.yearlyRule.empty()) {
+            if (start >= first && start <= last)
+                name(start, event);
+            continue;
+        }
+        const Rule rule(event.yearlyRule);
+        if (start > last || CannotFollow(event, *rule, false))
+            continue;
+        YearlyRule(PartsOf(*rule), event.date)
+            .ForEachDay(
+                [&](calendar::SerialDay day) {
+                    const bool excepted = std::any_of(event.exceptions.begin(),
+                        event.exceptions.end(), [day](const CivilDate& exception) {
+                            return calendar::SerialFromCivil(
+                                       exception.year, exception.month, exception.day)
+                                == day;
+                        });
+                    if (day >= first && !excepted)
+                        name(day, event);
+                },
+                last);
+    }
+    std::vector<std::pair<calendar::SerialDay, std::string>> named;
+    for (const auto& [day, onDay] : names) {
+        std::string joined;
+        for (const std::string& one : onDay)
+            joined += (joined.empty() ? "" : ", ") + one;
+        named.emplace_back(day, joined);
+    }
+    return named;
+}
 
 std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events)
 {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -80,6 +81,11 @@ std::string FormatHolidays(const HolidayList& list);
 // days up to 9999, within its COUNT and UNTIL, every INTERVAL years; an event that cannot be
 // followed (see PassedOver) gives none. Memory stays within a set of the supported days.
 std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events);
+
+// The days of the events from first to last with their names, by day; the names of the events
+// that fall on the same day joined, each once.
+std::vector<std::pair<calendar::SerialDay, std::string>> NamedDaysBetween(
+    const std::vector<HolidayEvent>& events, calendar::SerialDay first, calendar::SerialDay last);
 
 // What a yearly rule says, where it says it simply: every year on a day of a month, or on the
 // first to fifth (or last to fifth-last) weekday of a month.

@@ -199,12 +199,13 @@ std::vector<SerialDay> YearlyRule::DaysOfYear(int year) const
     return chosen;
 }
 
-void YearlyRule::ForEachDay(const std::function<void(SerialDay)>& add) const
+void YearlyRule::ForEachDay(const std::function<void(SerialDay)>& add, SerialDay shownLast) const
 {
     const SerialDay first = SerialFromCivil(m_start.year, m_start.month, m_start.day);
-    const SerialDay last = m_parts.until
-        ? SerialFromCivil(m_parts.until->year, m_parts.until->month, m_parts.until->day)
-        : SerialFromCivil(kLastYear, 12, 31);
+    const SerialDay last = std::min(shownLast,
+        m_parts.until
+            ? SerialFromCivil(m_parts.until->year, m_parts.until->month, m_parts.until->day)
+            : SerialFromCivil(kLastYear, 12, 31));
     int given = 0;
     for (int year = m_start.year; year <= kLastYear; year += m_parts.interval) {
         const SerialDay january1 = SerialFromCivil(year, 1, 1);

@@ -40,9 +40,10 @@ public:
 
     // The most days it gives in any year.
     int MostDaysAYear() const { return m_mostDaysAYear; }
-    // Calls add with every day it gives from its first day up to 31 December 9999, in order,
-    // within its count and its last day.
-    void ForEachDay(const std::function<void(calendar::SerialDay)>& add) const;
+    // Calls add with every day it gives from its first day up to 31 December 9999 (or up to
+    // last), in order, within its count and its last day.
+    void ForEachDay(const std::function<void(calendar::SerialDay)>& add,
+        calendar::SerialDay last = std::numeric_limits<calendar::SerialDay>::max()) const;
 
 private:
     // The days it gives in the year, sorted, each once; spelt out for a year in the cycle.

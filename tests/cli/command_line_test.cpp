@@ -108,7 +108,7 @@ TEST(CommandLine, AnswersHelpAndVersion)
 {
     const Answer help = Command({ "--help" });
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]"),
+    EXPECT_NE(help.out.find("velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]"),
         std::string::npos);
     EXPECT_NE(help.out.find("velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]"),
         std::string::npos);

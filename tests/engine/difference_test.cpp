@@ -203,3 +203,51 @@ TEST(Recalculate, ALongCountHidesTheResultsAndStepsTheProgressTenTimes)
 }
 
 } // namespace
+
+namespace {
+
+// With the end date included, every form counts through the later date, as if it were a day
+// later, whichever date is the later and also at the last supported day.
+TEST(Recalculate, IncludesTheEndDateInEveryForm)
+{
+    struct Case
+    {
+        const char* name;
+        COleDateTime first;
+        COleDateTime second;
+        std::initializer_list<int> skipped;
+        Results expected;
+    };
+    const Case cases[] = {
+        { "working days of March 2027", COleDateTime(2027, 3, 1, 0, 0, 0),
+            COleDateTime(2027, 3, 31, 0, 0, 0), { 1, 7 }, { 23, 4, 3, 1, 0, 0, 1, 0 } },
+        { "January, reversed", COleDateTime(2027, 1, 31, 0, 0, 0),
+            COleDateTime(2027, 1, 1, 0, 0, 0), {}, { 31, 4, 3, 1, 0, 0, 1, 0 } },
+        { "one day", COleDateTime(2026, 12, 16, 9, 0, 0), COleDateTime(2026, 12, 16, 17, 0, 0),
+            {}, { 1, 0, 1, 0, 1, 0, 0, 1 } },
+        { "to the last day", COleDateTime(9999, 1, 1, 0, 0, 0),
+            COleDateTime(9999, 12, 31, 0, 0, 0), {}, { 365, 52, 1, 12, 0, 1, 0, 0 } },
+        { "the whole range", COleDateTime(1752, 1, 1, 0, 0, 0),
+            COleDateTime(9999, 12, 31, 0, 0, 0), { 1, 7 },
+            { 2151800, 430360, 0, 98976, 0, 8248, 0, 0 } },
+    };
+    int weekdays = 0; // of the whole range, one by one
+    for (calendar::SerialDay day = calendar::SerialFromCivil(1752, 1, 1);
+         day <= calendar::SerialFromCivil(9999, 12, 31); ++day)
+        weekdays += calendar::DayOfWeek(day) != 1 && calendar::DayOfWeek(day) != 7;
+    ASSERT_EQ(weekdays, 2151800);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEngine engine;
+        engine.SetDates(c.first, c.second);
+        engine.SkipWeekdays(c.skipped);
+        engine.m_bIncludeEndDate = TRUE;
+        engine.Recalculate();
+        EXPECT_EQ(ResultsOf(engine), c.expected);
+        engine.m_bIncludeEndDate = FALSE;
+        engine.Recalculate();
+        EXPECT_NE(ResultsOf(engine), c.expected) << "without, the span ends a day sooner";
+    }
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// The everyday options: the end date included, the results copied as the command line prints
+// them, the choices kept between starts, and the holidays marked on the calendars.
+#include "date_file.h"
+#include "difference_lines.h"
+#include "orvendal_dlg.h"
+#include "program_text.h"
+#include "resource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QSettings>
+#include <QTextCharFormat>
+
+namespace {
+
+constexpr const char* kSettingsFile = "velmora.conf";
+constexpr const char* kWeekdayKeys[] = { "mon", "tue", "wed", "thu", "fri", "sat", "sun" };
+constexpr const char* kUnitKeys[] = { "days", "weeks", "months", "years" };
+constexpr const char* kCalendarKeys[] = { "first", "second", "both" };
+
+// Where the choices are kept: beside the dates when $VELMORA_HOME names their folder (the
+// program runs there), else $XDG_CONFIG_HOME/velmora, else ~/.config/velmora.
+QString SettingsPath()
+{
+    if (!qEnvironmentVariableIsEmpty("VELMORA_HOME"))
+        return QString::fromLatin1(kSettingsFile);
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/velmora/") + QString::fromLatin1(kSettingsFile);
+}
+
+// The place of a key in a list of keys; -1 for none.
+template<std::size_t N> int IndexOf(const char* const (&keys)[N], const QString& key)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (key == QLatin1String(keys[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const char* Flag(BOOL value)
+{
+    return value == TRUE ? "true" : "false";
+}
+
+} // namespace
+
+void COrvendalDlg::OnIncludeEndDate()
+{
+    m_bIncludeEndDate = m_bIncludeEndDate == TRUE ? FALSE : TRUE;
+    ShowIncludeEndDate();
+    RecalculateIfAuto();
+}
+
+// The menu item's tick and the results' title say whether the end date is included, so that
+// no screenshot misleads.
+void COrvendalDlg::ShowIncludeEndDate()
+{
+    m_includeEndDateItem->setChecked(m_bIncludeEndDate == TRUE);
+    static_cast<QGroupBox*>(GetDlgItem(IDC_DIFFERENCE_GROUP))
+        ->setTitle(m_bIncludeEndDate == TRUE
+                ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference (end date included)"))
+                : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference")));
+}
+
+// What velmora diff prints for the two dates with the same options, worked out anew: the
+// results shown may wait for Calculate.
+void COrvendalDlg::OnCopyResults()
+{
+    CDateEngine results;
+    const auto day = [](const COleDateTime& date) {
+        return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
+    };
+    results.SetDates(day(m_dtCal1), day(m_dtCal2));
+    std::copy(std::begin(m_bSkipDay), std::end(m_bSkipDay), std::begin(results.m_bSkipDay));
+    std::copy(std::begin(m_nSkipByDow), std::end(m_nSkipByDow), std::begin(results.m_nSkipByDow));
+    results.m_pHolidays = m_pHolidays;
+    results.m_bIncludeEndDate = m_bIncludeEndDate;
+    results.Recalculate();
+    QApplication::clipboard()->setText(QString::fromStdString(DifferenceLines(results)));
+}
+
+// A file that is not there, cannot be read or says something else gives the choices of a
+// first start, one by one.
+void COrvendalDlg::RestoreSettings()
+{
+    const QSettings kept(SettingsPath(), QSettings::IniFormat);
+    QStringList skipped;
+    for (const QString& part : kept.value(QStringLiteral("skippedDays")).toStringList())
+        skipped += part.split(u',', Qt::SkipEmptyParts);
+    for (int box = 0; box < 7; ++box)
+        m_bSkipDay[box] = skipped.contains(QLatin1String(kWeekdayKeys[box])) ? TRUE : FALSE;
+    SkipDaysOfTheBoxes();
+    if (const int unit = IndexOf(kUnitKeys, kept.value(QStringLiteral("unit")).toString());
+        unit >= 0)
+        m_nUnit = unit;
+    if (const int calendar
+        = IndexOf(kCalendarKeys, kept.value(QStringLiteral("calendar")).toString());
+        calendar >= 0)
+        m_nCalendar = calendar;
+    bool number = false;
+    if (const int interval = kept.value(QStringLiteral("interval")).toString().toInt(&number);
+        number)
+        m_nInterval = interval;
+    const auto flag = [&kept](const char* key, BOOL& value) {
+        const QString text = kept.value(QLatin1String(key)).toString();
+        if (text == QLatin1String("true") || text == QLatin1String("false"))
+            value = text == QLatin1String("true") ? TRUE : FALSE;
+    };
+    flag("crossOperation", m_bCrossOperation);
+    flag("autoCalculate", m_bAutoCalculate);
+    flag("includeEndDate", m_bIncludeEndDate);
+    ShowUnitLabel(m_nUnit);
+    m_btnCalculate.ShowWindow(m_bAutoCalculate == TRUE ? SW_HIDE : SW_SHOWNORMAL);
+    ShowIncludeEndDate();
+    m_keptSettings = SettingsText();
+}
+
+std::string COrvendalDlg::SettingsText() const
+{
+    std::string skipped;
+    for (int box = 0; box < 7; ++box) {
+        if (m_bSkipDay[box] == TRUE)
+            skipped += std::string(skipped.empty() ? "" : ",") + kWeekdayKeys[box];
+    }
+    const auto key = [](const auto& keys, int index) {
+        return index >= 0 && index < static_cast<int>(std::size(keys)) ? keys[index] : keys[0];
+    };
+    return std::string("[General]\n") + "skippedDays=" + skipped + "\n"
+        + "unit=" + key(kUnitKeys, m_nUnit) + "\n" + "interval=" + std::to_string(m_nInterval)
+        + "\n" + "calendar=" + key(kCalendarKeys, m_nCalendar) + "\n" + "crossOperation="
+        + Flag(m_bCrossOperation) + "\n" + "autoCalculate=" + Flag(m_bAutoCalculate) + "\n"
+        + "includeEndDate=" + Flag(m_bIncludeEndDate) + "\n";
+}
+
+// Written whole at every change, through the same safe replacement as the dates: a crash
+// loses nothing. A file that cannot be written is left for the next change.
+void COrvendalDlg::KeepSettings()
+{
+    if (m_keptSettings.empty())
+        return; // not restored yet
+    const std::string text = SettingsText();
+    if (text == m_keptSettings)
+        return;
+    const QString path = SettingsPath();
+    QDir().mkpath(QFileInfo(path).path());
+    if (!ReplaceFile(QFile::encodeName(path).toStdString(),
+            std::vector<std::uint8_t>(text.begin(), text.end())))
+        m_keptSettings = text;
+}
+
+// Every day of the holiday list that the calendar shows is in bold and underlined, keeping its
+// colour, with the holiday's name as its tooltip.
+void COrvendalDlg::MarkHolidays(int calendarId)
+{
+    auto* calendar = static_cast<QCalendarWidget*>(GetDlgItem(calendarId));
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    // The page shows six weeks around the month.
+    const QDate month(calendar->yearShown(), calendar->monthShown(), 1);
+    m_markedPage[calendarId == IDC_MONTH_CAL1 ? 0 : 1] = month;
+    const QDate first = month.addDays(-7);
+    const QDate last = month.addDays(45);
+    const auto serial = [](QDate date) {
+        return calendar::SerialFromCivil(date.year(), date.month(), date.day());
+    };
+    for (const auto& [day, name] :
+        NamedDaysBetween(m_holidayBook.List().events, serial(first), serial(last))) {
+        const calendar::CivilDate date = calendar::CivilFromSerial(day);
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        format.setFontUnderline(true);
+        format.setToolTip(QString::fromStdString(name));
+        calendar->setDateTextFormat(QDate(date.year, date.month, date.day), format);
+    }
+}
+
+void COrvendalDlg::MarkNewPages()
+{
+    for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {
+        const auto* calendar = static_cast<const QCalendarWidget*>(GetDlgItem(id));
+        if (QDate(calendar->yearShown(), calendar->monthShown(), 1)
+            != m_markedPage[id == IDC_MONTH_CAL1 ? 0 : 1])
+            MarkHolidays(id);
+    }
+}
