@@ -108,7 +108,8 @@ TEST(CommandLine, AnswersHelpAndVersion)
 {
     const Answer help = Command({ "--help" });
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]"),
+    EXPECT_NE(help.out.find(
+                  "velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]"),
         std::string::npos);
     EXPECT_NE(help.out.find("velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]"),
         std::string::npos);
@@ -154,6 +155,8 @@ TEST(CommandLine, TakesOptionsWherePeoplePutThem)
         { { "step", "2006-01-31", "-2W" }, "2006-01-17\n" },
         { { "--skip", "sat", "--skip", "sun", "step", "2005-03-15", "+10" }, "2005-03-29\n" },
         { { "step", "--json", "2005-03-15", "-2w" }, "{\"date\": \"2005-03-01\"}\n" },
+        { { "diff", "2027-03-01", "2027-03-31", "--skip", "sat,sun", "--include-end" },
+            "In Days: 23\nIn Weeks: 4 3\nIn Months: 1 0\nIn Years: 0 1 0\nDay of Year: 60 90\n" },
     };
     for (const auto& [words, expected] : cases) {
         SCOPED_TRACE(words.join(' ').toStdString());

@@ -223,13 +223,12 @@ TEST(Recalculate, IncludesTheEndDateInEveryForm)
             COleDateTime(2027, 3, 31, 0, 0, 0), { 1, 7 }, { 23, 4, 3, 1, 0, 0, 1, 0 } },
         { "January, reversed", COleDateTime(2027, 1, 31, 0, 0, 0),
             COleDateTime(2027, 1, 1, 0, 0, 0), {}, { 31, 4, 3, 1, 0, 0, 1, 0 } },
-        { "one day", COleDateTime(2026, 12, 16, 9, 0, 0), COleDateTime(2026, 12, 16, 17, 0, 0),
-            {}, { 1, 0, 1, 0, 1, 0, 0, 1 } },
-        { "to the last day", COleDateTime(9999, 1, 1, 0, 0, 0),
-            COleDateTime(9999, 12, 31, 0, 0, 0), {}, { 365, 52, 1, 12, 0, 1, 0, 0 } },
-        { "the whole range", COleDateTime(1752, 1, 1, 0, 0, 0),
-            COleDateTime(9999, 12, 31, 0, 0, 0), { 1, 7 },
-            { 2151800, 430360, 0, 98976, 0, 8248, 0, 0 } },
+        { "one day", COleDateTime(2026, 12, 16, 9, 0, 0), COleDateTime(2026, 12, 16, 17, 0, 0), {},
+            { 1, 0, 1, 0, 1, 0, 0, 1 } },
+        { "to the last day", COleDateTime(9999, 1, 1, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0),
+            {}, { 365, 52, 1, 12, 0, 1, 0, 0 } },
+        { "the whole range", COleDateTime(1752, 1, 1, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0),
+            { 1, 7 }, { 2151800, 430360, 0, 98976, 0, 8248, 0, 0 } },
     };
     int weekdays = 0; // of the whole range, one by one
     for (calendar::SerialDay day = calendar::SerialFromCivil(1752, 1, 1);

@@ -3,6 +3,8 @@
 #include "main_window.h"
 #include "resource.h"
 
+#include <QClipboard>
+#include <QFile>
 #include <QProcess>
 
 #include <cstdlib>
@@ -96,6 +98,75 @@ TEST_F(CommandLineAndWindow, DiffPrintsWhatTheWindowShows)
         EXPECT_EQ(printed.code, 0) << printed.err.toStdString();
         EXPECT_EQ(printed.out, window);
     }
+}
+
+// Copy Results puts on the clipboard exactly what the command prints for the window's dates and
+// options, worked out anew even while Auto Calculate is off; the holidays in use are the list's.
+TEST_F(CommandLineAndWindow, CopyResultsIsWhatTheCommandPrints)
+{
+    struct Case
+    {
+        const char* name;
+        const char* first;
+        const char* second;
+        std::set<int> skipped;
+        bool includeEnd;
+        bool autoCalculate;
+    };
+    const Case cases[] = {
+        { "plain", "2005-03-15", "2006-03-10", {}, false, true },
+        { "reversed, weekdays", "2006-03-10", "2005-03-15", { 1, 7 }, false, true },
+        { "end included", "2027-03-01", "2027-03-31", { 1, 7 }, true, true },
+        { "range ends", "1752-01-01", "9999-12-31", { 4 }, true, true },
+        { "results not yet calculated", "2026-01-01", "2026-12-31", { 2, 3 }, true, false },
+    };
+    const auto copied = [this] {
+        QApplication::clipboard()->clear();
+        Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        return QApplication::clipboard()->text();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDates(Date(QString::fromLatin1(c.first)), Date(QString::fromLatin1(c.second)));
+        if (IsChecked(IDC_AUTO_CALCULATE) != c.autoCalculate)
+            Click(IDC_AUTO_CALCULATE);
+        Skip(c.skipped);
+        if ((dlg.m_bIncludeEndDate == TRUE) != c.includeEnd)
+            Press(Qt::Key_E, Qt::ControlModifier);
+        QStringList arguments = QStringList { "diff", c.first, c.second } + SkipOption(c.skipped);
+        if (c.includeEnd)
+            arguments << "--include-end";
+        const Printed printed = RunProgram(arguments);
+        ASSERT_EQ(printed.code, 0) << printed.err.toStdString();
+        EXPECT_EQ(copied(), printed.out);
+    }
+
+    // At the next start the choices come back, with the holidays of a calendar file left out.
+    Click(IDC_AUTO_CALCULATE);
+    Skip({ 1, 7 });
+    const QString national = QStringLiteral(VELMORA_TEST_DATA) + "/national_holidays.ics";
+    QFile fixture(national);
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QFile list(QStringLiteral("holidays.ics"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(
+        fixture.readAll().replace("X-WR-CALNAME", "X-VELMORA-LEAVE-OUT:TRUE\r\nX-WR-CALNAME"));
+    list.close();
+    RecordingDialog restarted;
+    app.m_pMainWnd = &restarted;
+    restarted.Create();
+    restarted.SetDates(Date("2026-11-01"), Date("2026-12-31"));
+    restarted.Recalculate();
+    restarted.show();
+    QApplication::setActiveWindow(&restarted);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&restarted));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&restarted, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const Printed printed = RunProgram({ "diff", "2026-11-01", "2026-12-31", "--skip", "sun,sat",
+        "--holidays", "holidays.ics", "--include-end" });
+    EXPECT_EQ(QApplication::clipboard()->text(), printed.out);
+    EXPECT_TRUE(printed.out.startsWith("In Days: 42\n")) << "the choices came back; two holidays";
+    app.m_pMainWnd = &dlg;
 }
 
 TEST_F(CommandLineAndWindow, StepPrintsWhatLaterAndAgoGive)

@@ -1,0 +1,189 @@
+// The everyday options: the end date included by key and menu, the choices kept between
+// starts, and the holidays marked on the calendars.
+#include "main_window.h"
+#include "resource.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextCharFormat>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+QAction* MenuItem(QMenuBar* menuBar, const QString& menu, const QString& caption)
+{
+    for (QAction* top : menuBar->actions()) {
+        if (top->text() != menu)
+            continue;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->text().startsWith(caption + '\t'))
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+// Ctrl+E and the Edit menu's item include the end date and take it out again: the results,
+// the item's tick and the results' title follow at once; no control moves.
+TEST_F(MainWindow, IncludeEndDateCountsThroughTheLaterDate)
+{
+    SetDates(COleDateTime(2027, 3, 1, 0, 0, 0), COleDateTime(2027, 3, 31, 0, 0, 0));
+    Click(IDC_SKIP_SATURDAY);
+    Click(IDC_SKIP_SUNDAY);
+    ASSERT_EQ(Text(IDC_DAYS), "22");
+    auto* group = static_cast<QGroupBox*>(Item(IDC_DIFFERENCE_GROUP));
+    QAction* item = MenuItem(dlg.MenuBar(), "Edit", "Include End Date");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Include End Date\tCtrl+E");
+    const QRect place = group->geometry();
+
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Text(IDC_DAYS), "23");
+    EXPECT_EQ(group->title(), "Date Difference (end date included)");
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(group->geometry(), place);
+
+    ChooseMenuItem({ "Edit", "Include End Date" });
+    EXPECT_EQ(Text(IDC_DAYS), "22");
+    EXPECT_EQ(group->title(), "Date Difference");
+    EXPECT_FALSE(item->isChecked());
+
+    Press(Qt::Key_E, Qt::ControlModifier);
+    TypeInterval(QStringLiteral("1"));
+    Press(Qt::Key_F7);
+    EXPECT_EQ(Shown(Item(IDC_PICK1)).date(), QDate(2027, 3, 2)) << "stepping is as before";
+    EXPECT_EQ(Text(IDC_DAYS), "22") << "2 March to 31 March, through the 31st";
+}
+
+// The choices come back at the next start, from velmora.conf; a file that is broken gives the
+// choices of a first start, without a word, and is replaced at the next change.
+TEST_F(MainWindow, KeepsTheChoicesBetweenStarts)
+{
+    Click(IDC_SKIP_FRIDAY);
+    Click(IDC_CALENDAR2);
+    Click(IDC_UNIT_MONTHS);
+    TypeInterval(QStringLiteral("3"));
+    Press(Qt::Key_Tab);
+    Click(IDC_CROSS_OPERATION);
+    Click(IDC_AUTO_CALCULATE);
+    Press(Qt::Key_E, Qt::ControlModifier);
+    {
+        RecordingDialog restarted;
+        restarted.Create();
+        const auto checked = [&](int id) {
+            return static_cast<QAbstractButton*>(restarted.GetDlgItem(id))->isChecked();
+        };
+        EXPECT_TRUE(checked(IDC_SKIP_FRIDAY));
+        EXPECT_FALSE(checked(IDC_SKIP_SATURDAY));
+        EXPECT_EQ(restarted.m_nSkipByDow[6], 1);
+        EXPECT_TRUE(checked(IDC_CALENDAR2));
+        EXPECT_TRUE(checked(IDC_UNIT_MONTHS));
+        EXPECT_EQ(static_cast<QLabel*>(restarted.GetDlgItem(IDC_UNIT_LABEL))->text(), "Month(s)");
+        EXPECT_EQ(static_cast<QLineEdit*>(restarted.GetDlgItem(IDC_INTERVAL))->text(), "3");
+        EXPECT_TRUE(checked(IDC_CROSS_OPERATION));
+        EXPECT_FALSE(checked(IDC_AUTO_CALCULATE));
+        EXPECT_FALSE(restarted.GetDlgItem(IDC_CALCULATE)->isHidden());
+        EXPECT_EQ(restarted.m_bIncludeEndDate, TRUE);
+    }
+
+    for (const QByteArray& broken : { QByteArray::fromHex("00ff") + "[General\nunit=weeks?\n",
+             QByteArray("[General]\nunit=fortnights\ninterval=x\ncalendar=7\nskippedDays=any\n"
+                        "autoCalculate=maybe\n") }) {
+        QFile file(QStringLiteral("velmora.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+        file.close();
+        messages.clear();
+        RecordingDialog restarted;
+        restarted.Create();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(restarted.m_nUnit, 0);
+        EXPECT_EQ(restarted.m_nInterval, 0);
+        EXPECT_EQ(restarted.m_nCalendar, 0);
+        EXPECT_EQ(restarted.m_bAutoCalculate, TRUE);
+        EXPECT_EQ(
+            std::count(std::begin(restarted.m_bSkipDay), std::end(restarted.m_bSkipDay), TRUE), 0);
+    }
+    Click(IDC_SKIP_MONDAY);
+    QFile file(QStringLiteral("velmora.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("skippedDays=mon,fri\n")) << "replaced whole";
+}
+
+// A first start, with no velmora.conf, looks as it always did.
+TEST_F(MainWindow, AFirstStartLooksAsBefore)
+{
+    EXPECT_FALSE(QFile::exists(QStringLiteral("velmora.conf")));
+    EXPECT_TRUE(IsChecked(IDC_CALENDAR1));
+    EXPECT_TRUE(IsChecked(IDC_UNIT_DAYS));
+    EXPECT_TRUE(IsChecked(IDC_AUTO_CALCULATE));
+    EXPECT_EQ(Text(IDC_INTERVAL), "0");
+    EXPECT_EQ(static_cast<QGroupBox*>(Item(IDC_DIFFERENCE_GROUP))->title(), "Date Difference");
+}
+
+// Every day of the holiday list is marked on both calendars, with its name as the tooltip, in
+// every year a page shows; the marks follow the list at once.
+TEST_F(MainWindow, MarksTheHolidaysOnTheCalendars)
+{
+    const auto format = [this](int id, QDate day) {
+        return static_cast<QCalendarWidget*>(Item(id))->dateTextFormat(day);
+    };
+    SetDates(COleDateTime(2026, 11, 1, 0, 0, 0), COleDateTime(2026, 12, 1, 0, 0, 0));
+    EXPECT_NE(format(IDC_MONTH_CAL1, QDate(2026, 11, 26)).fontWeight(), QFont::Bold);
+
+    const WhenWindowOpens box([&](QWidget* dialog) {
+        const WhenWindowOpens files([&](QWidget* window) {
+            auto* fileDialog = static_cast<QDialog*>(window);
+            window->findChild<QLineEdit*>()->setText(
+                QStringLiteral(VELMORA_TEST_DATA) + "/national_holidays.ics");
+            QMetaObject::invokeMethod(fileDialog, "accept");
+        });
+        for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+            if (button->text() == "&Import...")
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+    });
+    ChooseMenuItem({ "Edit", "&Holidays..." });
+    ASSERT_TRUE(box.Ran());
+
+    const QTextCharFormat thanksgiving = format(IDC_MONTH_CAL1, QDate(2026, 11, 26));
+    EXPECT_EQ(thanksgiving.fontWeight(), QFont::Bold);
+    EXPECT_EQ(thanksgiving.toolTip(), "Thanksgiving Day");
+    EXPECT_EQ(format(IDC_MONTH_CAL2, QDate(2026, 12, 25)).toolTip(), "Christmas Day");
+    EXPECT_NE(format(IDC_MONTH_CAL1, QDate(2026, 11, 27)).fontWeight(), QFont::Bold);
+
+    // Paged by the user, and moved by the program.
+    auto* calendar = static_cast<QCalendarWidget*>(Item(IDC_MONTH_CAL2));
+    calendar->setFocus();
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(format(IDC_MONTH_CAL2, QDate(2027, 1, 1)).toolTip(), "New Year's Day");
+    SetDates(COleDateTime(9999, 5, 1, 0, 0, 0), COleDateTime(9999, 5, 1, 0, 0, 0));
+    EXPECT_EQ(format(IDC_MONTH_CAL1, QDate(9999, 5, 31)).toolTip(), "Memorial Day");
+
+    // The tooltip as the view shows it.
+    auto* view
+        = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(view, nullptr);
+    QModelIndex memorial;
+    for (int row = 1; row < view->model()->rowCount() && !memorial.isValid(); ++row) {
+        for (int column = 1; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            if (index.data().toInt() == 31 && row > 3)
+                memorial = index;
+        }
+    }
+    ASSERT_TRUE(memorial.isValid());
+    EXPECT_EQ(memorial.data(Qt::ToolTipRole).toString(), "Memorial Day");
+}
+
+} // namespace
