@@ -164,8 +164,12 @@ const MessageMapEntry<CHolidaysDlg> CHolidaysDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_HOLIDAY_LEAVE_OUT, &CHolidaysDlg::OnLeaveOut },
 };
 
-CHolidaysDlg::CHolidaysDlg(HolidayBook& book, QString& importFolder, QWidget* parent)
-    : CDialog(kHolidaysTemplate, parent), m_book(book), m_importFolder(importFolder)
+CHolidaysDlg::CHolidaysDlg(
+    HolidayBook& book, QString& importFolder, std::function<void()> changed, QWidget* parent)
+    : CDialog(kHolidaysTemplate, parent),
+      m_book(book),
+      m_importFolder(importFolder),
+      m_changed(std::move(changed))
 { }
 
 BOOL CHolidaysDlg::OnInitDialog()
@@ -211,8 +215,10 @@ void CHolidaysDlg::ShowList()
 
 bool CHolidaysDlg::Saved(const std::optional<std::string>& error)
 {
-    if (!error)
+    if (!error) {
+        m_changed();
         return true;
+    }
     AfxMessageBox(
         ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays could not be saved to %1: %2."))
             .arg(QString::fromLatin1(kHolidayFileName), ProgramText(*error)),
@@ -296,5 +302,7 @@ void CHolidaysDlg::OnImport()
                      .arg(done.yearlyAdded);
     report += PassedOverReport(done.skipped);
     ShowList();
+    if (done.eventsAdded > 0)
+        m_changed();
     AfxMessageBox(report, done.skipped.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }

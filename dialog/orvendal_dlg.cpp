@@ -234,12 +234,13 @@ void COrvendalDlg::OnAbout()
 
 void COrvendalDlg::OnHolidays()
 {
-    CHolidaysDlg holidays(m_holidayBook, m_importFolder);
+    CHolidaysDlg holidays(m_holidayBook, m_importFolder, [this] {
+        UseHolidays();
+        MarkHolidays(IDC_MONTH_CAL1);
+        MarkHolidays(IDC_MONTH_CAL2);
+        RecalculateIfAuto();
+    });
     holidays.DoModal();
-    UseHolidays();
-    MarkHolidays(IDC_MONTH_CAL1);
-    MarkHolidays(IDC_MONTH_CAL2);
-    RecalculateIfAuto();
 }
 
 void COrvendalDlg::UseHolidays()

@@ -151,6 +151,8 @@ TEST_F(MainWindow, MarksTheHolidaysOnTheCalendars)
             if (button->text() == "&Import...")
                 QTest::mouseClick(button, Qt::LeftButton);
         }
+        EXPECT_EQ(format(IDC_MONTH_CAL1, QDate(2026, 11, 26)).fontWeight(), QFont::Bold)
+            << "at once, while the box is open";
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
     });
     ChooseMenuItem({ "Edit", "&Holidays..." });
