@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -214,10 +215,9 @@ YearlyRuleParts PartsOf(const icalrecurrencetype& rule)
     return parts;
 }
 
-// Why a yearly rule of an event cannot be followed, if it cannot; zeroWeekday: its text names
-// a weekday 0, which libical reads as every such weekday.
-std::optional<PassedOver> CannotFollow(
-    const HolidayEvent& event, const icalrecurrencetype& rule, bool zeroWeekday)
+// Why a yearly rule cannot be followed, as far as its text tells; zeroWeekday: its text names a
+// weekday 0, which libical reads as every such weekday.
+std::optional<PassedOver> CannotFollowText(const icalrecurrencetype& rule, bool zeroWeekday)
 {
     if (rule.freq != ICAL_YEARLY_RECURRENCE)
         return PassedOver::NotYearly;
@@ -228,9 +228,49 @@ std::optional<PassedOver> CannotFollow(
     const YearlyRuleParts parts = PartsOf(rule);
     if (!parts.weekNumbers.empty() && parts.interval > 1)
         return PassedOver::WeeksEveryFewYears;
-    if (YearlyRule(parts, event.date, kMostDaysAYear).MostDaysAYear() > kMostDaysAYear)
+    return std::nullopt;
+}
+
+// The rule of an event worked out, unless it gives more days a year than a holiday.
+std::optional<YearlyRule> HolidayRule(const HolidayEvent& event, const icalrecurrencetype& rule)
+{
+    YearlyRule yearly(PartsOf(rule), event.date, kMostDaysAYear);
+    if (yearly.MostDaysAYear() > kMostDaysAYear)
+        return std::nullopt;
+    return yearly;
+}
+
+std::optional<PassedOver> CannotFollow(
+    const HolidayEvent& event, const icalrecurrencetype& rule, bool zeroWeekday)
+{
+    if (const auto reason = CannotFollowText(rule, zeroWeekday))
+        return reason;
+    if (!HolidayRule(event, rule))
         return PassedOver::TooManyDays;
     return std::nullopt;
+}
+
+// Calls add with every day a yearly event gives up to last, in order, less its exceptions;
+// with none when its rule cannot be followed.
+void ForEachDayOf(const HolidayEvent& event, const std::function<void(calendar::SerialDay)>& add,
+    calendar::SerialDay last)
+{
+    const Rule rule(event.yearlyRule);
+    if (CannotFollowText(*rule, false))
+        return;
+    const std::optional<YearlyRule> yearly = HolidayRule(event, *rule);
+    if (!yearly)
+        return;
+    std::vector<calendar::SerialDay> exceptions;
+    for (const CivilDate& day : event.exceptions)
+        exceptions.push_back(calendar::SerialFromCivil(day.year, day.month, day.day));
+    std::sort(exceptions.begin(), exceptions.end());
+    yearly->ForEachDay(
+        [&](calendar::SerialDay day) {
+            if (!std::binary_search(exceptions.begin(), exceptions.end(), day))
+                add(day);
+        },
+        last);
 }
 
 // A UID for an event that came without one: made from what it is, so that the same event read
@@ -476,21 +516,6 @@ private:
     std::vector<std::uint64_t> m_bits;
 };
 
-void AddYearlyDays(const HolidayEvent& event, DaySet& set)
-{
-    const Rule rule(event.yearlyRule);
-    if (CannotFollow(event, *rule, false))
-        return;
-    std::vector<calendar::SerialDay> exceptions;
-    for (const CivilDate& day : event.exceptions)
-        exceptions.push_back(calendar::SerialFromCivil(day.year, day.month, day.day));
-    std::sort(exceptions.begin(), exceptions.end());
-    YearlyRule(PartsOf(*rule), event.date).ForEachDay([&](calendar::SerialDay day) {
-        if (!std::binary_search(exceptions.begin(), exceptions.end(), day))
-            set.Add(day);
-    });
-}
-
 } // namespace
 
 std::vector<std::pair<calendar::SerialDay, std::string>> NamedDaysBetween(
@@ -510,22 +535,15 @@ std::vector<std::pair<calendar::SerialDay, std::string>> NamedDaysBetween(
                 name(start, event);
             continue;
         }
-        const Rule rule(event.yearlyRule);
-        if (start > last || CannotFollow(event, *rule, false))
-            continue;
-        YearlyRule(PartsOf(*rule), event.date)
-            .ForEachDay(
+        if (start <= last) {
+            ForEachDayOf(
+                event,
                 [&](calendar::SerialDay day) {
-                    const bool excepted = std::any_of(event.exceptions.begin(),
-                        event.exceptions.end(), [day](const CivilDate& exception) {
-                            return calendar::SerialFromCivil(
-                                       exception.year, exception.month, exception.day)
-                                == day;
-                        });
-                    if (day >= first && !excepted)
+                    if (day >= first)
                         name(day, event);
                 },
                 last);
+        }
     }
     std::vector<std::pair<calendar::SerialDay, std::string>> named;
     for (const auto& [day, onDay] : names) {
@@ -544,7 +562,9 @@ std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events)
         if (event.yearlyRule.empty())
             set.Add(calendar::SerialFromCivil(event.date.year, event.date.month, event.date.day));
         else
-            AddYearlyDays(event, set);
+            ForEachDayOf(
+                event, [&set](calendar::SerialDay day) { set.Add(day); },
+                calendar::SerialFromCivil(kLastYear, 12, 31));
     }
     return set.Days();
 }
