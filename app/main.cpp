@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "orvendal_app.h"
+#include "program_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,8 +71,12 @@ void EnterDataFolder(const char* program)
     if (!error)
         std::filesystem::current_path(folder, error);
     if (error) {
-        std::fprintf(stderr, "%s: cannot use the folder %s for the saved dates; they stay in %s\n",
-            program, folder.c_str(), std::filesystem::current_path(error).c_str());
+        const QString text
+            = ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                              "%1: cannot use the folder %2 for the saved dates; they stay in %3"))
+                  .arg(QFile::decodeName(program), QFile::decodeName(folder.c_str()),
+                      QFile::decodeName(std::filesystem::current_path(error).c_str()));
+        std::fprintf(stderr, "%s\n", qPrintable(text));
     }
 }
 
@@ -84,6 +89,7 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (IsCommand(arguments)) {
         const QCoreApplication application(argc, argv); // no display needed
+        InstallTranslations();
         return RunCommand(std::vector<std::string>(argv, argv + argc), stdout, stderr);
     }
 
@@ -91,16 +97,17 @@ int main(int argc, char* argv[])
     if (!chosen)
         OfferNoDisplayLast();
     QApplication application(argc, argv);
+    InstallTranslations();
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     if (!chosen) {
         qunsetenv("QT_QPA_PLATFORM"); // programs started from here choose for themselves
         qInstallMessageHandler(previousHandler);
         if (QGuiApplication::platformName() == QLatin1String(kOffscreen)) {
-            std::fprintf(stderr,
-                "%s: no display to show the window on; run it in a desktop session, or "
-                "without a window as %s -platform offscreen; the calculations run without one "
-                "as commands: velmora --help\n",
-                argv[0], argv[0]);
+            const QString text = ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                "%1: no display to show the window on; run it in a desktop session, or without a "
+                "window as %1 -platform offscreen; the calculations run without one as commands: "
+                "velmora --help"));
+            std::fprintf(stderr, "%s\n", qPrintable(text.arg(QFile::decodeName(argv[0]))));
             return 1;
         }
     }

@@ -3,6 +3,7 @@
 #include "date_engine.h"
 #include "difference_lines.h"
 #include "holiday_file.h"
+#include "program_text.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -16,33 +17,33 @@ namespace {
 
 constexpr const char* kRangeMessage = CDateEngine::kRangeMessage;
 
-constexpr const char* kUsage
-    = "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
-      "       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
-      "       velmora --help | --version\n";
+constexpr const char* kUsage = QT_TRANSLATE_NOOP("Velmora",
+    "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
+    "       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
+    "       velmora --help | --version\n");
 
-constexpr const char* kHelpText
-    = "Without a command, velmora opens its window. With one, it prints what the window would\n"
-      "show and exits.\n"
-      "\n"
-      "  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
-      "      How far apart the two dates are: in days, in weeks and days, in months and days,\n"
-      "      in years, months and days, and the day of the year of each. With --include-end,\n"
-      "      through the later date, as if it were a day later. With --json, one object:\n"
-      "      days, weeks, months, years and dayOfYear.\n"
-      "  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
-      "      The date N days (d, the default), weeks, months or years after DATE, or before it\n"
-      "      for a negative N, as Later and Ago give it when both dates are DATE. With --json,\n"
-      "      one object: date.\n"
-      "  velmora --help | --version\n"
-      "\n"
-      "Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of\n"
-      "weekdays left out of the day counts and of stepping by days, by name or by their first\n"
-      "three letters, in any case: sat,sun or Monday; --skip may be given more than once.\n"
-      "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays\n"
-      "are. Options may stand before or after the command and its arguments.\n"
-      "\n"
-      "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n";
+constexpr const char* kHelpText = QT_TRANSLATE_NOOP("Velmora",
+    "Without a command, velmora opens its window. With one, it prints what the window would\n"
+    "show and exits.\n"
+    "\n"
+    "  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
+    "      How far apart the two dates are: in days, in weeks and days, in months and days,\n"
+    "      in years, months and days, and the day of the year of each. With --include-end,\n"
+    "      through the later date, as if it were a day later. With --json, one object:\n"
+    "      days, weeks, months, years and dayOfYear.\n"
+    "  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
+    "      The date N days (d, the default), weeks, months or years after DATE, or before it\n"
+    "      for a negative N, as Later and Ago give it when both dates are DATE. With --json,\n"
+    "      one object: date.\n"
+    "  velmora --help | --version\n"
+    "\n"
+    "Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of\n"
+    "weekdays left out of the day counts and of stepping by days, by name or by their first\n"
+    "three letters, in any case: sat,sun or Monday; --skip may be given more than once.\n"
+    "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays\n"
+    "are. Options may stand before or after the command and its arguments.\n"
+    "\n"
+    "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n");
 
 // A command line that cannot be run, and the argument to blame.
 struct Malformed
@@ -75,12 +76,14 @@ COleDateTime ParseDate(const QString& text)
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4,9})-([0-9]{2})-([0-9]{2})$"));
     const QRegularExpressionMatch match = iso.match(text);
     if (!match.hasMatch())
-        throw Malformed { QStringLiteral("not a date (YYYY-MM-DD): %1").arg(text) };
+        throw Malformed {
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "not a date (YYYY-MM-DD): %1")).arg(text)
+        };
     const int year = match.captured(1).toInt();
     const int month = match.captured(2).toInt();
     const int day = match.captured(3).toInt();
     if (month < 1 || month > 12 || day < 1 || day > calendar::DaysInMonth(year, month))
-        throw Malformed { QStringLiteral("no such day: %1").arg(text) };
+        throw Malformed { ProgramText(QT_TRANSLATE_NOOP("Velmora", "no such day: %1")).arg(text) };
     if (year < 1752 || year > 9999)
         throw OutOfRange {};
     return COleDateTime(year, month, day, 0, 0, 0);
@@ -101,7 +104,9 @@ std::array<bool, 8> ParseSkippedDays(const QString& text)
                 dayOfWeek = index + 1;
         }
         if (!dayOfWeek)
-            throw Malformed { QStringLiteral("not a weekday: %1").arg(part) };
+            throw Malformed {
+                ProgramText(QT_TRANSLATE_NOOP("Velmora", "not a weekday: %1")).arg(part)
+            };
         skipped[static_cast<std::size_t>(dayOfWeek)] = true;
     }
     return skipped;
@@ -132,7 +137,9 @@ Step ParseStep(const QString& text)
     const qlonglong count = match.hasMatch() ? match.captured(1).toLongLong(&number) : 0;
     // The interval box holds a whole number of the platform's size, without its sign.
     if (!number || count > INT_MAX || count < -INT_MAX)
-        throw Malformed { QStringLiteral("not a step (N with d, w, m or y): %1").arg(text) };
+        throw Malformed { ProgramText(
+            QT_TRANSLATE_NOOP("Velmora", "not a step (N with d, w, m or y): %1"))
+                              .arg(text) };
     const QString unit = match.captured(2).toLower();
     const int units = unit.isEmpty() ? 0 : static_cast<int>(QStringLiteral("dwmy").indexOf(unit));
     return { static_cast<int>(count), units };
@@ -179,9 +186,12 @@ QStringList Parse(QCommandLineParser& parser, const QStringList& arguments)
 void CheckCount(const QStringList& values, int arguments)
 {
     if (values.size() < arguments + 1)
-        throw Malformed { QStringLiteral("missing arguments to %1").arg(values.front()) };
+        throw Malformed {
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "missing arguments to %1")).arg(values.front())
+        };
     if (values.size() > arguments + 1)
-        throw Malformed { QStringLiteral("one argument too many: %1").arg(values.back()) };
+        throw Malformed { ProgramText(QT_TRANSLATE_NOOP("Velmora", "one argument too many: %1"))
+                              .arg(values.back()) };
 }
 
 // The weekdays of --skip, checked before anything is calculated.
@@ -225,12 +235,10 @@ HolidayDays Holidays(const QCommandLineParser& parser, const Arguments& argument
     const QString path = parser.value(kHolidays);
     const auto text = ReadHolidayText(arguments.ValueBytes(kHolidays, path));
     if (const auto* error = std::get_if<HolidayFileError>(&text))
-        throw Malformed { QStringLiteral("%1: %2").arg(
-            path, QString::fromStdString(error->message)) };
+        throw Malformed { QStringLiteral("%1: %2").arg(path, ProgramText(error->message)) };
     auto parsed = ParseHolidays(std::get<std::string>(text));
     if (const auto* error = std::get_if<HolidayFileError>(&parsed))
-        throw Malformed { QStringLiteral("%1: %2").arg(
-            path, QString::fromStdString(error->message)) };
+        throw Malformed { QStringLiteral("%1: %2").arg(path, ProgramText(error->message)) };
     return HolidayDays(DaysOf(std::get<ReadHolidays>(parsed).list.events));
 }
 
@@ -259,7 +267,7 @@ int Diff(const QCommandLineParser& parser, const QStringList& values, const Argu
     engine.SetDates(from, to);
     engine.Recalculate();
     if (!parser.isSet(kJson)) {
-        std::fputs(DifferenceLines(engine).c_str(), out);
+        std::fputs(qPrintable(ProgramText(DifferenceLines(engine))), out);
         return 0;
     }
     std::fprintf(out,
@@ -331,7 +339,8 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* out, std::FILE*
         QCommandLineParser parser;
         const QStringList values = Parse(parser, arguments.text);
         if (parser.isSet(kHelp)) {
-            std::fprintf(out, "%s\n%s", kUsage, kHelpText);
+            std::fprintf(
+                out, "%s\n%s", qPrintable(ProgramText(kUsage)), qPrintable(ProgramText(kHelpText)));
             return 0;
         }
         if (parser.isSet(kVersion)) {
@@ -344,13 +353,17 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* out, std::FILE*
         if (command == QLatin1String("step"))
             return StepDate(parser, values, arguments, out);
         if (command.isEmpty())
-            throw Malformed { QStringLiteral("no command: diff or step") };
-        throw Malformed { QStringLiteral("unknown command: %1").arg(command) };
+            throw Malformed { ProgramText(
+                QT_TRANSLATE_NOOP("Velmora", "no command: diff or step")) };
+        throw Malformed {
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "unknown command: %1")).arg(command)
+        };
     } catch (const Malformed& malformed) {
-        std::fprintf(err, "velmora: %s\n%s", qPrintable(malformed.message), kUsage);
+        std::fprintf(
+            err, "velmora: %s\n%s", qPrintable(malformed.message), qPrintable(ProgramText(kUsage)));
         return 2;
     } catch (const OutOfRange&) {
-        std::fprintf(err, "velmora: %s\n", kRangeMessage);
+        std::fprintf(err, "velmora: %s\n", qPrintable(ProgramText(kRangeMessage)));
         return 1;
     }
 }

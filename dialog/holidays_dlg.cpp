@@ -213,7 +213,7 @@ void CHolidaysDlg::ShowList()
         list->addItem(Describe(event));
 }
 
-bool CHolidaysDlg::Saved(const std::optional<std::string>& error)
+bool CHolidaysDlg::Saved(const std::optional<Message>& error)
 {
     if (!error) {
         m_changed();
@@ -274,15 +274,15 @@ void CHolidaysDlg::OnImport()
     if (const auto* error = std::get_if<HolidayFileError>(&text)) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
-                .arg(file, QString::fromStdString(error->message)),
+                .arg(file, ProgramText(error->message)),
             MB_ICONEXCLAMATION);
         return;
     }
     const auto imported = m_book.Import(std::get<std::string>(text));
-    if (const auto* error = std::get_if<std::string>(&imported)) {
+    if (const auto* error = std::get_if<Message>(&imported)) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
-                .arg(file, QString::fromStdString(*error)),
+                .arg(file, ProgramText(*error)),
             MB_ICONEXCLAMATION);
         return;
     }

@@ -84,7 +84,7 @@ void COrvendalDlg::OnCopyResults()
     results.m_pHolidays = m_pHolidays;
     results.m_bIncludeEndDate = m_bIncludeEndDate;
     results.Recalculate();
-    QApplication::clipboard()->setText(QString::fromStdString(DifferenceLines(results)));
+    QApplication::clipboard()->setText(ProgramText(DifferenceLines(results)));
 }
 
 // A file that is not there, cannot be read or says something else gives the choices of a

@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "program_text.h"
 #include "resource.h"
+#include "win_app.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -90,7 +91,7 @@ void COrvendalDlg::BuildMenuBar()
             } else {
                 QString text = ProgramText(item.caption);
                 if (*item.keyText)
-                    text += QLatin1Char('\t') + ProgramText(item.keyText);
+                    text += QLatin1Char('\t') + KeyText(item.keyText);
                 const int id = item.id;
                 QAction* action = menu->addAction(text, this, [this, id] { OnCommand(id); });
                 action->setCheckable(item.checkable);
@@ -184,7 +185,7 @@ BOOL COrvendalDlg::OnInitDialog()
             ProgramText(QT_TRANSLATE_NOOP("Velmora",
                             "The holidays in %1 were not loaded: %2. A change to the holidays "
                             "keeps that file as %3."))
-                .arg(QString::fromLatin1(kHolidayFileName), QString::fromStdString(*error),
+                .arg(QString::fromLatin1(kHolidayFileName), ProgramText(*error),
                     QString::fromLatin1(kOldHolidayFileName)),
             MB_ICONEXCLAMATION);
     }

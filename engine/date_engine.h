@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "holidays.h"
+#include "message.h"
 #include "ole_date_time.h"
 #include "skipped_weekdays.h"
 #include "win_types.h"
@@ -17,8 +18,9 @@
 class CDateEngine
 {
 public:
-    static constexpr const char* kRangeMessage = "The date is not within 1752 and 9999.";
-    static constexpr const char* kCalculatingText = "Calculating...";
+    static constexpr const char* kRangeMessage
+        = TRANSLATABLE("Velmora", "The date is not within 1752 and 9999.");
+    static constexpr const char* kCalculatingText = TRANSLATABLE("Velmora", "Calculating...");
 
     CDateEngine();
     virtual ~CDateEngine() = default;

@@ -2,15 +2,14 @@
 
 #include "date_engine.h"
 
-#include <cstdio>
-
-std::string DifferenceLines(const CDateEngine& results)
+Message DifferenceLines(const CDateEngine& results)
 {
-    char text[256];
-    std::snprintf(text, sizeof text,
-        "In Days: %d\nIn Weeks: %d %d\nIn Months: %d %d\nIn Years: %d %d %d\nDay of Year: %d %d\n",
-        results.m_nDays, results.m_nWeeks, results.m_nWeekDays, results.m_nMonths,
-        results.m_nMonthDays, results.m_nYears, results.m_nYearMonths, results.m_nYearDays,
-        results.m_nDayOfYear1, results.m_nDayOfYear2);
-    return text;
+    return { TRANSLATABLE("Velmora",
+                 "In Days: %1\nIn Weeks: %2 %3\nIn Months: %4 %5\nIn Years: %6 %7 %8\n"
+                 "Day of Year: %9 %10\n"),
+        { std::to_string(results.m_nDays), std::to_string(results.m_nWeeks),
+            std::to_string(results.m_nWeekDays), std::to_string(results.m_nMonths),
+            std::to_string(results.m_nMonthDays), std::to_string(results.m_nYears),
+            std::to_string(results.m_nYearMonths), std::to_string(results.m_nYearDays),
+            std::to_string(results.m_nDayOfYear1), std::to_string(results.m_nDayOfYear2) } };
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include "message.h"
 
 class CDateEngine;
 
 // The results of the last recalculation as lines of text, the same wherever they are shown or
 // pasted: "In Days: 258", "In Weeks: 51 3", "In Months: 11 19", "In Years: 0 11 19" and
 // "Day of Year: 74 69", each ended by a line feed.
-std::string DifferenceLines(const CDateEngine& results);
+Message DifferenceLines(const CDateEngine& results);

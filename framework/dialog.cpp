@@ -810,8 +810,9 @@ void CDialog::ShowSystemMenu(const QPoint& globalPosition)
     QMenu menu(this);
     menu.addAction(ProgramText(QT_TRANSLATE_NOOP("Velmora", "Mi&nimize")), this,
         [this] { OnSysCommand(SC_MINIMIZE, 0); });
-    menu.addAction(ProgramText(QT_TRANSLATE_NOOP("Velmora", "&Close\tAlt+F4")), this,
-        [this] { OnSysCommand(SC_CLOSE, 0); });
+    menu.addAction(
+        ProgramText(QT_TRANSLATE_NOOP("Velmora", "&Close")) + QLatin1Char('\t') + KeyText("Alt+F4"),
+        this, [this] { OnSysCommand(SC_CLOSE, 0); });
     for (const auto& [id, text] : m_systemMenuItems) {
         if (id == 0)
             menu.addSeparator();

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -123,4 +124,10 @@ bool CWinApp::eventFilter(QObject* watched, QEvent* event)
     if (qobject_cast<QMessageBox*>(window))
         return ProcessMessageFilter(MSGF_MESSAGEBOX, &msg);
     return QObject::eventFilter(watched, event);
+}
+
+QString KeyText(const char* keys)
+{
+    return QKeySequence(QString::fromLatin1(keys), QKeySequence::PortableText)
+        .toString(QKeySequence::NativeText);
 }

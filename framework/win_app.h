@@ -3,6 +3,7 @@
 #include "afx_types.h"
 
 #include <QObject>
+#include <QString>
 
 #include <span>
 
@@ -29,6 +30,10 @@ BOOL TranslateAccelerator(CDialog* dialog, std::span<const ACCEL> table, const M
 // The key code of a Qt key as the accelerator table and the dialog's key handling name it;
 // 0 for keys they do not know.
 int VirtualKeyOf(int qtKey);
+
+// A key as a menu shows it ("Ctrl+S" written as Qt reads it), in the names of the user's
+// language that Qt's own translation gives ("Strg+S").
+QString KeyText(const char* keys);
 
 // The application: runs the main window and sees every key press first. A key meant for the
 // main dialog or one of its controls goes to the dialog's PreTranslateMessage; one pressed in a

@@ -9,7 +9,7 @@
 struct MenuItem
 {
     const char* caption;
-    const char* keyText; // shown at the right, after a tab
+    const char* keyText; // shown at the right, after a tab, as Qt names keys in the user's language
     int id;
     std::span<const MenuItem> children;
     bool checkable = false; // an option, ticked while it is on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message.h"
 #include "ole_date_time.h"
 
 #include <cstddef>
@@ -12,7 +13,8 @@ class CArchiveException : public std::runtime_error
 {
 public:
     CArchiveException()
-        : std::runtime_error("An attempt was made to access an unnamed file past its end.")
+        : std::runtime_error(
+            TRANSLATABLE("Velmora", "An attempt was made to access an unnamed file past its end."))
     { }
 };
 

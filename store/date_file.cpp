@@ -60,9 +60,10 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string Failure(const char* what)
+// What went wrong and the system's reason: the text ends in ": %1".
+Message Failure(const char* what)
 {
-    return std::string(what) + ": " + std::strerror(errno);
+    return { what, { std::strerror(errno) } };
 }
 
 // The path that a chain of symbolic links leads to, the path itself when it is no link, also
@@ -154,45 +155,47 @@ bool SyncFolder(const std::string& directory)
 // whose old and new contents each fit in one page is written so, in one write that covers the
 // old contents whole (padded with line ends, cut after). The room is reserved first, and the old
 // contents are put back when the write fails all the same: the file is either old or new.
-std::optional<std::string> WriteInPlace(
-    const std::string& path, const std::vector<std::uint8_t>& bytes)
+std::optional<Message> WriteInPlace(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     FileDescriptor file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat status
     { };
     if (!file.valid() || ::fstat(file.get(), &status) != 0)
-        return Failure("cannot write it");
+        return Failure(TRANSLATABLE("Velmora", "cannot write it: %1"));
     if (!S_ISREG(status.st_mode))
-        return std::string("it is not a regular file");
+        return Message { TRANSLATABLE("Velmora", "it is not a regular file") };
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto oldSize = static_cast<std::size_t>(status.st_size);
     if (bytes.size() > page || oldSize > page)
-        return std::string("the folder is read-only, and the file is too large to be rewritten "
-                           "where it is without risk");
+        return Message { TRANSLATABLE("Velmora",
+            "the folder is read-only, and the file is too large to be rewritten where it is "
+            "without risk") };
     std::vector<std::uint8_t> old(oldSize);
     if (::pread(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size()))
-        return Failure("cannot read it");
+        return Failure(TRANSLATABLE("Velmora", "cannot read it: %1"));
     std::vector<std::uint8_t> padded = bytes;
     padded.resize(std::max(bytes.size(), old.size()), '\n');
     if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(padded.size())) != 0
         && errno != EOPNOTSUPP)
-        return Failure("no room for it");
+        return Failure(TRANSLATABLE("Velmora", "no room for it: %1"));
     if (!WriteAll(file.get(), padded)) {
-        std::string error = Failure("cannot write it");
+        const Message error = Failure(TRANSLATABLE("Velmora", "cannot write it: %1"));
         if (::pwrite(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())
             || ::ftruncate(file.get(), static_cast<off_t>(old.size())) != 0)
-            error += ", nor put the old contents back";
+            return Message { TRANSLATABLE(
+                                 "Velmora", "cannot write it, nor put the old contents back: %1"),
+                error.values };
         return error;
     }
     if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.get()) != 0
         || !file.Close())
-        return Failure("cannot write it");
+        return Failure(TRANSLATABLE("Velmora", "cannot write it: %1"));
     return std::nullopt;
 }
 
 // A new file beside the old, unnamed until it is whole where the file system allows it, then
 // renamed over the old one. keepMode: the permissions of the file it replaces, if any.
-std::optional<std::string> WriteBeside(
+std::optional<Message> WriteBeside(
     const std::string& path, const std::vector<std::uint8_t>& bytes, std::optional<mode_t> keepMode)
 {
     const std::string directory = DirectoryOf(path);
@@ -204,19 +207,19 @@ std::optional<std::string> WriteBeside(
         temporary = path + kTemporaryTag + "XXXXXX";
         fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
-            return Failure("cannot create a file beside it");
+            return Failure(TRANSLATABLE("Velmora", "cannot create a file beside it: %1"));
         mode = keepMode.value_or(0666 & ~CurrentUmask());
     }
     FileDescriptor file(fd);
     const auto fail = [&temporary](const char* what) {
-        std::string error = Failure(what);
+        Message error = Failure(what);
         if (!temporary.empty())
             ::unlink(temporary.c_str()); // the old file stays as it was
         return error;
     };
     if (!WriteAll(file.get(), bytes) || (mode && ::fchmod(file.get(), *mode) != 0)
         || ::fsync(file.get()) != 0)
-        return fail("cannot write it");
+        return fail(TRANSLATABLE("Velmora", "cannot write it: %1"));
     if (unnamed) {
         // Named only for the moment before the rename.
         const std::string self = "/proc/self/fd/" + std::to_string(file.get());
@@ -228,15 +231,15 @@ std::optional<std::string> WriteBeside(
         } while (linked != 0 && errno == EEXIST);
         if (linked != 0) {
             temporary.clear();
-            return fail("cannot create a file beside it");
+            return fail(TRANSLATABLE("Velmora", "cannot create a file beside it: %1"));
         }
     }
     if (!file.Close())
-        return fail("cannot write it");
+        return fail(TRANSLATABLE("Velmora", "cannot write it: %1"));
     if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail("cannot replace it");
+        return fail(TRANSLATABLE("Velmora", "cannot replace it: %1"));
     if (!SyncFolder(directory))
-        return Failure("cannot make it last");
+        return Failure(TRANSLATABLE("Velmora", "cannot make it last: %1"));
     return std::nullopt;
 }
 
@@ -267,25 +270,24 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, 
     return bytes;
 }
 
-std::optional<std::string> ReplaceFile(
-    const std::string& path, const std::vector<std::uint8_t>& bytes)
+std::optional<Message> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     const std::optional<std::string> target = FollowLinks(path);
     if (!target)
-        return Failure("cannot follow its links");
+        return Failure(TRANSLATABLE("Velmora", "cannot follow its links: %1"));
     struct stat status
     { };
     const bool exists = ::stat(target->c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode))
-        return std::string("it is not a regular file");
+        return Message { TRANSLATABLE("Velmora", "it is not a regular file") };
     if (exists && ::access(target->c_str(), W_OK) != 0)
-        return std::string("the file is read-only");
+        return Message { TRANSLATABLE("Velmora", "the file is read-only") };
     const std::string directory = DirectoryOf(*target);
     if (::access(directory.c_str(), W_OK) != 0) {
         if (errno != EACCES && errno != EROFS)
-            return Failure("cannot reach its folder");
+            return Failure(TRANSLATABLE("Velmora", "cannot reach its folder: %1"));
         if (!exists)
-            return std::string("the folder is read-only");
+            return Message { TRANSLATABLE("Velmora", "the folder is read-only") };
         return WriteInPlace(*target, bytes);
     }
     RemoveStaleTemporaries(directory, NameOf(*target));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,5 +21,4 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, 
 // write finishes them whole): either way the file holds the old contents or the new. A replaced
 // file keeps its permissions, a new one gets what the umask allows. Whether the file and folder may
 // be written is the system's answer for the running user. Returns what went wrong, or nothing.
-std::optional<std::string> ReplaceFile(
-    const std::string& path, const std::vector<std::uint8_t>& bytes);
+std::optional<Message> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -19,7 +19,7 @@ std::string DayKey(const HolidayEvent& event)
 
 } // namespace
 
-std::optional<std::string> HolidayBook::Load()
+std::optional<Message> HolidayBook::Load()
 {
     if (::access(kHolidayFileName, F_OK) != 0)
         return std::nullopt; // no list yet
@@ -45,12 +45,13 @@ bool HolidayBook::IsHoliday(const calendar::CivilDate& date) const
         days.begin(), days.end(), calendar::SerialFromCivil(date.year, date.month, date.day));
 }
 
-std::optional<std::string> HolidayBook::Save(HolidayList next)
+std::optional<Message> HolidayBook::Save(HolidayList next)
 {
     SortHolidays(next.events);
     if (m_fileUnread) {
         if (std::rename(kHolidayFileName, kOldHolidayFileName) != 0)
-            return std::string("the unreadable file could not be kept as ") + kOldHolidayFileName;
+            return Message { TRANSLATABLE("Velmora", "the unreadable file could not be kept as %1"),
+                { kOldHolidayFileName } };
         m_fileUnread = false;
     }
     const std::string text = FormatHolidays(next);
@@ -62,15 +63,14 @@ std::optional<std::string> HolidayBook::Save(HolidayList next)
     return std::nullopt;
 }
 
-std::optional<std::string> HolidayBook::SetLeaveOut(bool leaveOut)
+std::optional<Message> HolidayBook::SetLeaveOut(bool leaveOut)
 {
     HolidayList next = m_list;
     next.leaveOut = leaveOut;
     return Save(std::move(next));
 }
 
-std::optional<std::string> HolidayBook::Add(
-    const calendar::CivilDate& date, const std::string& name)
+std::optional<Message> HolidayBook::Add(const calendar::CivilDate& date, const std::string& name)
 {
     HolidayList next = m_list;
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
@@ -79,7 +79,7 @@ std::optional<std::string> HolidayBook::Add(
     return Save(std::move(next));
 }
 
-std::optional<std::string> HolidayBook::Remove(std::size_t index)
+std::optional<Message> HolidayBook::Remove(std::size_t index)
 {
     if (index >= m_list.events.size())
         return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<std::string> HolidayBook::Remove(std::size_t index)
     return Save(std::move(next));
 }
 
-std::variant<HolidayBook::Imported, std::string> HolidayBook::Import(const std::string& text)
+std::variant<HolidayBook::Imported, Message> HolidayBook::Import(const std::string& text)
 {
     auto parsed = ParseHolidays(text);
     if (const auto* error = std::get_if<HolidayFileError>(&parsed))

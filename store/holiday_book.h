@@ -16,7 +16,7 @@ public:
     // What went wrong, or nothing; a file that is not there is an empty list. A file that
     // cannot be read, or is no calendar, is kept: the first change moves it aside to
     // holidays.ics.old.
-    std::optional<std::string> Load();
+    std::optional<Message> Load();
 
     const HolidayList& List() const { return m_list; }
     const HolidayDays& Days() const { return m_days; }
@@ -25,9 +25,9 @@ public:
     bool IsHoliday(const calendar::CivilDate& date) const;
 
     // Each returns what went wrong, or nothing.
-    std::optional<std::string> SetLeaveOut(bool leaveOut);
-    std::optional<std::string> Add(const calendar::CivilDate& date, const std::string& name);
-    std::optional<std::string> Remove(std::size_t index);
+    std::optional<Message> SetLeaveOut(bool leaveOut);
+    std::optional<Message> Add(const calendar::CivilDate& date, const std::string& name);
+    std::optional<Message> Remove(std::size_t index);
 
     struct Imported
     {
@@ -37,10 +37,10 @@ public:
     };
     // Merges the events of an iCalendar text that are not in the list yet; a malformed text
     // changes nothing and says what is wrong.
-    std::variant<Imported, std::string> Import(const std::string& text);
+    std::variant<Imported, Message> Import(const std::string& text);
 
 private:
-    std::optional<std::string> Save(HolidayList next);
+    std::optional<Message> Save(HolidayList next);
 
     HolidayList m_list;
     HolidayDays m_days;

@@ -74,7 +74,7 @@ std::optional<CivilDate> DayWritten(const icalproperty* property)
 // and the events whose rule numbers a weekday 0, which libical reads as every such weekday.
 struct Scan
 {
-    std::string problem;
+    std::optional<Message> problem;
     std::set<int> zeroWeekdayEvents; // by their place among the events of the calendars
 };
 
@@ -106,28 +106,35 @@ Scan ScanText(const std::string& text)
     std::string logical; // its start, enough to know a BEGIN, END or RRULE line
     int logicalNumber = 0;
     Scan scan;
-    const auto finish = [&]() -> std::string {
-        const std::string where = "line " + std::to_string(logicalNumber) + ": ";
+    const auto finish = [&]() -> std::optional<Message> {
+        const std::string line = std::to_string(logicalNumber);
         if (logicalLength > kLongestLine)
-            return where + "a line longer than " + std::to_string(kLongestLine) + " bytes";
+            return Message { TRANSLATABLE("Velmora", "line %1: a line longer than %2 bytes"),
+                { line, std::to_string(kLongestLine) } };
         if (logicalNumber == 1 && logical != "BEGIN:VCALENDAR")
-            return "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)";
+            return Message { TRANSLATABLE("Velmora",
+                "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)") };
         if (logical.rfind("BEGIN:", 0) == 0) {
             if (open.size() == 1 && open.front() == "VCALENDAR" && logical == "BEGIN:VEVENT")
                 ++events;
             open.push_back(logical.substr(6));
             if (open.size() > kDeepestNesting)
-                return where + "components nested deeper than " + std::to_string(kDeepestNesting);
+                return Message { TRANSLATABLE(
+                                     "Velmora", "line %1: components nested deeper than %2"),
+                    { line, std::to_string(kDeepestNesting) } };
         } else if (logical.rfind("END:", 0) == 0) {
-            if (open.empty() || open.back() != logical.substr(4))
-                return where + logical + " does not end "
-                    + (open.empty() ? std::string("anything") : "BEGIN:" + open.back());
+            if (open.empty())
+                return Message { TRANSLATABLE("Velmora", "line %1: %2 does not end anything"),
+                    { line, logical } };
+            if (open.back() != logical.substr(4))
+                return Message { TRANSLATABLE("Velmora", "line %1: %2 does not end BEGIN:%3"),
+                    { line, logical, open.back() } };
             open.pop_back();
         } else if (logical.rfind("RRULE", 0) == 0 && open.size() == 2 && open.back() == "VEVENT"
             && NamesWeekdayZero(logical)) {
             scan.zeroWeekdayEvents.insert(events);
         }
-        return {};
+        return std::nullopt;
     };
     constexpr std::size_t kKept = 4096;
     int number = 0;
@@ -143,7 +150,7 @@ Scan ScanText(const std::string& text)
         if (!continues) {
             if (number > 1)
                 scan.problem = finish();
-            if (!scan.problem.empty())
+            if (scan.problem)
                 return scan;
             logical.clear();
             logicalLength = 0;
@@ -156,17 +163,18 @@ Scan ScanText(const std::string& text)
         at = end + 1;
     }
     if (number == 0)
-        return { "line 1: the file is empty", {} };
+        return { Message { TRANSLATABLE("Velmora", "line 1: the file is empty") }, {} };
     scan.problem = finish();
-    if (scan.problem.empty() && !open.empty())
-        scan.problem
-            = "line " + std::to_string(number) + ": BEGIN:" + open.back() + " is never ended";
+    if (!scan.problem && !open.empty())
+        scan.problem = Message { TRANSLATABLE("Velmora", "line %1: BEGIN:%2 is never ended"),
+            { std::to_string(number), open.back() } };
     return scan;
 }
 
+// An event by its place among the events, and its name when it has one: "3 (New Year)".
 std::string EventName(int index, const std::string& summary)
 {
-    return "event " + std::to_string(index) + (summary.empty() ? "" : " (" + summary + ")");
+    return std::to_string(index) + (summary.empty() ? "" : " (" + summary + ")");
 }
 
 // A recurrence rule read by libical from text, with the calendar name it may hold freed.
@@ -308,7 +316,7 @@ std::string ErrorIn(icalcomponent* vevent)
 struct EventReading
 {
     std::optional<HolidayEvent> event;
-    std::string error;
+    std::optional<Message> error;
     std::optional<PassedOver> skipped;
 };
 
@@ -317,11 +325,14 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
     const std::string summary = CalendarText(Text(icalcomponent_get_summary(vevent)));
     const std::string name = EventName(index, summary);
     if (const std::string error = ErrorIn(vevent); !error.empty())
-        return { {}, name + ": " + error, {} };
+        return { {}, Message { TRANSLATABLE("Velmora", "event %1: %2"), { name, error } }, {} };
     const icalproperty* dtstart = icalcomponent_get_first_property(vevent, ICAL_DTSTART_PROPERTY);
     const std::optional<CivilDate> start = dtstart ? DayWritten(dtstart) : std::nullopt;
     if (!start)
-        return { {}, name + ": it has no start date (DTSTART)", {} };
+        return { {},
+            Message {
+                TRANSLATABLE("Velmora", "event %1: it has no start date (DTSTART)"), { name } },
+            {} };
     HolidayEvent event { *start, summary, {}, {},
         CalendarText(Text(icalcomponent_get_uid(vevent))) };
     if (icalproperty* rule = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
@@ -336,7 +347,11 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
          exdate; exdate = icalcomponent_get_next_property(vevent, ICAL_EXDATE_PROPERTY)) {
         const std::optional<CivilDate> day = DayWritten(exdate);
         if (!day)
-            return { {}, name + ": an exception (EXDATE) that is no date", {} };
+            return { {},
+                Message {
+                    TRANSLATABLE("Velmora", "event %1: an exception (EXDATE) that is no date"),
+                    { name } },
+                {} };
         event.exceptions.push_back(*day);
     }
     if (event.date.year > kLastYear || (event.yearlyRule.empty() && event.date.year < kFirstYear))
@@ -401,11 +416,11 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
     const std::string bom = "\xEF\xBB\xBF";
     const std::string text = file.rfind(bom, 0) == 0 ? file.substr(bom.size()) : file;
     const Scan scan = ScanText(text);
-    if (!scan.problem.empty())
-        return HolidayFileError { scan.problem };
+    if (scan.problem)
+        return HolidayFileError { *scan.problem };
     const Component root(icalparser_parse_string(text.c_str()));
     if (!root)
-        return HolidayFileError { "line 1: not an iCalendar file" };
+        return HolidayFileError { { TRANSLATABLE("Velmora", "line 1: not an iCalendar file") } };
     std::vector<icalcomponent*> calendars;
     if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
         calendars.push_back(root.get());
@@ -424,8 +439,8 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
              vevent; vevent = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
             ++index;
             EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
-            if (!event.error.empty())
-                return HolidayFileError { event.error };
+            if (event.error)
+                return HolidayFileError { *event.error };
             if (event.event)
                 read.list.events.push_back(std::move(*event.event));
             else
@@ -437,20 +452,28 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
     return read;
 }
 
+namespace {
+
+HolidayFileError TooLarge()
+{
+    return { { TRANSLATABLE("Velmora", "it is larger than %1 MiB"),
+        { std::to_string(kLargestFile >> 20) } } };
+}
+
+} // namespace
+
 std::variant<std::string, HolidayFileError> ReadHolidayText(const std::string& path)
 {
     struct stat status
     { };
     if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
         && static_cast<std::uintmax_t>(status.st_size) > kLargestFile)
-        return HolidayFileError { "it is larger than " + std::to_string(kLargestFile >> 20)
-            + " MiB" };
+        return TooLarge();
     const auto bytes = ReadFileStart(path, kLargestFile + 1);
     if (!bytes)
-        return HolidayFileError { "it cannot be read" };
+        return HolidayFileError { { TRANSLATABLE("Velmora", "it cannot be read") } };
     if (bytes->size() > kLargestFile)
-        return HolidayFileError { "it is larger than " + std::to_string(kLargestFile >> 20)
-            + " MiB" };
+        return TooLarge();
     return std::string(bytes->begin(), bytes->end());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar.h"
+#include "message.h"
 
 #include <optional>
 #include <string>
@@ -59,7 +60,7 @@ struct ReadHolidays
 // or the event.
 struct HolidayFileError
 {
-    std::string message;
+    Message message;
 };
 
 // A text value (a name, a UID) as iCalendar allows it and as it reads back once written: UTF-8,

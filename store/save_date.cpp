@@ -22,27 +22,31 @@ bool IsTodayMarker(const COleDateTime& date)
     return date.GetYear() == 1752 && date.GetMonth() == 9 && date.GetDay() == 14;
 }
 
-namespace {
-
-std::optional<std::string> ProblemWithDate(const COleDateTime& date)
+std::optional<Message> ProblemWith(const CSaveDate& record)
 {
-    if (date.m_status != COleDateTime::valid)
-        return "is marked as not valid";
-    if (!std::isfinite(date.m_dt))
-        return "is not a number";
-    const COleDateTime checked(date.m_dt);
-    if (checked.GetStatus() != COleDateTime::valid || checked.GetYear() < 1752)
-        return "is not within 1752 and 9999";
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<std::string> ProblemWith(const CSaveDate& record)
-{
-    if (const auto problem = ProblemWithDate(record.m_dtDate1))
-        return "the 1st date " + *problem;
-    if (const auto problem = ProblemWithDate(record.m_dtDate2))
-        return "the 2nd date " + *problem;
+    const auto problem = [](const COleDateTime& date) -> int {
+        if (date.m_status != COleDateTime::valid)
+            return 0;
+        if (!std::isfinite(date.m_dt))
+            return 1;
+        const COleDateTime checked(date.m_dt);
+        if (checked.GetStatus() != COleDateTime::valid || checked.GetYear() < 1752)
+            return 2;
+        return -1;
+    };
+    static constexpr const char* kFirst[] = {
+        TRANSLATABLE("Velmora", "the 1st date is marked as not valid"),
+        TRANSLATABLE("Velmora", "the 1st date is not a number"),
+        TRANSLATABLE("Velmora", "the 1st date is not within 1752 and 9999"),
+    };
+    static constexpr const char* kSecond[] = {
+        TRANSLATABLE("Velmora", "the 2nd date is marked as not valid"),
+        TRANSLATABLE("Velmora", "the 2nd date is not a number"),
+        TRANSLATABLE("Velmora", "the 2nd date is not within 1752 and 9999"),
+    };
+    if (const int first = problem(record.m_dtDate1); first >= 0)
+        return Message { kFirst[first] };
+    if (const int second = problem(record.m_dtDate2); second >= 0)
+        return Message { kSecond[second] };
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive.h"
+#include "message.h"
 #include "ole_date_time.h"
 
 #include <optional>
@@ -24,4 +25,4 @@ COleDateTime TodayMarker();
 bool IsTodayMarker(const COleDateTime& date);
 
 // What keeps a loaded record from being used as two dates of 1752 to 9999, or nothing.
-std::optional<std::string> ProblemWith(const CSaveDate& record);
+std::optional<Message> ProblemWith(const CSaveDate& record);

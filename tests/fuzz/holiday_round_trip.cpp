@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = FormatHolidays(list);
     const auto second = ParseHolidays(written);
     if (const auto* error = std::get_if<HolidayFileError>(&second))
-        Broken(error->message.c_str(), written);
+        Broken(error->message.English().c_str(), written);
     const HolidayList& again = std::get<ReadHolidays>(second).list;
     if (again.leaveOut != list.leaveOut || again.events.size() != list.events.size())
         Broken("another list", written);

@@ -34,11 +34,10 @@ bool Translated(const QString& text)
     return text.startsWith(u'«') && text.endsWith(u'»');
 }
 
-// A menu item's caption and key text are translated together or each on its own.
+// A menu item's caption is the program's; the key after the tab is named by Qt.
 bool TranslatedItem(const QString& text)
 {
-    const QStringList parts = text.split(u'\t');
-    return Translated(text) || std::all_of(parts.begin(), parts.end(), Translated);
+    return Translated(text.section(u'\t', 0, 0));
 }
 
 bool IsNumber(const QString& text)

@@ -102,7 +102,7 @@ TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
     const auto second = book.Import(calendar);
     EXPECT_EQ(std::get<HolidayBook::Imported>(second).eventsAdded, 0U) << "merged";
     const auto bad = book.Import(calendar.substr(0, calendar.size() - 15));
-    ASSERT_TRUE(std::holds_alternative<std::string>(bad));
+    ASSERT_TRUE(std::holds_alternative<Message>(bad));
     EXPECT_EQ(book.List().events.size(), 1U);
 }
 
@@ -115,7 +115,7 @@ TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
     HolidayBook book;
     const auto error = book.Load();
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("is never ended"), std::string::npos) << *error;
+    EXPECT_EQ(error->English(), "line 2: BEGIN:VEVENT is never ended");
     EXPECT_EQ(Contents(kHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << "untouched";
     ASSERT_EQ(book.Add({ 2026, 1, 1 }, "New Year"), std::nullopt);
     EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");

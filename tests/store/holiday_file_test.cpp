@@ -25,7 +25,7 @@ ReadHolidays Read(const std::string& text)
 {
     auto parsed = ParseHolidays(text);
     if (auto* error = std::get_if<HolidayFileError>(&parsed))
-        ADD_FAILURE() << error->message;
+        ADD_FAILURE() << error->message.English();
     return std::get_if<ReadHolidays>(&parsed) ? std::get<ReadHolidays>(parsed) : ReadHolidays {};
 }
 
@@ -109,7 +109,8 @@ TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
         const auto parsed = ParseHolidays(text);
         const auto* error = std::get_if<HolidayFileError>(&parsed);
         ASSERT_NE(error, nullptr);
-        EXPECT_NE(error->message.find(message), std::string::npos) << error->message;
+        EXPECT_NE(error->message.English().find(message), std::string::npos)
+            << error->message.English();
     }
 }
 
@@ -207,14 +208,15 @@ TEST(HolidayFile, RefusesOrPassesOverWhatNoCalendarHolds)
         nested += "BEGIN:X\r\n";
     const auto deep = ParseHolidays(nested);
     ASSERT_TRUE(std::holds_alternative<HolidayFileError>(deep));
-    EXPECT_EQ(
-        std::get<HolidayFileError>(deep).message, "line 17: components nested deeper than 16");
+    EXPECT_EQ(std::get<HolidayFileError>(deep).message.English(),
+        "line 17: components nested deeper than 16");
 
     const std::string longLine = Calendar(Event(
         "a", "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:" + std::string(16 << 20, 'x') + "\r\n"));
     const auto wide = ParseHolidays(longLine);
     ASSERT_TRUE(std::holds_alternative<HolidayFileError>(wide));
-    EXPECT_EQ(std::get<HolidayFileError>(wide).message, "line 7: a line longer than 262144 bytes");
+    EXPECT_EQ(std::get<HolidayFileError>(wide).message.English(),
+        "line 7: a line longer than 262144 bytes");
     std::string folded = "SUMMARY:x";
     for (int i = 0; i < 5000; ++i)
         folded += "\r\n " + std::string(73, 'y');
@@ -307,10 +309,10 @@ TEST(HolidayFile, RefusesAFileOverTheSizeLimit)
     const auto text = ReadHolidayText(path);
     std::filesystem::remove(path);
     ASSERT_TRUE(std::holds_alternative<HolidayFileError>(text));
-    EXPECT_EQ(std::get<HolidayFileError>(text).message, "it is larger than 256 MiB");
+    EXPECT_EQ(std::get<HolidayFileError>(text).message.English(), "it is larger than 256 MiB");
     const auto missing = ReadHolidayText(path);
     ASSERT_TRUE(std::holds_alternative<HolidayFileError>(missing));
-    EXPECT_EQ(std::get<HolidayFileError>(missing).message, "it cannot be read");
+    EXPECT_EQ(std::get<HolidayFileError>(missing).message.English(), "it cannot be read");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(Archive, WritesStatusThenDateLittleEndianAndReadsThemBack)
     EXPECT_EQ(get.m_dtDate1.m_status, 7);
     EXPECT_EQ(get.m_dtDate1.m_dt, 38718.0);
     EXPECT_TRUE(IsTodayMarker(get.m_dtDate2));
-    EXPECT_EQ(ProblemWith(get), "the 1st date is marked as not valid");
+    EXPECT_EQ(ProblemWith(get)->English(), "the 1st date is marked as not valid");
 }
 
 TEST(Archive, ReadingPastTheEndRaisesTheEndOfFileError)
@@ -130,8 +130,8 @@ std::optional<std::string> SaveAsNobody(
         ::close(channel[0]);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
-        const std::optional<std::string> error = ReplaceFile(path, bytes);
-        const std::string answer = error ? *error : std::string("saved");
+        const std::optional<Message> error = ReplaceFile(path, bytes);
+        const std::string answer = error ? error->English() : std::string("saved");
         const bool sent = ::write(channel[1], answer.data(), answer.size())
             == static_cast<ssize_t>(answer.size());
         ::_exit(sent ? 0 : 3);
@@ -201,7 +201,7 @@ TEST_F(DateFile, ASpecialFileIsNeitherReadNorReplaced)
         std::filesystem::remove_all(m_path);
         c.make(m_path);
         EXPECT_EQ(ReadFileStart(m_path, 24), std::nullopt);
-        EXPECT_EQ(ReplaceFile(m_path, m_record), "it is not a regular file");
+        EXPECT_EQ(ReplaceFile(m_path, m_record)->English(), "it is not a regular file");
         EXPECT_EQ(ModeOf(m_path) & S_IFMT, c.kind) << "left as it was";
         EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
     }
@@ -354,7 +354,7 @@ TEST_F(DateFile, AnInPlaceSaveThatFailsKeepsTheOldContents)
         if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(2);
         const auto error = ReplaceFile(m_path, std::vector<std::uint8_t>(100, 'n'));
-        ::_exit(error && error->find("cannot write it: File too large") == 0 ? 0 : 1);
+        ::_exit(error && error->English().find("cannot write it: File too large") == 0 ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "message.h"
+
+#include <QString>
+
+#include <string>
+
+// Every text of the program's own reaches its user through Qt's translation, in one context, so
+// that a translation file can replace any of them. Texts kept in tables are marked with
+// QT_TRANSLATE_NOOP("Velmora", ...) where they are written, and texts of the layers without Qt
+// with TRANSLATABLE("Velmora", ...), so that lupdate finds them; a text that no loaded
+// translation knows is shown as it is.
+inline constexpr const char* kTextContext = "Velmora";
+
+QString ProgramText(const char* text);
+QString ProgramText(const std::string& text);
+// The message's text translated, its values put in.
+QString ProgramText(const Message& message);
+
+// Loads the program's translation and Qt's own for the user's language as Qt reads it from the
+// environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English, the texts as written, when none
+// matches. Needs the application object.
+void InstallTranslations();
