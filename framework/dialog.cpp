@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -393,9 +394,9 @@ void CDialog::Create()
     m_created = true;
     if (m_menuBar)
         m_menuBarHeight = m_menuBar->sizeHint().height();
-    CreateControls();
     const QRect client = DialogUnitsToPixels(0, 0, m_template.cx, m_template.cy);
     setFixedSize(client.width(), client.height() + m_menuBarHeight);
+    CreateControls();
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, client.width(), m_menuBarHeight);
     OnInitDialog();
@@ -502,11 +503,12 @@ void CDialog::CreateControls()
     QWidget* previousTabStop = nullptr;
     QButtonGroup* radioGroup = nullptr;
     std::vector<QWidget*> groupBoxes;
+    std::vector<std::pair<QWidget*, const ControlTemplate*>> created;
     for (const ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control);
         const QRect place = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
         widget->setGeometry(place.translated(0, m_menuBarHeight));
-        FitText(widget, control);
+        created.emplace_back(widget, &control);
         if (control.id != -1)
             m_controls[control.id] = widget;
         if (control.kind == ControlKind::RadioButton) {
@@ -536,29 +538,59 @@ void CDialog::CreateControls()
     // Group boxes are drawn behind the controls they frame.
     for (QWidget* box : groupBoxes)
         box->lower();
+    for (const auto& [widget, control] : created)
+        FitText(widget, *control);
 }
 
-// The template's sizes come from another system's fonts; a check box, radio button or label
-// whose text needs more room grows into the free space beside it: to the right, to the left for
-// text before the box, to both sides for centred text.
+// The template's sizes come from another system's fonts and from English: a check box, radio
+// button, label or push button whose text needs more room grows into free space beside it. It
+// grows first as its text is aligned (to the right; to the left for text before the box; to
+// both sides for centred text and buttons), else to whichever side has the room. A text that
+// fits keeps its control exactly where the template puts it.
 void CDialog::FitText(QWidget* widget, const ControlTemplate& control)
 {
     int needed = 0;
-    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+    const bool button = qobject_cast<QPushButton*>(widget) != nullptr;
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
         needed = widget->sizeHint().width();
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         needed = label->fontMetrics().horizontalAdvance(label->text());
+    } else if (auto* push = qobject_cast<QPushButton*>(widget); push && !push->text().isEmpty()) {
+        const int frame = push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+        needed = push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&'))
+            + 2 * frame + push->fontMetrics().averageCharWidth();
+    }
     const int extra = needed - widget->width();
     if (extra <= 0)
         return;
-    QRect place = widget->geometry();
-    if (control.style & BS_LEFTTEXT)
-        place.setLeft(place.left() - extra);
-    else if (control.style & SS_CENTER)
-        place.adjust(-extra / 2, 0, extra - extra / 2, 0);
-    else
-        place.setRight(place.right() + extra);
-    widget->setGeometry(place);
+    const QRect place = widget->geometry();
+    const QRect right = place.adjusted(0, 0, extra, 0);
+    const QRect left = place.adjusted(-extra, 0, 0, 0);
+    const QRect both = place.adjusted(-extra / 2, 0, extra - extra / 2, 0);
+    const QRect preferred = (control.style & BS_LEFTTEXT) ? left
+        : (button || (control.style & SS_CENTER))         ? both
+                                                          : right;
+    for (const QRect& candidate : { preferred, right, left, both }) {
+        if (HasRoomFor(widget, candidate)) {
+            widget->setGeometry(candidate);
+            return;
+        }
+    }
+    widget->setGeometry(preferred);
+}
+
+// Whether the place is inside the dialog and clear of every control but the widget itself and
+// the group boxes, which frame controls rather than take their room.
+bool CDialog::HasRoomFor(const QWidget* widget, const QRect& place) const
+{
+    if (!rect().contains(place))
+        return false;
+    for (const QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != widget && other != m_menuBar && !qobject_cast<const QGroupBox*>(other)
+            && !other->isWindow() && other->geometry().intersects(place))
+            return false;
+    }
+    return true;
 }
 
 QWidget* CDialog::CreateControl(const ControlTemplate& control)

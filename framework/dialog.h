@@ -104,7 +104,8 @@ protected:
 private:
     void CreateControls();
     QWidget* CreateControl(const ControlTemplate& control);
-    static void FitText(QWidget* widget, const ControlTemplate& control);
+    void FitText(QWidget* widget, const ControlTemplate& control);
+    bool HasRoomFor(const QWidget* widget, const QRect& place) const;
     void ConnectNotifications(QWidget* widget, const ControlTemplate& control);
     void OnFocusChanged(QWidget* old, QWidget* now);
     void NotifyFocusGained(QWidget* widget);

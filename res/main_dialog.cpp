@@ -72,8 +72,8 @@ constexpr ControlTemplate kControls[] = {
     { IDC_SKIP_GROUP, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)"), 292, 3, 81, 142, 0 },
     { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Day of Year:"), 49, 132, 43, 8, SS_CENTER },
     { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Day of Year:"), 190, 132, 43, 8, SS_CENTER },
-    { IDC_DAY_OF_YEAR1, Static, QT_TRANSLATE_NOOP("Velmora", "Static"), 94, 132, 19, 8, 0 },
-    { IDC_DAY_OF_YEAR2, Static, QT_TRANSLATE_NOOP("Velmora", "Static"), 235, 132, 19, 8, 0 },
+    { IDC_DAY_OF_YEAR1, Static, "Static", 94, 132, 19, 8, 0 }, // a number at once
+    { IDC_DAY_OF_YEAR2, Static, "Static", 235, 132, 19, 8, 0 },
     { IDC_IN_WEEKS_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "In Weeks:"), 45, 289, 34, 8, 0 },
     { IDC_WEEKS, Edit, "", 81, 286, 36, 14, kResult },
     { IDC_WEEK_DAYS, Edit, "", 117, 286, 36, 14, kResult },

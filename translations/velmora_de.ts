@@ -1,62 +1,64 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>Velmora</name>
     <message>
         <source>Velmora Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Version 1.2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Visit Application Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website des Programms</translation>
     </message>
     <message>
         <source>Visit Donation Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Spenden-Website</translation>
     </message>
     <message>
         <source>Send E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden</translation>
     </message>
     <message>
         <source>About Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung konnte %1 nicht öffnen.</translation>
     </message>
     <message>
         <source>The read-me %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liesmich-Datei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>by Velmora&apos;s authors</source>
-        <translation type="unfinished"></translation>
+        <source>by Velmora's authors</source>
+        <translation>von den Autoren von Velmora</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner %2 kann nicht für die gespeicherten Daten verwendet werden; sie bleiben in %3</translation>
     </message>
     <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kein Bildschirm, um das Fenster anzuzeigen; starten Sie es in einer Desktop-Sitzung oder ohne Fenster als %1 -platform offscreen; die Berechnungen laufen ohne Fenster als Befehle: velmora --help</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
        velmora --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+        velmora --help | --version
+</translation>
     </message>
     <message>
         <source>Without a command, velmora opens its window. With one, it prints what the window would
@@ -81,307 +83,330 @@ are. Options may stand before or after the command and its arguments.
 
 Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Befehl öffnet velmora sein Fenster. Mit einem Befehl gibt es aus, was das Fenster
+zeigen würde, und endet.
+
+  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+      Wie weit die beiden Daten auseinanderliegen: in Tagen, in Wochen und Tagen, in
+      Monaten und Tagen, in Jahren, Monaten und Tagen, und der Tag des Jahres jedes Datums.
+      Mit --include-end bis einschließlich des späteren Datums, als läge es einen Tag
+      später. Mit --json ein Objekt: days, weeks, months, years und dayOfYear.
+  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+      Das Datum N Tage (d, die Vorgabe), Wochen, Monate oder Jahre nach DATE, oder davor
+      bei negativem N, wie Später und Früher es ergeben, wenn beide Daten DATE sind. Mit
+      --json ein Objekt: date.
+  velmora --help | --version
+
+Daten sind JJJJ-MM-TT von 1752-01-01 bis 9999-12-31, oder today. DAYS ist eine durch
+Kommas getrennte Liste von Wochentagen, die beim Zählen der Tage und beim Weiterzählen
+in Tagen ausgelassen werden, mit englischem Namen oder dessen ersten drei Buchstaben, in
+beliebiger Schreibung: sat,sun oder Monday; --skip darf mehrmals angegeben werden.
+FILE ist eine iCalendar-Datei (.ics), deren Feiertage wie die ausgelassenen Wochentage
+übergangen werden. Optionen dürfen vor oder nach dem Befehl und seinen Argumenten stehen.
+
+Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine fehlerhafte
+Befehlszeile.
+</translation>
     </message>
     <message>
         <source>not a date (YYYY-MM-DD): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum (JJJJ-MM-TT): %1</translation>
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Tag gibt es nicht: %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wochentag: %1</translation>
     </message>
     <message>
         <source>not a step (N with d, w, m or y): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schritt (N mit d, w, m oder y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlende Argumente für %1</translation>
     </message>
     <message>
         <source>one argument too many: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Argument zu viel: %1</translation>
     </message>
     <message>
         <source>no command: diff or step</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl: diff oder step</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl: %1</translation>
     </message>
     <message>
         <source>1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Datum</translation>
     </message>
     <message>
         <source>2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Datum</translation>
     </message>
     <message>
         <source>1st date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender des 1. Datums</translation>
     </message>
     <message>
         <source>2nd date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender des 2. Datums</translation>
     </message>
     <message>
         <source>Copy the 1st date to the 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Datum ins 2. kopieren</translation>
     </message>
     <message>
         <source>Swap the dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten tauschen</translation>
     </message>
     <message>
         <source>Copy the 2nd date to the 1st</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Datum ins 1. kopieren</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>In Days, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In Tagen, Tage</translation>
     </message>
     <message>
         <source>In Weeks, Week</source>
-        <translation type="unfinished"></translation>
+        <translation>In Wochen, Wochen</translation>
     </message>
     <message>
         <source>In Weeks, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In Wochen, Tage</translation>
     </message>
     <message>
         <source>In Months, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>In Monaten, Monate</translation>
     </message>
     <message>
         <source>In Months, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In Monaten, Tage</translation>
     </message>
     <message>
         <source>In Years, Year</source>
-        <translation type="unfinished"></translation>
+        <translation>In Jahren, Jahre</translation>
     </message>
     <message>
         <source>In Years, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>In Jahren, Monate</translation>
     </message>
     <message>
         <source>In Years, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In Jahren, Tage</translation>
     </message>
     <message>
         <source>Calculation progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Berechnung</translation>
     </message>
     <message>
         <source>Day of the year of the 1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres des 1. Datums</translation>
     </message>
     <message>
         <source>Day of the year of the 2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres des 2. Datums</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feiertage:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage beim Zählen der Tage &amp;auslassen</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage</translation>
     </message>
     <message>
         <source>every year: first %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: erster %1 im %2</translation>
     </message>
     <message>
         <source>every year: second %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: zweiter %1 im %2</translation>
     </message>
     <message>
         <source>every year: third %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: dritter %1 im %2</translation>
     </message>
     <message>
         <source>every year: fourth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: vierter %1 im %2</translation>
     </message>
     <message>
         <source>every year: fifth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: fünfter %1 im %2</translation>
     </message>
     <message>
         <source>every year: last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: letzter %1 im %2</translation>
     </message>
     <message>
         <source>every year: second to last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: vorletzter %1 im %2</translation>
     </message>
     <message>
         <source>MMMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Jahr ab %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangen, wiederholt sich nicht jährlich: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangen, außerhalb von 1752 bis 9999: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangen, mehr als 31 Tage im Jahr: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangen, in einem anderen als dem gregorianischen Kalender: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangen, nennt einen Wochentag 0 eines Monats oder Jahres: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangen, zählt Wochen nur alle paar Jahre: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin %1 (%2)</translation>
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feiertage konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits ein Feiertag.</translation>
     </message>
     <message>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feiertage importieren</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feiertage aus %1 wurden nicht importiert: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine neuen Feiertage in %1.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Feiertage aus %1: %2.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Feiertage aus %1: %2, davon %3 jedes Jahr.</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag(e)</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche(n)</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat(e)</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr(e)</translation>
     </message>
     <message>
         <source>Date Difference (end date included)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsabstand (Enddatum eingeschlossen)</translation>
     </message>
     <message>
         <source>Date Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsabstand</translation>
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feiertage aus %1 wurden nicht geladen: %2. Bei einer Änderung der Feiertage wird diese Datei als %3 aufbewahrt.</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage auslassen + Feiertage</translation>
     </message>
     <message>
         <source>Skip Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage auslassen</translation>
     </message>
     <message>
         <source>The dates could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The dates in %1 were not loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten aus %1 wurden nicht geladen: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum liegt nicht zwischen 1752 und 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung...</translation>
     </message>
     <message>
         <source>In Days: %1
@@ -390,415 +415,416 @@ In Months: %4 %5
 In Years: %6 %7 %8
 Day of Year: %9 %10
 </source>
-        <translation type="unfinished"></translation>
+        <translation>In Tagen: %1
+In Wochen: %2 %3
+In Monaten: %4 %5
+In Jahren: %6 %7 %8
+Tag des Jahres: %9 %10
+</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag(e)</translation>
     </message>
     <message>
         <source>Wee&amp;k(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woche(n)</translation>
     </message>
     <message>
         <source>Mo&amp;nth(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;nat(e)</translation>
     </message>
     <message>
         <source>Y&amp;ear(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahr(e)</translation>
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>« Frü&amp;her</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;päter »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;eute</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1. Kalender</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2. Kalender</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide Kalender</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montag</translation>
     </message>
     <message>
         <source>Tue&amp;sday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dienstag</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ittwoch</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;onnerstag</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Freitag</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samstag</translation>
     </message>
     <message>
         <source>S&amp;unday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnt&amp;ag</translation>
     </message>
     <message>
         <source>Weekda&amp;ys</source>
-        <translation type="unfinished"></translation>
+        <translation>We&amp;rktage</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenende</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bere&amp;chnen</translation>
     </message>
     <message>
         <source>Auto Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch rechnen</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kreuz</translation>
     </message>
     <message>
         <source>In Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>In Tagen:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag im Jahr:</translation>
     </message>
     <message>
         <source>In Weeks:</source>
-        <translation type="unfinished"></translation>
+        <translation>In Wochen:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>In Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>In Monaten:</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>In Years:</source>
-        <translation type="unfinished"></translation>
+        <translation>In Jahren:</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Kalender</translation>
     </message>
     <message>
         <source>2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Kalender</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbeziehen</translation>
     </message>
     <message>
         <source>Date Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum verschieben</translation>
     </message>
     <message>
         <source>Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 1.2</translation>
     </message>
     <message>
         <source>Save Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten speichern</translation>
     </message>
     <message>
         <source>Load Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten laden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Kalender</translation>
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ins 2. kopieren</translation>
     </message>
     <message>
         <source>Substitute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauschen</translation>
     </message>
     <message>
         <source>Copy 2nd to 1th</source>
-        <translation type="unfinished"></translation>
+        <translation>2. ins 1. kopieren</translation>
     </message>
     <message>
         <source>Ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiteinheit</translation>
     </message>
     <message>
         <source>Select Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender wählen</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Eingabefeld</translation>
     </message>
     <message>
         <source>&amp;Holidays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feiertage...</translation>
     </message>
     <message>
         <source>Include End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum einschließen</translation>
     </message>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse kopieren</translation>
     </message>
     <message>
         <source>Readme</source>
-        <translation type="unfinished"></translation>
+        <translation>Liesmich</translation>
     </message>
     <message>
         <source>Visit Application Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website des Programms besuchen</translation>
     </message>
     <message>
         <source>Make a Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spenden</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;About Orvendal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Orvendal...</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, über das Ende einer unbenannten Datei hinaus zu lesen.</translation>
     </message>
     <message>
         <source>cannot write it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist schreibgeschützt, und die Datei ist zu groß, um an ihrem Platz ohne Risiko neu geschrieben zu werden</translation>
     </message>
     <message>
         <source>cannot read it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>no room for it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Platz für sie: %1</translation>
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht geschrieben und der alte Inhalt nicht wiederhergestellt werden: %1</translation>
     </message>
     <message>
         <source>cannot create a file beside it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neben ihr kann keine Datei angelegt werden: %1</translation>
     </message>
     <message>
         <source>cannot replace it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht ersetzt werden: %1</translation>
     </message>
     <message>
         <source>cannot make it last: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht dauerhaft gesichert werden: %1</translation>
     </message>
     <message>
         <source>cannot follow its links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ihren Verknüpfungen kann nicht gefolgt werden: %1</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>cannot reach its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the unreadable file could not be kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die unlesbare Datei konnte nicht als %1 aufbewahrt werden</translation>
     </message>
     <message>
         <source>line %1: a line longer than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: eine Zeile länger als %2 Bytes</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1: keine iCalendar-Datei (sie beginnt nicht mit BEGIN:VCALENDAR)</translation>
     </message>
     <message>
         <source>line %1: components nested deeper than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Komponenten tiefer verschachtelt als %2</translation>
     </message>
     <message>
         <source>line %1: %2 does not end anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 beendet nichts</translation>
     </message>
     <message>
         <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 beendet nicht BEGIN:%3</translation>
     </message>
     <message>
         <source>line 1: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1: die Datei ist leer</translation>
     </message>
     <message>
         <source>line %1: BEGIN:%2 is never ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: BEGIN:%2 wird nie beendet</translation>
     </message>
     <message>
         <source>event %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin %1: %2</translation>
     </message>
     <message>
         <source>event %1: it has no start date (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin %1: er hat kein Anfangsdatum (DTSTART)</translation>
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin %1: eine Ausnahme (EXDATE), die kein Datum ist</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1: keine iCalendar-Datei</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MiB</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the 1st date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>das 1. Datum ist als ungültig markiert</translation>
     </message>
     <message>
         <source>the 1st date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>das 1. Datum ist keine Zahl</translation>
     </message>
     <message>
         <source>the 1st date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>das 1. Datum liegt nicht zwischen 1752 und 9999</translation>
     </message>
     <message>
         <source>the 2nd date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>das 2. Datum ist als ungültig markiert</translation>
     </message>
     <message>
         <source>the 2nd date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>das 2. Datum ist keine Zahl</translation>
     </message>
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>das 2. Datum liegt nicht zwischen 1752 und 9999</translation>
     </message>
 </context>
 </TS>

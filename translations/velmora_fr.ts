@@ -1,62 +1,64 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>Velmora</name>
     <message>
         <source>Velmora Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora version 1.2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Visit Application Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web du programme</translation>
     </message>
     <message>
         <source>Visit Donation Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web des dons</translation>
     </message>
     <message>
         <source>Send E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un e-mail</translation>
     </message>
     <message>
         <source>About Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n'a pas pu ouvrir %1.</translation>
     </message>
     <message>
         <source>The read-me %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier lisez-moi %1 est introuvable.</translation>
     </message>
     <message>
-        <source>by Velmora&apos;s authors</source>
-        <translation type="unfinished"></translation>
+        <source>by Velmora's authors</source>
+        <translation>par les auteurs de Velmora</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : impossible d'utiliser le dossier %2 pour les dates enregistrées ; elles restent dans %3</translation>
     </message>
     <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun écran pour afficher la fenêtre ; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen ; les calculs se font sans fenêtre en commandes : velmora --help</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
        velmora --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+        velmora --help | --version
+</translation>
     </message>
     <message>
         <source>Without a command, velmora opens its window. With one, it prints what the window would
@@ -81,307 +83,331 @@ are. Options may stand before or after the command and its arguments.
 
 Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sans commande, velmora ouvre sa fenêtre. Avec une commande, il affiche ce que la
+fenêtre montrerait, puis se termine.
+
+  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+      L'écart entre les deux dates : en jours, en semaines et jours, en mois et jours,
+      en années, mois et jours, et le jour de l'année de chacune. Avec --include-end,
+      jusqu'à la date la plus tardive incluse, comme si elle était un jour plus tard.
+      Avec --json, un objet : days, weeks, months, years et dayOfYear.
+  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+      La date N jours (d, par défaut), semaines, mois ou années après DATE, ou avant
+      pour un N négatif, comme Après et Avant la donnent quand les deux dates sont
+      DATE. Avec --json, un objet : date.
+  velmora --help | --version
+
+Les dates s'écrivent AAAA-MM-JJ de 1752-01-01 à 9999-12-31, ou today. DAYS est une
+liste, séparée par des virgules, de jours de la semaine exclus du décompte des jours et
+des pas en jours, par leur nom anglais ou ses trois premières lettres, en majuscules ou
+minuscules : sat,sun ou Monday ; --skip peut être donné plusieurs fois. FILE est un
+fichier iCalendar (.ics) dont les jours fériés sont exclus comme les jours de la
+semaine exclus. Les options peuvent se placer avant ou après la commande et ses
+arguments.
+
+Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de commande
+mal formée.
+</translation>
     </message>
     <message>
         <source>not a date (YYYY-MM-DD): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une date (AAAA-MM-JJ) : %1</translation>
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ce jour n'existe pas : %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un jour de la semaine : %1</translation>
     </message>
     <message>
         <source>not a step (N with d, w, m or y): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un pas (N avec d, w, m ou y) : %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>arguments manquants pour %1</translation>
     </message>
     <message>
         <source>one argument too many: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un argument de trop : %1</translation>
     </message>
     <message>
         <source>no command: diff or step</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande : diff ou step</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue : %1</translation>
     </message>
     <message>
         <source>1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>1re date</translation>
     </message>
     <message>
         <source>2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>2e date</translation>
     </message>
     <message>
         <source>1st date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier de la 1re date</translation>
     </message>
     <message>
         <source>2nd date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier de la 2e date</translation>
     </message>
     <message>
         <source>Copy the 1st date to the 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la 1re date dans la 2e</translation>
     </message>
     <message>
         <source>Swap the dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger les dates</translation>
     </message>
     <message>
         <source>Copy the 2nd date to the 1st</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la 2e date dans la 1re</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>In Days, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>En jours, jours</translation>
     </message>
     <message>
         <source>In Weeks, Week</source>
-        <translation type="unfinished"></translation>
+        <translation>En semaines, semaines</translation>
     </message>
     <message>
         <source>In Weeks, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>En semaines, jours</translation>
     </message>
     <message>
         <source>In Months, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>En mois, mois</translation>
     </message>
     <message>
         <source>In Months, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>En mois, jours</translation>
     </message>
     <message>
         <source>In Years, Year</source>
-        <translation type="unfinished"></translation>
+        <translation>En années, années</translation>
     </message>
     <message>
         <source>In Years, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>En années, mois</translation>
     </message>
     <message>
         <source>In Years, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>En années, jours</translation>
     </message>
     <message>
         <source>Calculation progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du calcul</translation>
     </message>
     <message>
         <source>Day of the year of the 1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de l'année de la 1re date</translation>
     </message>
     <message>
         <source>Day of the year of the 2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de l'année de la 2e date</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours fériés :</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exclure les jours fériés du décompte des jours</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours fériés</translation>
     </message>
     <message>
         <source>every year: first %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : premier %1 en %2</translation>
     </message>
     <message>
         <source>every year: second %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : deuxième %1 en %2</translation>
     </message>
     <message>
         <source>every year: third %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : troisième %1 en %2</translation>
     </message>
     <message>
         <source>every year: fourth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : quatrième %1 en %2</translation>
     </message>
     <message>
         <source>every year: fifth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : cinquième %1 en %2</translation>
     </message>
     <message>
         <source>every year: last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : dernier %1 en %2</translation>
     </message>
     <message>
         <source>every year: second to last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : avant-dernier %1 en %2</translation>
     </message>
     <message>
         <source>MMMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année : %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque année à partir du %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, se répète autrement que chaque année : %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, hors de 1752 à 9999 : %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, plus de 31 jours par an : %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, dans un autre calendrier que le grégorien : %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, nomme un jour de la semaine 0 d'un mois ou d'une année : %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, numérote les semaines toutes les quelques années : %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>événement %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>événement %1 (%2)</translation>
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours fériés n'ont pas pu être enregistrés dans %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà un jour férié.</translation>
     </message>
     <message>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des jours fériés</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours fériés de %1 n'ont pas été importés : %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nouveau jour férié dans %1.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux jours fériés de %1 : %2.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux jours fériés de %1 : %2, dont %3 chaque année.</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour(s)</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine(s)</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Année(s)</translation>
     </message>
     <message>
         <source>Date Difference (end date included)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre dates (date de fin incluse)</translation>
     </message>
     <message>
         <source>Date Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre dates</translation>
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours fériés de %1 n'ont pas été chargés : %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours exclus + fériés</translation>
     </message>
     <message>
         <source>Skip Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours exclus</translation>
     </message>
     <message>
         <source>The dates could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates n'ont pas pu être enregistrées dans %1 : %2.</translation>
     </message>
     <message>
         <source>The dates in %1 were not loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates de %1 n'ont pas été chargées : %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date n'est pas comprise entre 1752 et 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul...</translation>
     </message>
     <message>
         <source>In Days: %1
@@ -390,415 +416,416 @@ In Months: %4 %5
 In Years: %6 %7 %8
 Day of Year: %9 %10
 </source>
-        <translation type="unfinished"></translation>
+        <translation>En jours : %1
+En semaines : %2 %3
+En mois : %4 %5
+En années : %6 %7 %8
+Jour de l'année : %9 %10
+</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réd&amp;uire</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour(s)</translation>
     </message>
     <message>
         <source>Wee&amp;k(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;emaine(s)</translation>
     </message>
     <message>
         <source>Mo&amp;nth(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mois</translation>
     </message>
     <message>
         <source>Y&amp;ear(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnée(s)</translation>
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>« A&amp;vant</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;près »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd'&amp;hui</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1er calendrier</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2e calendrier</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deu&amp;x</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lundi</translation>
     </message>
     <message>
         <source>Tue&amp;sday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;rdi</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer&amp;credi</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu&amp;di</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendred&amp;i</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samedi</translation>
     </message>
     <message>
         <source>S&amp;unday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim&amp;anche</translation>
     </message>
     <message>
         <source>Weekda&amp;ys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrés</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Week-end</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;uler</translation>
     </message>
     <message>
         <source>Auto Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul auto</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Croisé</translation>
     </message>
     <message>
         <source>In Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>En jours :</translation>
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantième :</translation>
     </message>
     <message>
         <source>In Weeks:</source>
-        <translation type="unfinished"></translation>
+        <translation>En semaines :</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem.</translation>
     </message>
     <message>
         <source>In Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>En mois :</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>In Years:</source>
-        <translation type="unfinished"></translation>
+        <translation>En années :</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>1er calendrier</translation>
     </message>
     <message>
         <source>2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2e calendrier</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <source>Date Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les dates</translation>
     </message>
     <message>
         <source>Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 1.2</translation>
     </message>
     <message>
         <source>Save Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les dates</translation>
     </message>
     <message>
         <source>Load Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les dates</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux calendriers</translation>
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la 1re dans la 2e</translation>
     </message>
     <message>
         <source>Substitute</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger</translation>
     </message>
     <message>
         <source>Copy 2nd to 1th</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la 2e dans la 1re</translation>
     </message>
     <message>
         <source>Ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Après</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Select Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le calendrier</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au champ de saisie</translation>
     </message>
     <message>
         <source>&amp;Holidays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours fériés...</translation>
     </message>
     <message>
         <source>Include End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure la date de fin</translation>
     </message>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les résultats</translation>
     </message>
     <message>
         <source>Readme</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez-moi</translation>
     </message>
     <message>
         <source>Visit Application Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site du programme</translation>
     </message>
     <message>
         <source>Make a Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un don</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmora</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;About Orvendal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos de Orvendal...</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de lecture au-delà de la fin d'un fichier sans nom.</translation>
     </message>
     <message>
         <source>cannot write it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de l'écrire : %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier est en lecture seule, et le fichier est trop grand pour être réécrit sur place sans risque</translation>
     </message>
     <message>
         <source>cannot read it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de le lire : %1</translation>
     </message>
     <message>
         <source>no room for it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de place pour lui : %1</translation>
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de l'écrire ou de remettre l'ancien contenu : %1</translation>
     </message>
     <message>
         <source>cannot create a file beside it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer un fichier à côté : %1</translation>
     </message>
     <message>
         <source>cannot replace it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de le remplacer : %1</translation>
     </message>
     <message>
         <source>cannot make it last: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de le rendre durable : %1</translation>
     </message>
     <message>
         <source>cannot follow its links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de suivre ses liens : %1</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>cannot reach its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'atteindre son dossier : %1</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier est en lecture seule</translation>
     </message>
     <message>
         <source>the unreadable file could not be kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier illisible n'a pas pu être conservé sous le nom %1</translation>
     </message>
     <message>
         <source>line %1: a line longer than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : une ligne de plus de %2 octets</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne 1 : pas un fichier iCalendar (il ne commence pas par BEGIN:VCALENDAR)</translation>
     </message>
     <message>
         <source>line %1: components nested deeper than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : composants imbriqués sur plus de %2 niveaux</translation>
     </message>
     <message>
         <source>line %1: %2 does not end anything</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2 ne termine rien</translation>
     </message>
     <message>
         <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2 ne termine pas BEGIN:%3</translation>
     </message>
     <message>
         <source>line 1: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne 1 : le fichier est vide</translation>
     </message>
     <message>
         <source>line %1: BEGIN:%2 is never ended</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : BEGIN:%2 n'est jamais terminé</translation>
     </message>
     <message>
         <source>event %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>événement %1 : %2</translation>
     </message>
     <message>
         <source>event %1: it has no start date (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>événement %1 : il n'a pas de date de début (DTSTART)</translation>
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation type="unfinished"></translation>
+        <translation>événement %1 : une exception (EXDATE) qui n'est pas une date</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne 1 : pas un fichier iCalendar</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mio</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>il est illisible</translation>
     </message>
     <message>
         <source>the 1st date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la 1re date est marquée comme non valide</translation>
     </message>
     <message>
         <source>the 1st date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>la 1re date n'est pas un nombre</translation>
     </message>
     <message>
         <source>the 1st date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>la 1re date n'est pas comprise entre 1752 et 9999</translation>
     </message>
     <message>
         <source>the 2nd date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>la 2e date est marquée comme non valide</translation>
     </message>
     <message>
         <source>the 2nd date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>la 2e date n'est pas un nombre</translation>
     </message>
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>la 2e date n'est pas comprise entre 1752 et 9999</translation>
     </message>
 </context>
 </TS>

@@ -1,62 +1,64 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>Velmora</name>
     <message>
         <source>Velmora Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora バージョン 1.2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Visit Application Website</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションのWebサイト</translation>
     </message>
     <message>
         <source>Visit Donation Website</source>
-        <translation type="unfinished"></translation>
+        <translation>寄付のWebサイト</translation>
     </message>
     <message>
         <source>Send E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>メールを送る</translation>
     </message>
     <message>
         <source>About Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 1.2 について</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップは %1 を開けませんでした。</translation>
     </message>
     <message>
         <source>The read-me %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>readme ファイル %1 が見つかりません。</translation>
     </message>
     <message>
-        <source>by Velmora&apos;s authors</source>
-        <translation type="unfinished"></translation>
+        <source>by Velmora's authors</source>
+        <translation>Velmora の作者たち</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: フォルダー %2 を保存した日付に使えません。日付は %3 に残ります</translation>
     </message>
     <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ウィンドウを表示する画面がありません。デスクトップ セッションで実行するか、ウィンドウなしで %1 -platform offscreen として実行してください。計算はウィンドウなしでコマンドとして実行できます: velmora --help</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
        velmora --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+        velmora --help | --version
+</translation>
     </message>
     <message>
         <source>Without a command, velmora opens its window. With one, it prints what the window would
@@ -81,307 +83,327 @@ are. Options may stand before or after the command and its arguments.
 
 Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドなしでは velmora はウィンドウを開きます。コマンドを付けると、ウィンドウが
+表示する内容を出力して終了します。
+
+  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+      2 つの日付の間隔: 日数、週と日、月と日、年と月と日、およびそれぞれの年間通算日。
+      --include-end では、遅い方の日付を含めて (1 日後であるかのように) 数えます。
+      --json では 1 つのオブジェクト: days、weeks、months、years、dayOfYear。
+  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+      DATE の N 日 (d、既定)、週、月、年後の日付。N が負なら前の日付。両方の日付が
+      DATE のときに「後へ」と「前へ」が出す日付と同じです。--json では 1 つの
+      オブジェクト: date。
+  velmora --help | --version
+
+日付は 1752-01-01 から 9999-12-31 までの YYYY-MM-DD、または today です。DAYS は、
+日数の計算と日単位の移動から除く曜日のコンマ区切りの一覧で、英語の名前またはその
+最初の 3 文字で、大文字小文字を問わず指定します: sat,sun や Monday。--skip は複数回
+指定できます。FILE は iCalendar ファイル (.ics) で、その祝日は除く曜日と同じように
+除かれます。オプションはコマンドとその引数の前にも後にも置けます。
+
+終了ステータス: 0 完了、1 1752 から 9999 の範囲外の日付、2 不正なコマンドライン。
+</translation>
     </message>
     <message>
         <source>not a date (YYYY-MM-DD): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>日付ではありません (YYYY-MM-DD): %1</translation>
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>その日はありません: %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>曜日ではありません: %1</translation>
     </message>
     <message>
         <source>not a step (N with d, w, m or y): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップではありません (N に d、w、m、y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の引数が足りません</translation>
     </message>
     <message>
         <source>one argument too many: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>引数が 1 つ多すぎます: %1</translation>
     </message>
     <message>
         <source>no command: diff or step</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドがありません: diff または step</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド: %1</translation>
     </message>
     <message>
         <source>1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目の日付</translation>
     </message>
     <message>
         <source>2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目の日付</translation>
     </message>
     <message>
         <source>1st date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目の日付のカレンダー</translation>
     </message>
     <message>
         <source>2nd date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目の日付のカレンダー</translation>
     </message>
     <message>
         <source>Copy the 1st date to the 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目の日付を 2 番目にコピー</translation>
     </message>
     <message>
         <source>Swap the dates</source>
-        <translation type="unfinished"></translation>
+        <translation>日付を入れ替え</translation>
     </message>
     <message>
         <source>Copy the 2nd date to the 1st</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目の日付を 1 番目にコピー</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>In Days, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日数、日</translation>
     </message>
     <message>
         <source>In Weeks, Week</source>
-        <translation type="unfinished"></translation>
+        <translation>週数、週</translation>
     </message>
     <message>
         <source>In Weeks, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>週数、日</translation>
     </message>
     <message>
         <source>In Months, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月数、月</translation>
     </message>
     <message>
         <source>In Months, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>月数、日</translation>
     </message>
     <message>
         <source>In Years, Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年数、年</translation>
     </message>
     <message>
         <source>In Years, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>年数、月</translation>
     </message>
     <message>
         <source>In Years, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>年数、日</translation>
     </message>
     <message>
         <source>Calculation progress</source>
-        <translation type="unfinished"></translation>
+        <translation>計算の進行状況</translation>
     </message>
     <message>
         <source>Day of the year of the 1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目の日付の年間通算日</translation>
     </message>
     <message>
         <source>Day of the year of the 2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目の日付の年間通算日</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>祝日(&amp;H):</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付(&amp;D):</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前(&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
-        <translation type="unfinished"></translation>
+        <translation>祝日を日数の計算から除く(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート(&amp;I)...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>祝日</translation>
     </message>
     <message>
         <source>every year: first %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %2の第1%1</translation>
     </message>
     <message>
         <source>every year: second %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %2の第2%1</translation>
     </message>
     <message>
         <source>every year: third %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %2の第3%1</translation>
     </message>
     <message>
         <source>every year: fourth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %2の第4%1</translation>
     </message>
     <message>
         <source>every year: fifth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %2の第5%1</translation>
     </message>
     <message>
         <source>every year: last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %2の最終%1</translation>
     </message>
     <message>
         <source>every year: second to last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %2の最後から2番目の%1</translation>
     </message>
     <message>
         <source>MMMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>M月d日</translation>
     </message>
     <message>
         <source>every year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>毎年: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から毎年</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ、毎年以外の繰り返し: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ、1752 から 9999 の範囲外: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ、年に 31 日を超える: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ、グレゴリオ暦以外の暦: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ、月または年の第 0 曜日を指定: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ、数年ごとに週を数える: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>予定 %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>予定 %1 (%2)</translation>
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>祝日を %1 に保存できませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすでに祝日です。</translation>
     </message>
     <message>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>祝日のインポート</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar ファイル (*.ics);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の祝日はインポートされませんでした: %2。</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に新しい祝日はありません。</translation>
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの新しい祝日: %2。</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からの新しい祝日: %2、うち %3 は毎年。</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>Date Difference (end date included)</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の差 (終了日を含む)</translation>
     </message>
     <message>
         <source>Date Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の差</translation>
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の祝日を読み込めませんでした: %2。祝日を変更すると、そのファイルは %3 として保存されます。</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>除く日 + 祝日</translation>
     </message>
     <message>
         <source>Skip Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>除く日</translation>
     </message>
     <message>
         <source>The dates could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付を %1 に保存できませんでした: %2。</translation>
     </message>
     <message>
         <source>The dates in %1 were not loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の日付を読み込めませんでした: %2。</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>日付が 1752 から 9999 の範囲にありません。</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>計算中...</translation>
     </message>
     <message>
         <source>In Days: %1
@@ -390,415 +412,416 @@ In Months: %4 %5
 In Years: %6 %7 %8
 Day of Year: %9 %10
 </source>
-        <translation type="unfinished"></translation>
+        <translation>日数: %1
+週数: %2 %3
+月数: %4 %5
+年数: %6 %7 %8
+年間通算日: %9 %10
+</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>整数を入力してください。</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>前の月</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>次の月</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>日(&amp;D)</translation>
     </message>
     <message>
         <source>Wee&amp;k(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>週(&amp;K)</translation>
     </message>
     <message>
         <source>Mo&amp;nth(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>月(&amp;N)</translation>
     </message>
     <message>
         <source>Y&amp;ear(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>年(&amp;E)</translation>
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>« 前へ(&amp;G)</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>後へ(&amp;R) »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>今日(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>両方(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>月曜日(&amp;M)</translation>
     </message>
     <message>
         <source>Tue&amp;sday</source>
-        <translation type="unfinished"></translation>
+        <translation>火曜日(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>水曜日(&amp;W)</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>木曜日(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>金曜日(&amp;F)</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>土曜日(&amp;A)</translation>
     </message>
     <message>
         <source>S&amp;unday</source>
-        <translation type="unfinished"></translation>
+        <translation>日曜日(&amp;U)</translation>
     </message>
     <message>
         <source>Weekda&amp;ys</source>
-        <translation type="unfinished"></translation>
+        <translation>平日(&amp;Y)</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>週末</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>計算(&amp;C)</translation>
     </message>
     <message>
         <source>Auto Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>自動計算</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>交差操作</translation>
     </message>
     <message>
         <source>In Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>日数:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>通算日:</translation>
     </message>
     <message>
         <source>In Weeks:</source>
-        <translation type="unfinished"></translation>
+        <translation>週数:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>週</translation>
     </message>
     <message>
         <source>In Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>月数:</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>In Years:</source>
-        <translation type="unfinished"></translation>
+        <translation>年数:</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目のカレンダー</translation>
     </message>
     <message>
         <source>2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目のカレンダー</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>含める</translation>
     </message>
     <message>
         <source>Date Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>日付の移動</translation>
     </message>
     <message>
         <source>Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 1.2</translation>
     </message>
     <message>
         <source>Save Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>日付を保存</translation>
     </message>
     <message>
         <source>Load Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>日付を読み込む</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>両方のカレンダー</translation>
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目を 2 番目にコピー</translation>
     </message>
     <message>
         <source>Substitute</source>
-        <translation type="unfinished"></translation>
+        <translation>入れ替え</translation>
     </message>
     <message>
         <source>Copy 2nd to 1th</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目を 1 番目にコピー</translation>
     </message>
     <message>
         <source>Ago</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後へ</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>時間の単位</translation>
     </message>
     <message>
         <source>Select Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーの選択</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
-        <translation type="unfinished"></translation>
+        <translation>編集ボックスへ移動</translation>
     </message>
     <message>
         <source>&amp;Holidays...</source>
-        <translation type="unfinished"></translation>
+        <translation>祝日(&amp;H)...</translation>
     </message>
     <message>
         <source>Include End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日を含める</translation>
     </message>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果をコピー</translation>
     </message>
     <message>
         <source>Readme</source>
-        <translation type="unfinished"></translation>
+        <translation>Readme</translation>
     </message>
     <message>
         <source>Visit Application Site</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションのサイトを開く</translation>
     </message>
     <message>
         <source>Make a Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>寄付する</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora について</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>&amp;About Orvendal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvendal について(&amp;A)...</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないファイルの終わりを越えて読み取ろうとしました。</translation>
     </message>
     <message>
         <source>cannot write it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込めません: %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーは読み取り専用で、ファイルはその場で安全に書き直すには大きすぎます</translation>
     </message>
     <message>
         <source>cannot read it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取れません: %1</translation>
     </message>
     <message>
         <source>no room for it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>空き領域がありません: %1</translation>
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込めず、元の内容にも戻せません: %1</translation>
     </message>
     <message>
         <source>cannot create a file beside it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>隣にファイルを作成できません: %1</translation>
     </message>
     <message>
         <source>cannot replace it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換えられません: %1</translation>
     </message>
     <message>
         <source>cannot make it last: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>確実に保存できません: %1</translation>
     </message>
     <message>
         <source>cannot follow its links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをたどれません: %1</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは読み取り専用です</translation>
     </message>
     <message>
         <source>cannot reach its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>そのフォルダーに到達できません: %1</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーは読み取り専用です</translation>
     </message>
     <message>
         <source>the unreadable file could not be kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取れないファイルを %1 として保存できませんでした</translation>
     </message>
     <message>
         <source>line %1: a line longer than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2 バイトを超える行</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 行目: iCalendar ファイルではありません (BEGIN:VCALENDAR で始まっていません)</translation>
     </message>
     <message>
         <source>line %1: components nested deeper than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: コンポーネントの入れ子が %2 より深い</translation>
     </message>
     <message>
         <source>line %1: %2 does not end anything</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2 は何も終えていません</translation>
     </message>
     <message>
         <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2 は BEGIN:%3 を終えていません</translation>
     </message>
     <message>
         <source>line 1: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>1 行目: ファイルが空です</translation>
     </message>
     <message>
         <source>line %1: BEGIN:%2 is never ended</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: BEGIN:%2 が終わっていません</translation>
     </message>
     <message>
         <source>event %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>予定 %1: %2</translation>
     </message>
     <message>
         <source>event %1: it has no start date (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>予定 %1: 開始日 (DTSTART) がありません</translation>
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation type="unfinished"></translation>
+        <translation>予定 %1: 日付でない例外 (EXDATE)</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 行目: iCalendar ファイルではありません</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB を超えています</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取れません</translation>
     </message>
     <message>
         <source>the 1st date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目の日付は無効と記されています</translation>
     </message>
     <message>
         <source>the 1st date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目の日付は数値ではありません</translation>
     </message>
     <message>
         <source>the 1st date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>1 番目の日付が 1752 から 9999 の範囲にありません</translation>
     </message>
     <message>
         <source>the 2nd date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目の日付は無効と記されています</translation>
     </message>
     <message>
         <source>the 2nd date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目の日付は数値ではありません</translation>
     </message>
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>2 番目の日付が 1752 から 9999 の範囲にありません</translation>
     </message>
 </context>
 </TS>

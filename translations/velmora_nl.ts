@@ -1,62 +1,64 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="nl_NL">
 <context>
     <name>Velmora</name>
     <message>
         <source>Velmora Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora versie 1.2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Visit Application Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website van het programma</translation>
     </message>
     <message>
         <source>Visit Donation Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website voor giften</translation>
     </message>
     <message>
         <source>Send E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail sturen</translation>
     </message>
     <message>
         <source>About Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bureaublad kon %1 niet openen.</translation>
     </message>
     <message>
         <source>The read-me %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het leesmij-bestand %1 is niet gevonden.</translation>
     </message>
     <message>
-        <source>by Velmora&apos;s authors</source>
-        <translation type="unfinished"></translation>
+        <source>by Velmora's authors</source>
+        <translation>door de makers van Velmora</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de map %2 kan niet worden gebruikt voor de opgeslagen datums; ze blijven in %3</translation>
     </message>
     <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen beeldscherm om het venster op te tonen; start het in een bureaubladsessie, of zonder venster als %1 -platform offscreen; de berekeningen werken zonder venster als opdrachten: velmora --help</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
        velmora --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+         velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+         velmora --help | --version
+</translation>
     </message>
     <message>
         <source>Without a command, velmora opens its window. With one, it prints what the window would
@@ -81,307 +83,330 @@ are. Options may stand before or after the command and its arguments.
 
 Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder opdracht opent velmora zijn venster. Met een opdracht drukt het af wat het
+venster zou tonen en stopt het.
+
+  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+      Hoe ver de twee datums uit elkaar liggen: in dagen, in weken en dagen, in
+      maanden en dagen, in jaren, maanden en dagen, en de dag van het jaar van elk.
+      Met --include-end tot en met de latere datum, alsof die een dag later viel.
+      Met --json één object: days, weeks, months, years en dayOfYear.
+  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+      De datum N dagen (d, de standaard), weken, maanden of jaren na DATE, of ervoor
+      bij een negatieve N, zoals Later en Eerder die geven als beide datums DATE zijn.
+      Met --json één object: date.
+  velmora --help | --version
+
+Datums zijn JJJJ-MM-DD van 1752-01-01 tot 9999-12-31, of today. DAYS is een door
+komma's gescheiden lijst van weekdagen die buiten het tellen van dagen en het
+verspringen in dagen blijven, met hun Engelse naam of de eerste drie letters daarvan,
+in hoofd- of kleine letters: sat,sun of Monday; --skip mag meer dan eens voorkomen.
+FILE is een iCalendar-bestand (.ics) waarvan de feestdagen net als de overgeslagen
+weekdagen buiten de telling blijven. Opties mogen voor of na de opdracht en haar
+argumenten staan.
+
+Afsluitstatus: 0 klaar, 1 een datum buiten 1752 tot 9999, 2 een onjuiste opdrachtregel.
+</translation>
     </message>
     <message>
         <source>not a date (YYYY-MM-DD): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen datum (JJJJ-MM-DD): %1</translation>
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die dag bestaat niet: %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen weekdag: %1</translation>
     </message>
     <message>
         <source>not a step (N with d, w, m or y): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen stap (N met d, w, m of y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ontbrekende argumenten voor %1</translation>
     </message>
     <message>
         <source>one argument too many: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>één argument te veel: %1</translation>
     </message>
     <message>
         <source>no command: diff or step</source>
-        <translation type="unfinished"></translation>
+        <translation>geen opdracht: diff of step</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opdracht: %1</translation>
     </message>
     <message>
         <source>1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>1e datum</translation>
     </message>
     <message>
         <source>2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>2e datum</translation>
     </message>
     <message>
         <source>1st date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender van de 1e datum</translation>
     </message>
     <message>
         <source>2nd date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender van de 2e datum</translation>
     </message>
     <message>
         <source>Copy the 1st date to the 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>De 1e datum naar de 2e kopiëren</translation>
     </message>
     <message>
         <source>Swap the dates</source>
-        <translation type="unfinished"></translation>
+        <translation>De datums verwisselen</translation>
     </message>
     <message>
         <source>Copy the 2nd date to the 1st</source>
-        <translation type="unfinished"></translation>
+        <translation>De 2e datum naar de 1e kopiëren</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>In Days, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In dagen, dagen</translation>
     </message>
     <message>
         <source>In Weeks, Week</source>
-        <translation type="unfinished"></translation>
+        <translation>In weken, weken</translation>
     </message>
     <message>
         <source>In Weeks, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In weken, dagen</translation>
     </message>
     <message>
         <source>In Months, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>In maanden, maanden</translation>
     </message>
     <message>
         <source>In Months, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In maanden, dagen</translation>
     </message>
     <message>
         <source>In Years, Year</source>
-        <translation type="unfinished"></translation>
+        <translation>In jaren, jaren</translation>
     </message>
     <message>
         <source>In Years, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>In jaren, maanden</translation>
     </message>
     <message>
         <source>In Years, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>In jaren, dagen</translation>
     </message>
     <message>
         <source>Calculation progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de berekening</translation>
     </message>
     <message>
         <source>Day of the year of the 1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag van het jaar van de 1e datum</translation>
     </message>
     <message>
         <source>Day of the year of the 2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag van het jaar van de 2e datum</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feestdagen:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naam:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toevoegen</translation>
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Feestdagen &amp;buiten het tellen van dagen laten</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feestdagen</translation>
     </message>
     <message>
         <source>every year: first %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: eerste %1 van %2</translation>
     </message>
     <message>
         <source>every year: second %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: tweede %1 van %2</translation>
     </message>
     <message>
         <source>every year: third %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: derde %1 van %2</translation>
     </message>
     <message>
         <source>every year: fourth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: vierde %1 van %2</translation>
     </message>
     <message>
         <source>every year: fifth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: vijfde %1 van %2</translation>
     </message>
     <message>
         <source>every year: last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: laatste %1 van %2</translation>
     </message>
     <message>
         <source>every year: second to last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: voorlaatste %1 van %2</translation>
     </message>
     <message>
         <source>MMMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar vanaf %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen, herhaalt anders dan jaarlijks: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen, buiten 1752 tot 9999: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen, meer dan 31 dagen per jaar: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen, in een andere kalender dan de gregoriaanse: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen, noemt een weekdag 0 van een maand of jaar: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen, nummert weken om de paar jaar: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>afspraak %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>afspraak %1 (%2)</translation>
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De feestdagen konden niet worden opgeslagen in %1: %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is al een feestdag.</translation>
     </message>
     <message>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feestdagen importeren</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-bestanden (*.ics);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De feestdagen uit %1 zijn niet geïmporteerd: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen nieuwe feestdagen in %1.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe feestdagen uit %1: %2.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe feestdagen uit %1: %2, waarvan %3 elk jaar.</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag(en)</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Week/weken</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand(en)</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar/jaren</translation>
     </message>
     <message>
         <source>Date Difference (end date included)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumverschil (einddatum inbegrepen)</translation>
     </message>
     <message>
         <source>Date Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumverschil</translation>
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De feestdagen uit %1 zijn niet geladen: %2. Bij een wijziging van de feestdagen wordt dat bestand bewaard als %3.</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen overslaan + feestdagen</translation>
     </message>
     <message>
         <source>Skip Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen overslaan</translation>
     </message>
     <message>
         <source>The dates could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De datums konden niet worden opgeslagen in %1: %2.</translation>
     </message>
     <message>
         <source>The dates in %1 were not loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De datums uit %1 zijn niet geladen: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>De datum ligt niet tussen 1752 en 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen...</translation>
     </message>
     <message>
         <source>In Days: %1
@@ -390,415 +415,416 @@ In Months: %4 %5
 In Years: %6 %7 %8
 Day of Year: %9 %10
 </source>
-        <translation type="unfinished"></translation>
+        <translation>In dagen: %1
+In weken: %2 %3
+In maanden: %4 %5
+In jaren: %6 %7 %8
+Dag van het jaar: %9 %10
+</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geheel getal in.</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige maand</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende maand</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimaliseren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>&amp;Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Da&amp;gen</translation>
     </message>
     <message>
         <source>Wee&amp;k(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weken</translation>
     </message>
     <message>
         <source>Mo&amp;nth(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maanden</translation>
     </message>
     <message>
         <source>Y&amp;ear(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jaren</translation>
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>« Ee&amp;rder</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;ter »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;andaag</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1e kalender</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2e kalender</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eide</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Maa&amp;ndag</translation>
     </message>
     <message>
         <source>Tue&amp;sday</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;insdag</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Woen&amp;sdag</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Donderdag</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vrijdag</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaterdag</translation>
     </message>
     <message>
         <source>S&amp;unday</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;ondag</translation>
     </message>
     <message>
         <source>Weekda&amp;ys</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer&amp;kdagen</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekend</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berekenen</translation>
     </message>
     <message>
         <source>Auto Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruislings</translation>
     </message>
     <message>
         <source>In Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>In dagen:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag v/h jaar:</translation>
     </message>
     <message>
         <source>In Weeks:</source>
-        <translation type="unfinished"></translation>
+        <translation>In weken:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Week</translation>
     </message>
     <message>
         <source>In Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>In maanden:</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnd.</translation>
     </message>
     <message>
         <source>In Years:</source>
-        <translation type="unfinished"></translation>
+        <translation>In jaren:</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>1e kalender</translation>
     </message>
     <message>
         <source>2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2e kalender</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetellen</translation>
     </message>
     <message>
         <source>Date Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums verplaatsen</translation>
     </message>
     <message>
         <source>Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 1.2</translation>
     </message>
     <message>
         <source>Save Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums opslaan</translation>
     </message>
     <message>
         <source>Load Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums laden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide kalenders</translation>
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>1e naar 2e kopiëren</translation>
     </message>
     <message>
         <source>Substitute</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwisselen</translation>
     </message>
     <message>
         <source>Copy 2nd to 1th</source>
-        <translation type="unfinished"></translation>
+        <translation>2e naar 1e kopiëren</translation>
     </message>
     <message>
         <source>Ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerder</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdseenheid</translation>
     </message>
     <message>
         <source>Select Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender kiezen</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het invoerveld</translation>
     </message>
     <message>
         <source>&amp;Holidays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feestdagen...</translation>
     </message>
     <message>
         <source>Include End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Einddatum meetellen</translation>
     </message>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten kopiëren</translation>
     </message>
     <message>
         <source>Readme</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesmij</translation>
     </message>
     <message>
         <source>Visit Application Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website van het programma bezoeken</translation>
     </message>
     <message>
         <source>Make a Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gift doen</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Velmora</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&amp;About Orvendal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Orvendal...</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er werd geprobeerd voorbij het einde van een naamloos bestand te lezen.</translation>
     </message>
     <message>
         <source>cannot write it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation type="unfinished"></translation>
+        <translation>de map is alleen-lezen, en het bestand is te groot om zonder risico ter plekke te herschrijven</translation>
     </message>
     <message>
         <source>cannot read it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>no room for it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen ruimte ervoor: %1</translation>
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden geschreven, en de oude inhoud kan niet worden teruggezet: %1</translation>
     </message>
     <message>
         <source>cannot create a file beside it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er kan geen bestand naast worden gemaakt: %1</translation>
     </message>
     <message>
         <source>cannot replace it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden vervangen: %1</translation>
     </message>
     <message>
         <source>cannot make it last: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet blijvend worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>cannot follow its links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de koppelingen ervan kunnen niet worden gevolgd: %1</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is alleen-lezen</translation>
     </message>
     <message>
         <source>cannot reach its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de map ervan is onbereikbaar: %1</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>de map is alleen-lezen</translation>
     </message>
     <message>
         <source>the unreadable file could not be kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het onleesbare bestand kon niet worden bewaard als %1</translation>
     </message>
     <message>
         <source>line %1: a line longer than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: een regel langer dan %2 bytes</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>regel 1: geen iCalendar-bestand (het begint niet met BEGIN:VCALENDAR)</translation>
     </message>
     <message>
         <source>line %1: components nested deeper than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: onderdelen dieper genest dan %2</translation>
     </message>
     <message>
         <source>line %1: %2 does not end anything</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: %2 sluit niets af</translation>
     </message>
     <message>
         <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: %2 sluit BEGIN:%3 niet af</translation>
     </message>
     <message>
         <source>line 1: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>regel 1: het bestand is leeg</translation>
     </message>
     <message>
         <source>line %1: BEGIN:%2 is never ended</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: BEGIN:%2 wordt nooit afgesloten</translation>
     </message>
     <message>
         <source>event %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>afspraak %1: %2</translation>
     </message>
     <message>
         <source>event %1: it has no start date (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>afspraak %1: zonder begindatum (DTSTART)</translation>
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation type="unfinished"></translation>
+        <translation>afspraak %1: een uitzondering (EXDATE) die geen datum is</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>regel 1: geen iCalendar-bestand</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>het is groter dan %1 MiB</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden gelezen</translation>
     </message>
     <message>
         <source>the 1st date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>de 1e datum is als ongeldig gemarkeerd</translation>
     </message>
     <message>
         <source>the 1st date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>de 1e datum is geen getal</translation>
     </message>
     <message>
         <source>the 1st date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>de 1e datum ligt niet tussen 1752 en 9999</translation>
     </message>
     <message>
         <source>the 2nd date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>de 2e datum is als ongeldig gemarkeerd</translation>
     </message>
     <message>
         <source>the 2nd date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>de 2e datum is geen getal</translation>
     </message>
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>de 2e datum ligt niet tussen 1752 en 9999</translation>
     </message>
 </context>
 </TS>

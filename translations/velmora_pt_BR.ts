@@ -1,62 +1,64 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>Velmora</name>
     <message>
         <source>Velmora Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora versão 1.2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Visit Application Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site do programa</translation>
     </message>
     <message>
         <source>Visit Donation Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site de doações</translation>
     </message>
     <message>
         <source>Send E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar e-mail</translation>
     </message>
     <message>
         <source>About Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente de trabalho não conseguiu abrir %1.</translation>
     </message>
     <message>
         <source>The read-me %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo leia-me %1 não foi encontrado.</translation>
     </message>
     <message>
-        <source>by Velmora&apos;s authors</source>
-        <translation type="unfinished"></translation>
+        <source>by Velmora's authors</source>
+        <translation>pelos autores do Velmora</translation>
     </message>
     <message>
         <source>Copyright (C) 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026</translation>
     </message>
     <message>
         <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é possível usar a pasta %2 para as datas salvas; elas ficam em %3</translation>
     </message>
     <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não há tela para mostrar a janela; execute-o em uma sessão gráfica, ou sem janela como %1 -platform offscreen; os cálculos funcionam sem janela como comandos: velmora --help</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
        velmora --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+     velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+     velmora --help | --version
+</translation>
     </message>
     <message>
         <source>Without a command, velmora opens its window. With one, it prints what the window would
@@ -81,307 +83,330 @@ are. Options may stand before or after the command and its arguments.
 
 Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sem comando, o velmora abre sua janela. Com um comando, ele mostra o que a janela
+mostraria e termina.
+
+  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+      A distância entre as duas datas: em dias, em semanas e dias, em meses e dias,
+      em anos, meses e dias, e o dia do ano de cada uma. Com --include-end, até a
+      data posterior inclusive, como se fosse um dia depois. Com --json, um objeto:
+      days, weeks, months, years e dayOfYear.
+  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
+      A data N dias (d, o padrão), semanas, meses ou anos depois de DATE, ou antes
+      para um N negativo, como Depois e Antes a dão quando as duas datas são DATE.
+      Com --json, um objeto: date.
+  velmora --help | --version
+
+As datas são AAAA-MM-DD de 1752-01-01 a 9999-12-31, ou today. DAYS é uma lista,
+separada por vírgulas, de dias da semana excluídos da contagem de dias e dos passos
+em dias, pelo nome em inglês ou suas três primeiras letras, em maiúsculas ou
+minúsculas: sat,sun ou Monday; --skip pode ser dado mais de uma vez. FILE é um
+arquivo iCalendar (.ics) cujos feriados são excluídos como os dias da semana
+excluídos. As opções podem vir antes ou depois do comando e de seus argumentos.
+
+Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
+malformada.
+</translation>
     </message>
     <message>
         <source>not a date (YYYY-MM-DD): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma data (AAAA-MM-DD): %1</translation>
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>esse dia não existe: %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um dia da semana: %1</translation>
     </message>
     <message>
         <source>not a step (N with d, w, m or y): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um passo (N com d, w, m ou y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam argumentos para %1</translation>
     </message>
     <message>
         <source>one argument too many: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um argumento a mais: %1</translation>
     </message>
     <message>
         <source>no command: diff or step</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum comando: diff ou step</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido: %1</translation>
     </message>
     <message>
         <source>1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª data</translation>
     </message>
     <message>
         <source>2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª data</translation>
     </message>
     <message>
         <source>1st date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário da 1ª data</translation>
     </message>
     <message>
         <source>2nd date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário da 2ª data</translation>
     </message>
     <message>
         <source>Copy the 1st date to the 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a 1ª data para a 2ª</translation>
     </message>
     <message>
         <source>Swap the dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar as datas</translation>
     </message>
     <message>
         <source>Copy the 2nd date to the 1st</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a 2ª data para a 1ª</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>In Days, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Em dias, dias</translation>
     </message>
     <message>
         <source>In Weeks, Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Em semanas, semanas</translation>
     </message>
     <message>
         <source>In Weeks, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Em semanas, dias</translation>
     </message>
     <message>
         <source>In Months, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Em meses, meses</translation>
     </message>
     <message>
         <source>In Months, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Em meses, dias</translation>
     </message>
     <message>
         <source>In Years, Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Em anos, anos</translation>
     </message>
     <message>
         <source>In Years, Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Em anos, meses</translation>
     </message>
     <message>
         <source>In Years, Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Em anos, dias</translation>
     </message>
     <message>
         <source>Calculation progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do cálculo</translation>
     </message>
     <message>
         <source>Day of the year of the 1st date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia do ano da 1ª data</translation>
     </message>
     <message>
         <source>Day of the year of the 2nd date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia do ano da 2ª data</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feriados:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir os feriados da contagem de dias</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Feriados</translation>
     </message>
     <message>
         <source>every year: first %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1 da primeira semana de %2</translation>
     </message>
     <message>
         <source>every year: second %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1 da segunda semana de %2</translation>
     </message>
     <message>
         <source>every year: third %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1 da terceira semana de %2</translation>
     </message>
     <message>
         <source>every year: fourth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1 da quarta semana de %2</translation>
     </message>
     <message>
         <source>every year: fifth %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1 da quinta semana de %2</translation>
     </message>
     <message>
         <source>every year: last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1 da última semana de %2</translation>
     </message>
     <message>
         <source>every year: second to last %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1 da penúltima semana de %2</translation>
     </message>
     <message>
         <source>MMMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>d 'de' MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ano a partir de %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, repete-se de outro modo que anualmente: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, fora de 1752 a 9999: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, mais de 31 dias por ano: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, em outro calendário que não o gregoriano: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, indica um dia da semana 0 de um mês ou ano: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, numera semanas a cada poucos anos: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>evento %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>evento %1 (%2)</translation>
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os feriados em %1: %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já é feriado.</translation>
     </message>
     <message>
         <source>Import Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar feriados</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos iCalendar (*.ics);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os feriados de %1 não foram importados: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum feriado novo em %1.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feriados novos de %1: %2.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feriados novos de %1: %2, %3 deles todo ano.</translation>
     </message>
     <message>
         <source>Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia(s)</translation>
     </message>
     <message>
         <source>Week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana(s)</translation>
     </message>
     <message>
         <source>Month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês(es)</translation>
     </message>
     <message>
         <source>Year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano(s)</translation>
     </message>
     <message>
         <source>Date Difference (end date included)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença entre datas (data final incluída)</translation>
     </message>
     <message>
         <source>Date Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença entre datas</translation>
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os feriados de %1 não foram carregados: %2. Uma alteração nos feriados guarda esse arquivo como %3.</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir dias + feriados</translation>
     </message>
     <message>
         <source>Skip Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir dias</translation>
     </message>
     <message>
         <source>The dates could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as datas em %1: %2.</translation>
     </message>
     <message>
         <source>The dates in %1 were not loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>As datas de %1 não foram carregadas: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data não está entre 1752 e 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando...</translation>
     </message>
     <message>
         <source>In Days: %1
@@ -390,415 +415,416 @@ In Months: %4 %5
 In Years: %6 %7 %8
 Day of Year: %9 %10
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Em dias: %1
+Em semanas: %2 %3
+Em meses: %4 %5
+Em anos: %6 %7 %8
+Dia do ano: %9 %10
+</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro.</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mês</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>&amp;Day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ia(s)</translation>
     </message>
     <message>
         <source>Wee&amp;k(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semana(s)</translation>
     </message>
     <message>
         <source>Mo&amp;nth(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mês(es)</translation>
     </message>
     <message>
         <source>Y&amp;ear(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;no(s)</translation>
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
-        <translation type="unfinished"></translation>
+        <translation>« &amp;Antes</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;pois »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoje</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1º calendário</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2º calendário</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Am&amp;bos</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;gunda</translation>
     </message>
     <message>
         <source>Tue&amp;sday</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;rça</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Q&amp;uarta</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quinta</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;xta</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sába&amp;do</translation>
     </message>
     <message>
         <source>S&amp;unday</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;omingo</translation>
     </message>
     <message>
         <source>Weekda&amp;ys</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias út&amp;eis</translation>
     </message>
     <message>
         <source>Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de semana</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Auto Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo auto</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruzado</translation>
     </message>
     <message>
         <source>In Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em dias:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia do ano:</translation>
     </message>
     <message>
         <source>In Weeks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em semanas:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem.</translation>
     </message>
     <message>
         <source>In Months:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em meses:</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>In Years:</source>
-        <translation type="unfinished"></translation>
+        <translation>Em anos:</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>1th Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>1º calendário</translation>
     </message>
     <message>
         <source>2nd Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>2º calendário</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir</translation>
     </message>
     <message>
         <source>Date Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover as datas</translation>
     </message>
     <message>
         <source>Velmora 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 1.2</translation>
     </message>
     <message>
         <source>Save Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar datas</translation>
     </message>
     <message>
         <source>Load Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar datas</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Both Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos os calendários</translation>
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar 1ª para 2ª</translation>
     </message>
     <message>
         <source>Substitute</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar</translation>
     </message>
     <message>
         <source>Copy 2nd to 1th</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar 2ª para 1ª</translation>
     </message>
     <message>
         <source>Ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Select Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher calendário</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a caixa de edição</translation>
     </message>
     <message>
         <source>&amp;Holidays...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feriados...</translation>
     </message>
     <message>
         <source>Include End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir data final</translation>
     </message>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resultados</translation>
     </message>
     <message>
         <source>Readme</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia-me</translation>
     </message>
     <message>
         <source>Visit Application Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar o site do programa</translation>
     </message>
     <message>
         <source>Make a Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer uma doação</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Velmora</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>&amp;About Orvendal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Orvendal...</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houve uma tentativa de ler além do fim de um arquivo sem nome.</translation>
     </message>
     <message>
         <source>cannot write it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravá-lo: %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta é somente leitura, e o arquivo é grande demais para ser regravado no lugar sem risco</translation>
     </message>
     <message>
         <source>cannot read it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível lê-lo: %1</translation>
     </message>
     <message>
         <source>no room for it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não há espaço para ele: %1</translation>
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravá-lo nem restaurar o conteúdo anterior: %1</translation>
     </message>
     <message>
         <source>cannot create a file beside it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um arquivo ao lado dele: %1</translation>
     </message>
     <message>
         <source>cannot replace it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível substituí-lo: %1</translation>
     </message>
     <message>
         <source>cannot make it last: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível torná-lo permanente: %1</translation>
     </message>
     <message>
         <source>cannot follow its links: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível seguir seus links: %1</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é somente leitura</translation>
     </message>
     <message>
         <source>cannot reach its folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível chegar à pasta dele: %1</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta é somente leitura</translation>
     </message>
     <message>
         <source>the unreadable file could not be kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo ilegível não pôde ser guardado como %1</translation>
     </message>
     <message>
         <source>line %1: a line longer than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: uma linha com mais de %2 bytes</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation type="unfinished"></translation>
+        <translation>linha 1: não é um arquivo iCalendar (não começa com BEGIN:VCALENDAR)</translation>
     </message>
     <message>
         <source>line %1: components nested deeper than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: componentes aninhados em mais de %2 níveis</translation>
     </message>
     <message>
         <source>line %1: %2 does not end anything</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: %2 não fecha nada</translation>
     </message>
     <message>
         <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: %2 não fecha BEGIN:%3</translation>
     </message>
     <message>
         <source>line 1: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>linha 1: o arquivo está vazio</translation>
     </message>
     <message>
         <source>line %1: BEGIN:%2 is never ended</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: BEGIN:%2 nunca é fechado</translation>
     </message>
     <message>
         <source>event %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>evento %1: %2</translation>
     </message>
     <message>
         <source>event %1: it has no start date (DTSTART)</source>
-        <translation type="unfinished"></translation>
+        <translation>evento %1: não tem data de início (DTSTART)</translation>
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation type="unfinished"></translation>
+        <translation>evento %1: uma exceção (EXDATE) que não é uma data</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>linha 1: não é um arquivo iCalendar</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 MiB</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido</translation>
     </message>
     <message>
         <source>the 1st date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>a 1ª data está marcada como inválida</translation>
     </message>
     <message>
         <source>the 1st date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>a 1ª data não é um número</translation>
     </message>
     <message>
         <source>the 1st date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>a 1ª data não está entre 1752 e 9999</translation>
     </message>
     <message>
         <source>the 2nd date is marked as not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>a 2ª data está marcada como inválida</translation>
     </message>
     <message>
         <source>the 2nd date is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>a 2ª data não é um número</translation>
     </message>
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>a 2ª data não está entre 1752 e 9999</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The main window's layout: every control of the template on screen, none on another or on a
 // group box's title, no text cut off. A screenshot goes to the build folder for a look.
 #include "about_dlg.h"
+#include "layout_checks.h"
 #include "main_window.h"
 #include "resource.h"
 
@@ -15,93 +16,6 @@
 #include <QStyle>
 
 namespace {
-
-struct Placed
-{
-    QWidget* widget;
-    int id;
-};
-
-std::vector<Placed> VisibleControls(const CDialog& dlg)
-{
-    std::vector<Placed> controls;
-    for (QWidget* child : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible() && child != dlg.MenuBar())
-            controls.push_back({ child, dlg.GetDlgCtrlID(child) });
-    }
-    return controls;
-}
-
-QString NameOf(const Placed& control)
-{
-    return QStringLiteral("%1 (%2)").arg(control.id).arg(control.widget->metaObject()->className());
-}
-
-// The strip at the top of a group box that its title takes.
-QRect TitleOf(QGroupBox* box)
-{
-    const QFontMetrics metrics(box->font());
-    const int width = metrics.horizontalAdvance(box->title()) + 8;
-    const QRect frame = box->geometry();
-    return QRect(frame.center().x() - width / 2, frame.top(), width, metrics.height());
-}
-
-// Every control on the dialog, none on another or on a group box's title.
-void ExpectControlsApart(const CDialog& dlg)
-{
-    const std::vector<Placed> controls = VisibleControls(dlg);
-    for (size_t a = 0; a < controls.size(); ++a) {
-        const QRect area = controls[a].widget->geometry();
-        EXPECT_TRUE(dlg.rect().contains(area)) << NameOf(controls[a]).toStdString();
-        auto* box = qobject_cast<QGroupBox*>(controls[a].widget);
-        for (size_t b = 0; b < controls.size(); ++b) {
-            if (a == b || qobject_cast<QGroupBox*>(controls[b].widget))
-                continue;
-            const QRect other = controls[b].widget->geometry();
-            if (box) {
-                EXPECT_FALSE(TitleOf(box).intersects(other))
-                    << NameOf(controls[b]).toStdString() << " on the title of "
-                    << box->title().toStdString();
-            } else if (b > a) {
-                EXPECT_FALSE(area.intersects(other)) << NameOf(controls[a]).toStdString() << " on "
-                                                     << NameOf(controls[b]).toStdString();
-            }
-        }
-    }
-}
-
-void ExpectTextsWhole(const CDialog& dlg)
-{
-    for (const Placed& control : VisibleControls(dlg)) {
-        QString text;
-        int room = control.widget->width();
-        if (auto* label = qobject_cast<QLabel*>(control.widget)) {
-            text = label->text();
-        } else if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
-            text = button->text();
-            room -= 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control.widget)) {
-            text = button->text();
-            room -= control.widget->sizeHint().width()
-                - button->fontMetrics().horizontalAdvance(QString(text).remove('&'));
-        } else {
-            continue;
-        }
-        const int needed
-            = control.widget->fontMetrics().horizontalAdvance(QString(text).remove('&'));
-        EXPECT_LE(needed, room) << NameOf(control).toStdString() << " \"" << text.toStdString()
-                                << "\"";
-        EXPECT_GE(control.widget->height(), control.widget->fontMetrics().height())
-            << NameOf(control).toStdString();
-    }
-}
-
-// Where a test run leaves its screenshots, for a look at the layout.
-QString ScreenshotPath(const char* name)
-{
-    QDir().mkpath(QStringLiteral(VELMORA_SCREENSHOT_DIR));
-    return QStringLiteral(VELMORA_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(name));
-}
 
 TEST_F(MainWindow, LaysOutEveryControlApart)
 {

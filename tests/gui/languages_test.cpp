@@ -1,0 +1,195 @@
+// The window in each language shipped, on the translations built into the program: nothing of
+// its own left in English, no text cut, and a screenshot of each for a look.
+#include "about_dlg.h"
+#include "layout_checks.h"
+#include "main_window.h"
+#include "program_text.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr const char* kLanguages[]
+    = { "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN" };
+
+// The English texts that the language's translation changes: shown as they are, they were left
+// untranslated. (A name or a number reads the same in every language.)
+QSet<QString> ChangedTexts(const QString& language, const QTranslator& translation)
+{
+    QFile file(QStringLiteral(VELMORA_TRANSLATIONS_DIR "/velmora_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QSet<QString> texts;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            const QString source = xml.readElementText();
+            if (translation.translate(kTextContext, source.toUtf8().constData()) != source)
+                texts.insert(source);
+        } else {
+            xml.readNext();
+        }
+    }
+    EXPECT_FALSE(texts.isEmpty());
+    return texts;
+}
+
+bool InsideQtControl(const QWidget* widget)
+{
+    for (const QObject* up = widget->parent(); up; up = up->parent()) {
+        if (qobject_cast<const QCalendarWidget*>(up) || qobject_cast<const QDateTimeEdit*>(up))
+            return true;
+    }
+    return false;
+}
+
+// The texts of a window, its menus included, each with where it was found.
+QStringList TextsOf(QWidget* window)
+{
+    QStringList texts { window->windowTitle() };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        texts << widget->accessibleName() << widget->toolTip();
+        if (InsideQtControl(widget))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+    }
+    QList<QAction*> items;
+    if (auto* bar = window->findChild<QMenuBar*>())
+        items = bar->actions();
+    if (auto* menu = qobject_cast<QMenu*>(window))
+        items = menu->actions();
+    while (!items.isEmpty()) {
+        QAction* item = items.takeFirst();
+        texts << item->text().section(u'\t', 0, 0);
+        if (item->menu())
+            items << item->menu()->actions();
+    }
+    return texts;
+}
+
+// The program's translation and Qt's for one language, with its locale, installed before the
+// window is built, as the program does at its start.
+class InLanguage
+{
+public:
+    explicit InLanguage(const QString& language)
+    {
+        EXPECT_TRUE(m_program.load(QStringLiteral(":/i18n/velmora_") + language));
+        EXPECT_TRUE(m_qt.load(QStringLiteral("qtbase_") + language,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&m_program);
+        QCoreApplication::installTranslator(&m_qt);
+        QLocale::setDefault(QLocale(language));
+    }
+    ~InLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_program);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+
+protected:
+    QTranslator m_program;
+
+private:
+    QTranslator m_qt;
+};
+
+class Language : public ::testing::WithParamInterface<const char*>,
+                 protected InLanguage,
+                 public MainWindow
+{
+protected:
+    Language() : InLanguage(QString::fromLatin1(GetParam())) { }
+
+    QString language() const { return QString::fromLatin1(GetParam()); }
+
+    // The texts among these that are still English.
+    QStringList English(const QStringList& texts) const
+    {
+        const QSet<QString> changed = ChangedTexts(language(), m_program);
+        QStringList english;
+        for (const QString& text : texts) {
+            if (changed.contains(text))
+                english << text;
+        }
+        return english;
+    }
+
+    // The window that a menu item opens, checked by the step while it is open.
+    void InWindowOf(const QStringList& path, const std::function<void(QWidget*)>& step)
+    {
+        const WhenWindowOpens box([&](QWidget* window) {
+            step(window);
+            window->close();
+        });
+        QStringList translated;
+        for (const QString& caption : path)
+            translated << ProgramText(caption.toUtf8().constData());
+        ChooseMenuItem(translated);
+        ASSERT_TRUE(box.Ran()) << path.join(u'/').toStdString();
+    }
+};
+
+TEST_P(Language, ShowsTheWindowTranslatedAndWhole)
+{
+    EXPECT_EQ(English(TextsOf(&dlg)), QStringList());
+    ExpectTextsWhole(dlg);
+    ExpectControlsApart(dlg);
+    EXPECT_TRUE(dlg.grab().save(ScreenshotPath(QStringLiteral("main_window_") + language())));
+
+    InWindowOf({ "Edit", "&Holidays..." }, [&](QWidget* window) {
+        EXPECT_EQ(English(TextsOf(window)), QStringList()) << "the Holidays box";
+        ExpectTextsWhole(*static_cast<CDialog*>(window));
+        ExpectControlsApart(*static_cast<CDialog*>(window));
+        EXPECT_TRUE(
+            window->grab().save(ScreenshotPath(QStringLiteral("holidays_box_") + language())));
+    });
+    InWindowOf({ "Help", "About Velmora" }, [&](QWidget* window) {
+        EXPECT_EQ(English(TextsOf(window)), QStringList()) << "the About box";
+        ExpectTextsWhole(*static_cast<CDialog*>(window));
+        ExpectControlsApart(*static_cast<CDialog*>(window));
+    });
+
+    QStringList windowMenu;
+    const WhenWindowOpens menu([&](QWidget* popup) {
+        windowMenu = English(TextsOf(popup));
+        popup->close();
+    });
+    RightClickBackground();
+    ASSERT_TRUE(menu.Ran());
+    EXPECT_EQ(windowMenu, QStringList()) << "the window menu";
+}
+
+TEST_P(Language, ShowsItsMessagesTranslated)
+{
+    TypeInterval(QStringLiteral("x"));
+    Press(Qt::Key_Tab);
+    SetDates(COleDateTime(9999, 12, 31, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0));
+    TypeInterval(QStringLiteral("1"));
+    Press(Qt::Key_F7);
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0], ProgramText("Please enter an integer."));
+    EXPECT_EQ(messages[1], ProgramText(CDateEngine::kRangeMessage));
+    EXPECT_EQ(English({ messages[0], messages[1] }), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Language, ::testing::ValuesIn(kLanguages),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialog.h"
+
+#include <QString>
+
+// Every control of the dialog inside it, none on another or on a group box's title.
+void ExpectControlsApart(const CDialog& dlg);
+// No text of a label, a button or a group box's title wider than its control.
+void ExpectTextsWhole(const CDialog& dlg);
+// Where a test run leaves its screenshots, for a look at the layout.
+QString ScreenshotPath(const QString& name);
