@@ -37,6 +37,18 @@ check "the launcher's window class" "StartupWMClass=velmora" \
     "$(grep '^StartupWMClass=' "$prefix/share/applications/$id.desktop")"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$work/appstream.log" 2>&1
 check "appstreamcli validate" "0" "$?"
+for language in de fr es it pt_BR nl pl ru ja zh_CN; do
+    for key in Name GenericName Comment Keywords; do
+        check "the launcher's $key in $language" "yes" \
+            "$(grep -q "^$key\[$language\]=." "$prefix/share/applications/$id.desktop" && echo yes)"
+    done
+    check "the metadata's summary and description in $language" "2 5" \
+        "$(grep -c "<summary xml:lang=\"$language\">\|<caption xml:lang=\"$language\">" \
+            "$prefix/share/metainfo/$id.metainfo.xml") $(grep -c "<\(p\|li\) xml:lang=\"$language\">" \
+            "$prefix/share/metainfo/$id.metainfo.xml")"
+done
+check "the installed program speaks the user's language" "Aufruf: velmora diff" \
+    "$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/velmora" --help 2>/dev/null | head -n 1 | cut -c1-20)"
 check "the manual page's sections" "NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT" \
     "$(grep -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS|FILES|ENVIRONMENT)$' "$prefix/share/man/man1/velmora.1" \
         | cut -d' ' -f2 | tr '\n' ' ' | sed 's/ $//')"
@@ -72,7 +84,8 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" > "$work/cpa
 check "cpack -G DEB" "0" "$?"
 deb=$(ls "$work"/package/velmora_*.deb 2>/dev/null | head -n 1)
 depends=$(dpkg-deb -f "$deb" Depends 2>/dev/null)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
+    fonts-dejavu-core; do
     check "the package depends on $package" "yes" "$(grep -q "$package" <<< "$depends" && echo yes)"
 done
 contents=$(dpkg-deb -c "$deb" 2>/dev/null)

@@ -19,13 +19,15 @@ struct Printed
     QString err;
 };
 
-Printed RunProgram(const QStringList& arguments)
+// The program run with a command, in the language of the locale given (English in "C").
+Printed RunProgram(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"))
 {
     QProcess program;
     // Without any display: a command needs none.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
     const bool finished = program.waitForFinished(-1);
@@ -222,6 +224,35 @@ TEST_F(CommandLineAndWindow, StepPrintsWhatLaterAndAgoGive)
             EXPECT_EQ(printed.out, "");
         }
     }
+}
+
+// Help and messages come in the user's language, as the locale names it; the results stay
+// as they are.
+TEST(CommandLine, SpeaksTheLanguageOfTheLocale)
+{
+    const Printed help = RunProgram({ "--help" }, QStringLiteral("de_DE.UTF-8"));
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.startsWith("Aufruf: velmora diff FROM TO")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("Ohne Befehl öffnet velmora sein Fenster.")) << "--help whole";
+
+    const Printed malformed = RunProgram({ "diff", "2026-13-01", "today" }, "de_DE.UTF-8");
+    EXPECT_EQ(malformed.code, 2);
+    EXPECT_TRUE(malformed.err.startsWith("velmora: diesen Tag gibt es nicht: 2026-13-01\nAufruf:"))
+        << malformed.err.toStdString();
+
+    const Printed outside = RunProgram({ "step", "9999-12-31", "1" }, "ja_JP.UTF-8");
+    EXPECT_EQ(outside.code, 1);
+    EXPECT_EQ(outside.err, "velmora: 日付が 1752 から 9999 の範囲にありません。\n");
+
+    const Printed unread = RunProgram({ "diff", "today", "today", "--holidays", "none.ics" },
+        "ja_JP.UTF-8");
+    EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics: 読み取れません")
+        << "the file's error from the store, translated";
+
+    const Printed english = RunProgram({ "step", "9999-12-31", "1" });
+    EXPECT_EQ(english.err, "velmora: The date is not within 1752 and 9999.\n");
+    const Printed step = RunProgram({ "step", "2026-12-16", "1w" }, "ja_JP.UTF-8");
+    EXPECT_EQ(step.out, "2026-12-23\n") << "a date reads the same in every language";
 }
 
 } // namespace
