@@ -10,18 +10,23 @@ start_x_session() { # folder for the logs
     pids+=($!)
     guard bash -c "until [ -s '$1/display' ]; do sleep 0.1; done" || { echo "no X server"; exit 1; }
     export DISPLAY=":$(head -n 1 "$1/display")"
-    # Ready once it names itself on the root window. A home of its own, so that window managers
-    # of tests that run at the same time share no files.
+    guard bash -c 'until xdpyinfo > /dev/null 2>&1; do sleep 0.1; done' \
+        || { echo "the X server does not answer"; cat "$1/xvfb.log"; exit 1; }
+    # Ready once it names itself on the root window; started again should it end before that.
+    # A home of its own, so that window managers of tests that run at the same time share no
+    # files.
     mkdir -p "$1/openbox-home"
-    HOME="$1/openbox-home" XDG_CONFIG_HOME="$1/openbox-home" XDG_CACHE_HOME="$1/openbox-home" \
-        openbox > "$1/openbox.log" 2>&1 &
-    pids+=($!)
-    if ! guard bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-            do sleep 0.1; done'; then
-        echo "no window manager"
-        cat "$1/xvfb.log" "$1/openbox.log"
-        exit 1
-    fi
+    local attempt
+    for attempt in 1 2 3; do
+        HOME="$1/openbox-home" XDG_CONFIG_HOME="$1/openbox-home" XDG_CACHE_HOME="$1/openbox-home" \
+            openbox > "$1/openbox-$attempt.log" 2>&1 &
+        pids+=($!)
+        guard bash -c "until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+            do kill -0 $! 2> /dev/null || exit 1; sleep 0.1; done" && return 0
+    done
+    echo "no window manager"
+    cat "$1/xvfb.log" "$1"/openbox-*.log
+    exit 1
 }
 
 wait_window() { # exact title; prints the window

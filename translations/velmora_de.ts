@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>Velmora</name>
@@ -35,7 +36,7 @@
         <translation>Die Liesmich-Datei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>von den Autoren von Velmora</translation>
     </message>
     <message>

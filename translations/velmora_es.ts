@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>Velmora</name>
@@ -35,7 +36,7 @@
         <translation>No se encontró el archivo léame %1.</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>por los autores de Velmora</translation>
     </message>
     <message>
@@ -282,7 +283,7 @@ mal formada.
     </message>
     <message>
         <source>MMMM d</source>
-        <translation>d 'de' MMMM</translation>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>

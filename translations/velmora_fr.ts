@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>Velmora</name>
@@ -28,14 +29,14 @@
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation>Le bureau n'a pas pu ouvrir %1.</translation>
+        <translation>Le bureau n&apos;a pas pu ouvrir %1.</translation>
     </message>
     <message>
         <source>The read-me %1 was not found.</source>
         <translation>Le fichier lisez-moi %1 est introuvable.</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>par les auteurs de Velmora</translation>
     </message>
     <message>
@@ -44,7 +45,7 @@
     </message>
     <message>
         <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1 : impossible d'utiliser le dossier %2 pour les dates enregistrées ; elles restent dans %3</translation>
+        <translation>%1 : impossible d&apos;utiliser le dossier %2 pour les dates enregistrées ; elles restent dans %3</translation>
     </message>
     <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
@@ -87,9 +88,9 @@ Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
 fenêtre montrerait, puis se termine.
 
   velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      L'écart entre les deux dates : en jours, en semaines et jours, en mois et jours,
-      en années, mois et jours, et le jour de l'année de chacune. Avec --include-end,
-      jusqu'à la date la plus tardive incluse, comme si elle était un jour plus tard.
+      L&apos;écart entre les deux dates : en jours, en semaines et jours, en mois et jours,
+      en années, mois et jours, et le jour de l&apos;année de chacune. Avec --include-end,
+      jusqu&apos;à la date la plus tardive incluse, comme si elle était un jour plus tard.
       Avec --json, un objet : days, weeks, months, years et dayOfYear.
   velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
       La date N jours (d, par défaut), semaines, mois ou années après DATE, ou avant
@@ -97,7 +98,7 @@ fenêtre montrerait, puis se termine.
       DATE. Avec --json, un objet : date.
   velmora --help | --version
 
-Les dates s'écrivent AAAA-MM-JJ de 1752-01-01 à 9999-12-31, ou today. DAYS est une
+Les dates s&apos;écrivent AAAA-MM-JJ de 1752-01-01 à 9999-12-31, ou today. DAYS est une
 liste, séparée par des virgules, de jours de la semaine exclus du décompte des jours et
 des pas en jours, par leur nom anglais ou ses trois premières lettres, en majuscules ou
 minuscules : sat,sun ou Monday ; --skip peut être donné plusieurs fois. FILE est un
@@ -115,7 +116,7 @@ mal formée.
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation>ce jour n'existe pas : %1</translation>
+        <translation>ce jour n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
@@ -211,11 +212,11 @@ mal formée.
     </message>
     <message>
         <source>Day of the year of the 1st date</source>
-        <translation>Jour de l'année de la 1re date</translation>
+        <translation>Jour de l&apos;année de la 1re date</translation>
     </message>
     <message>
         <source>Day of the year of the 2nd date</source>
-        <translation>Jour de l'année de la 2e date</translation>
+        <translation>Jour de l&apos;année de la 2e date</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
@@ -311,7 +312,7 @@ mal formée.
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation>Ignoré, nomme un jour de la semaine 0 d'un mois ou d'une année : %1 (%2)</translation>
+        <translation>Ignoré, nomme un jour de la semaine 0 d&apos;un mois ou d&apos;une année : %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
@@ -327,7 +328,7 @@ mal formée.
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Les jours fériés n'ont pas pu être enregistrés dans %1 : %2.</translation>
+        <translation>Les jours fériés n&apos;ont pas pu être enregistrés dans %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
@@ -343,7 +344,7 @@ mal formée.
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Les jours fériés de %1 n'ont pas été importés : %2.</translation>
+        <translation>Les jours fériés de %1 n&apos;ont pas été importés : %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -383,7 +384,7 @@ mal formée.
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Les jours fériés de %1 n'ont pas été chargés : %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
+        <translation>Les jours fériés de %1 n&apos;ont pas été chargés : %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
@@ -395,15 +396,15 @@ mal formée.
     </message>
     <message>
         <source>The dates could not be saved to %1: %2.</source>
-        <translation>Les dates n'ont pas pu être enregistrées dans %1 : %2.</translation>
+        <translation>Les dates n&apos;ont pas pu être enregistrées dans %1 : %2.</translation>
     </message>
     <message>
         <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Les dates de %1 n'ont pas été chargées : %2.</translation>
+        <translation>Les dates de %1 n&apos;ont pas été chargées : %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
-        <translation>La date n'est pas comprise entre 1752 et 9999.</translation>
+        <translation>La date n&apos;est pas comprise entre 1752 et 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -420,7 +421,7 @@ Day of Year: %9 %10
 En semaines : %2 %3
 En mois : %4 %5
 En années : %6 %7 %8
-Jour de l'année : %9 %10
+Jour de l&apos;année : %9 %10
 </translation>
     </message>
     <message>
@@ -469,7 +470,7 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation>Aujourd'&amp;hui</translation>
+        <translation>Aujourd&apos;&amp;hui</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
@@ -629,7 +630,7 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Time Interval</source>
@@ -693,15 +694,15 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
-        <translation>Tentative de lecture au-delà de la fin d'un fichier sans nom.</translation>
+        <translation>Tentative de lecture au-delà de la fin d&apos;un fichier sans nom.</translation>
     </message>
     <message>
         <source>cannot write it: %1</source>
-        <translation>impossible de l'écrire : %1</translation>
+        <translation>impossible de l&apos;écrire : %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
@@ -717,7 +718,7 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>impossible de l'écrire ou de remettre l'ancien contenu : %1</translation>
+        <translation>impossible de l&apos;écrire ou de remettre l&apos;ancien contenu : %1</translation>
     </message>
     <message>
         <source>cannot create a file beside it: %1</source>
@@ -741,7 +742,7 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>cannot reach its folder: %1</source>
-        <translation>impossible d'atteindre son dossier : %1</translation>
+        <translation>impossible d&apos;atteindre son dossier : %1</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
@@ -749,7 +750,7 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>the unreadable file could not be kept as %1</source>
-        <translation>le fichier illisible n'a pas pu être conservé sous le nom %1</translation>
+        <translation>le fichier illisible n&apos;a pas pu être conservé sous le nom %1</translation>
     </message>
     <message>
         <source>line %1: a line longer than %2 bytes</source>
@@ -777,7 +778,7 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>ligne %1 : BEGIN:%2 n'est jamais terminé</translation>
+        <translation>ligne %1 : BEGIN:%2 n&apos;est jamais terminé</translation>
     </message>
     <message>
         <source>event %1: %2</source>
@@ -785,11 +786,11 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>event %1: it has no start date (DTSTART)</source>
-        <translation>événement %1 : il n'a pas de date de début (DTSTART)</translation>
+        <translation>événement %1 : il n&apos;a pas de date de début (DTSTART)</translation>
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>événement %1 : une exception (EXDATE) qui n'est pas une date</translation>
+        <translation>événement %1 : une exception (EXDATE) qui n&apos;est pas une date</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>
@@ -809,11 +810,11 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>the 1st date is not a number</source>
-        <translation>la 1re date n'est pas un nombre</translation>
+        <translation>la 1re date n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>the 1st date is not within 1752 and 9999</source>
-        <translation>la 1re date n'est pas comprise entre 1752 et 9999</translation>
+        <translation>la 1re date n&apos;est pas comprise entre 1752 et 9999</translation>
     </message>
     <message>
         <source>the 2nd date is marked as not valid</source>
@@ -821,11 +822,11 @@ Jour de l'année : %9 %10
     </message>
     <message>
         <source>the 2nd date is not a number</source>
-        <translation>la 2e date n'est pas un nombre</translation>
+        <translation>la 2e date n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>la 2e date n'est pas comprise entre 1752 et 9999</translation>
+        <translation>la 2e date n&apos;est pas comprise entre 1752 et 9999</translation>
     </message>
 </context>
 </TS>

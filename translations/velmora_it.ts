@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>Velmora</name>
@@ -35,7 +36,7 @@
         <translation>Il file leggimi %1 non è stato trovato.</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>degli autori di Velmora</translation>
     </message>
     <message>
@@ -88,7 +89,7 @@ finestra mostrerebbe ed esce.
 
   velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
       Quanto distano le due date: in giorni, in settimane e giorni, in mesi e giorni,
-      in anni, mesi e giorni, e il giorno dell'anno di ciascuna. Con --include-end,
+      in anni, mesi e giorni, e il giorno dell&apos;anno di ciascuna. Con --include-end,
       fino alla data successiva compresa, come se fosse un giorno dopo. Con --json, un
       oggetto: days, weeks, months, years e dayOfYear.
   velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
@@ -210,11 +211,11 @@ malformata.
     </message>
     <message>
         <source>Day of the year of the 1st date</source>
-        <translation>Giorno dell'anno della 1ª data</translation>
+        <translation>Giorno dell&apos;anno della 1ª data</translation>
     </message>
     <message>
         <source>Day of the year of the 2nd date</source>
-        <translation>Giorno dell'anno della 2ª data</translation>
+        <translation>Giorno dell&apos;anno della 2ª data</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
@@ -274,7 +275,7 @@ malformata.
     </message>
     <message>
         <source>every year: last %1 of %2</source>
-        <translation>ogni anno: %1 dell'ultima settimana di %2</translation>
+        <translation>ogni anno: %1 dell&apos;ultima settimana di %2</translation>
     </message>
     <message>
         <source>every year: second to last %1 of %2</source>
@@ -302,7 +303,7 @@ malformata.
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation>Saltato, più di 31 giorni l'anno: %1 (%2)</translation>
+        <translation>Saltato, più di 31 giorni l&apos;anno: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
@@ -419,7 +420,7 @@ Day of Year: %9 %10
 In settimane: %2 %3
 In mesi: %4 %5
 In anni: %6 %7 %8
-Giorno dell'anno: %9 %10
+Giorno dell&apos;anno: %9 %10
 </translation>
     </message>
     <message>
@@ -540,7 +541,7 @@ Giorno dell'anno: %9 %10
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation>Giorno dell'anno:</translation>
+        <translation>Giorno dell&apos;anno:</translation>
     </message>
     <message>
         <source>In Weeks:</source>
@@ -712,7 +713,7 @@ Giorno dell'anno: %9 %10
     </message>
     <message>
         <source>no room for it: %1</source>
-        <translation>non c'è spazio: %1</translation>
+        <translation>non c&apos;è spazio: %1</translation>
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
@@ -788,7 +789,7 @@ Giorno dell'anno: %9 %10
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: un'eccezione (EXDATE) che non è una data</translation>
+        <translation>evento %1: un&apos;eccezione (EXDATE) che non è una data</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
     <name>Velmora</name>
@@ -35,7 +36,7 @@
         <translation>Het leesmij-bestand %1 is niet gevonden.</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>door de makers van Velmora</translation>
     </message>
     <message>
@@ -98,7 +99,7 @@ venster zou tonen en stopt het.
   velmora --help | --version
 
 Datums zijn JJJJ-MM-DD van 1752-01-01 tot 9999-12-31, of today. DAYS is een door
-komma's gescheiden lijst van weekdagen die buiten het tellen van dagen en het
+komma&apos;s gescheiden lijst van weekdagen die buiten het tellen van dagen en het
 verspringen in dagen blijven, met hun Engelse naam of de eerste drie letters daarvan,
 in hoofd- of kleine letters: sat,sun of Monday; --skip mag meer dan eens voorkomen.
 FILE is een iCalendar-bestand (.ics) waarvan de feestdagen net als de overgeslagen

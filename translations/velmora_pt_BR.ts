@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>Velmora</name>
@@ -35,7 +36,7 @@
         <translation>O arquivo leia-me %1 não foi encontrado.</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>pelos autores do Velmora</translation>
     </message>
     <message>
@@ -282,7 +283,7 @@ malformada.
     </message>
     <message>
         <source>MMMM d</source>
-        <translation>d 'de' MMMM</translation>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
     <name>Velmora</name>
@@ -35,7 +36,7 @@
         <translation>Файл «прочти меня» %1 не найден.</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>от авторов Velmora</translation>
     </message>
     <message>

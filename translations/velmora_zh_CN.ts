@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>Velmora</name>
@@ -35,7 +36,7 @@
         <translation>找不到自述文件 %1。</translation>
     </message>
     <message>
-        <source>by Velmora's authors</source>
+        <source>by Velmora&apos;s authors</source>
         <translation>Velmora 作者</translation>
     </message>
     <message>

@@ -244,8 +244,8 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale)
     EXPECT_EQ(outside.code, 1);
     EXPECT_EQ(outside.err, "velmora: 日付が 1752 から 9999 の範囲にありません。\n");
 
-    const Printed unread = RunProgram({ "diff", "today", "today", "--holidays", "none.ics" },
-        "ja_JP.UTF-8");
+    const Printed unread
+        = RunProgram({ "diff", "today", "today", "--holidays", "none.ics" }, "ja_JP.UTF-8");
     EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics: 読み取れません")
         << "the file's error from the store, translated";
 
