@@ -557,8 +557,8 @@ void CDialog::FitText(QWidget* widget, const ControlTemplate& control)
         needed = label->fontMetrics().horizontalAdvance(label->text());
     } else if (auto* push = qobject_cast<QPushButton*>(widget); push && !push->text().isEmpty()) {
         const int frame = push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
-        needed = push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&'))
-            + 2 * frame + push->fontMetrics().averageCharWidth();
+        needed
+            = push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) + 2 * frame;
     }
     const int extra = needed - widget->width();
     if (extra <= 0)
@@ -579,16 +579,22 @@ void CDialog::FitText(QWidget* widget, const ControlTemplate& control)
     widget->setGeometry(preferred);
 }
 
-// Whether the place is inside the dialog and clear of every control but the widget itself and
-// the group boxes, which frame controls rather than take their room.
+// Whether the place is inside the dialog, inside the frame of each group box the widget stands
+// in, and clear of every other control.
 bool CDialog::HasRoomFor(const QWidget* widget, const QRect& place) const
 {
     if (!rect().contains(place))
         return false;
     for (const QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != widget && other != m_menuBar && !qobject_cast<const QGroupBox*>(other)
-            && !other->isWindow() && other->geometry().intersects(place))
+        if (other == widget || other == m_menuBar || other->isWindow())
+            continue;
+        const QRect area = other->geometry();
+        if (qobject_cast<const QGroupBox*>(other)) {
+            if (area.contains(widget->geometry()) && !area.contains(place))
+                return false;
+        } else if (area.intersects(place)) {
             return false;
+        }
     }
     return true;
 }

@@ -529,7 +529,7 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Auto Calculate</source>
-        <translation>Automatisch rechnen</translation>
+        <translation>Sofort rechnen</translation>
     </message>
     <message>
         <source>Cross Operation</source>

@@ -43,7 +43,15 @@ QRect TitleOf(QGroupBox* box)
     return QRect(frame.center().x() - width / 2, frame.top(), width, metrics.height());
 }
 
-// Every control on the dialog, none on another or on a group box's title.
+// A label or a button with words on it, which a frame would cut through.
+bool HasText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && !button->text().isEmpty();
+}
+
 } // namespace
 
 void ExpectControlsApart(const CDialog& dlg)
@@ -60,6 +68,10 @@ void ExpectControlsApart(const CDialog& dlg)
             if (box) {
                 EXPECT_FALSE(TitleOf(box).intersects(other))
                     << NameOf(controls[b]).toStdString() << " on the title of "
+                    << box->title().toStdString();
+                EXPECT_TRUE(
+                    !HasText(controls[b].widget) || !area.intersects(other) || area.contains(other))
+                    << NameOf(controls[b]).toStdString() << " across the frame of "
                     << box->title().toStdString();
             } else if (b > a) {
                 EXPECT_FALSE(area.intersects(other)) << NameOf(controls[a]).toStdString() << " on "

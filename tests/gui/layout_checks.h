@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Every control of the dialog inside it, none on another or on a group box's title.
+// Every control of the dialog inside it, none on another or on a group box's title, no text
+// across a group box's frame.
 void ExpectControlsApart(const CDialog& dlg);
 // No text of a label, a button or a group box's title wider than its control.
 void ExpectTextsWhole(const CDialog& dlg);

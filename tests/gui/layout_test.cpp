@@ -2,17 +2,20 @@
 // group box's title, no text cut off. A screenshot goes to the build folder for a look.
 #include "about_dlg.h"
 #include "layout_checks.h"
+#include "main_dialog.h"
 #include "main_window.h"
 #include "resource.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace {
@@ -20,6 +23,30 @@ namespace {
 TEST_F(MainWindow, LaysOutEveryControlApart)
 {
     ExpectControlsApart(dlg);
+}
+
+// In English only a few labels, check boxes and radio buttons, whose texts are a little wider in
+// this font than in the one the template was made for, grow around their place; nothing else
+// leaves the place its template gives it.
+TEST_F(MainWindow, KeepsTheTemplatesPlacesInEnglish)
+{
+    const int menuBar = dlg.MenuBar()->height();
+    for (const ControlTemplate& control : kMainDialogTemplate.controls) {
+        if (control.id == -1)
+            continue;
+        QWidget* widget = Item(control.id);
+        const QRect place = dlg.DialogUnitsToPixels(control.x, control.y, control.cx, control.cy)
+                                .translated(0, menuBar);
+        if (widget->geometry() == place)
+            continue;
+        EXPECT_TRUE(qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget)
+            || qobject_cast<QRadioButton*>(widget))
+            << control.text;
+        EXPECT_TRUE(widget->geometry().contains(place)) << control.text;
+        EXPECT_EQ(widget->y(), place.y()) << control.text;
+        EXPECT_EQ(widget->height(), place.height()) << control.text;
+        EXPECT_LE(widget->width(), place.width() * 6 / 5) << control.text;
+    }
 }
 
 TEST_F(MainWindow, ShowsEveryTextWhole)
