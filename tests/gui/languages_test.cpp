@@ -42,15 +42,6 @@ QSet<QString> ChangedTexts(const QString& language, const QTranslator& translati
     return texts;
 }
 
-bool InsideQtControl(const QWidget* widget)
-{
-    for (const QObject* up = widget->parent(); up; up = up->parent()) {
-        if (qobject_cast<const QCalendarWidget*>(up) || qobject_cast<const QDateTimeEdit*>(up))
-            return true;
-    }
-    return false;
-}
-
 // The texts of a window, its menus included, each with where it was found.
 QStringList TextsOf(QWidget* window)
 {

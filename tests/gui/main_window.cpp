@@ -147,3 +147,12 @@ void MainWindow::SkipSaturdays()
     Click(IDC_SKIP_SATURDAY);
     dlg.resultsShownAgain = 0;
 }
+
+bool InsideQtControl(const QWidget* widget)
+{
+    for (const QObject* up = widget->parent(); up; up = up->parent()) {
+        if (qobject_cast<const QCalendarWidget*>(up) || qobject_cast<const QDateTimeEdit*>(up))
+            return true;
+    }
+    return false;
+}

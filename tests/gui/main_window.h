@@ -31,6 +31,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 // The date and time of day a picker shows, on the local clock's terms, as tests write them.
 QDateTime Shown(QWidget* picker);
 
+// Whether the widget is a part of a calendar or a date picker, whose texts (day and month
+// names) come from the locale, not from the program.
+bool InsideQtControl(const QWidget* widget);
+
 // Runs a step on the next window that opens (a modal dialog, a message box, a menu, the main
 // window) from inside the event loop that runs it: the step is queued when the window shows and
 // runs when that loop takes its first events, however long opening takes on a busy machine.

@@ -47,15 +47,6 @@ bool IsNumber(const QString& text)
     return number;
 }
 
-bool InsideQtControl(const QWidget* widget)
-{
-    for (const QObject* up = widget->parent(); up; up = up->parent()) {
-        if (qobject_cast<const QCalendarWidget*>(up) || qobject_cast<const QDateTimeEdit*>(up))
-            return true;
-    }
-    return false;
-}
-
 // The texts a window shows that are not translated: captions, labels other than numbers,
 // group titles, tooltips, names for screen readers and menu items.
 QStringList Untranslated(QWidget* window)
