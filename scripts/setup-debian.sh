@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     qt6-qpa-plugins
-    fonts-dejavu-core tzdata
+    fonts-dejavu-core fonts-wqy-microhei tzdata
     xvfb openbox xdotool x11-utils xdg-utils
     desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin libical-dev pkg-config
     python3-numpy)
