@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "date_engine.h"
+#include "date_text.h"
 #include "difference_lines.h"
 #include "holiday_file.h"
 #include "program_text.h"
@@ -19,31 +20,38 @@ constexpr const char* kRangeMessage = CDateEngine::kRangeMessage;
 
 constexpr const char* kUsage = QT_TRANSLATE_NOOP("Velmora",
     "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
-    "       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
+    "                    [-i FORMAT]\n"
+    "       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]\n"
     "       velmora --help | --version\n");
 
-constexpr const char* kHelpText = QT_TRANSLATE_NOOP("Velmora",
-    "Without a command, velmora opens its window. With one, it prints what the window would\n"
-    "show and exits.\n"
-    "\n"
-    "  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
-    "      How far apart the two dates are: in days, in weeks and days, in months and days,\n"
-    "      in years, months and days, and the day of the year of each. With --include-end,\n"
-    "      through the later date, as if it were a day later. With --json, one object:\n"
-    "      days, weeks, months, years and dayOfYear.\n"
-    "  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]\n"
-    "      The date N days (d, the default), weeks, months or years after DATE, or before it\n"
-    "      for a negative N, as Later and Ago give it when both dates are DATE. With --json,\n"
-    "      one object: date.\n"
-    "  velmora --help | --version\n"
-    "\n"
-    "Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of\n"
-    "weekdays left out of the day counts and of stepping by days, by name or by their first\n"
-    "three letters, in any case: sat,sun or Monday; --skip may be given more than once.\n"
-    "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays\n"
-    "are. Options may stand before or after the command and its arguments.\n"
-    "\n"
-    "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n");
+// The help in three parts, so that a change to one leaves the translations of the others.
+constexpr const char* kHelpTexts[] = {
+    QT_TRANSLATE_NOOP("Velmora",
+        "Without a command, velmora opens its window. With one, it prints what the window\n"
+        "would show and exits.\n"
+        "\n"
+        "  velmora diff FROM TO\n"
+        "      How far apart the two dates are: in days, in weeks and days, in months and\n"
+        "      days, in years, months and days, and the day of the year of each. With\n"
+        "      --include-end, through the later date, as if it were a day later. With\n"
+        "      --json, one object: days, weeks, months, years and dayOfYear.\n"
+        "  velmora step DATE STEP\n"
+        "      The date STEP after DATE, or before it for a negative STEP, as Later and Ago\n"
+        "      give it when both dates are DATE. STEP is a number of days (d, the default),\n"
+        "      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then\n"
+        "      months, then days. With --json, one object: date.\n"),
+    QT_TRANSLATE_NOOP("Velmora",
+        "Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or\n"
+        "2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written\n"
+        "otherwise: %d the day, %m the month, %b its English name, %Y the year, such as\n"
+        "-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left\n"
+        "out of the day counts and of stepping by days, by their English names or first\n"
+        "three letters, in any case: sat,sun or Monday; --skip may be given more than once.\n"
+        "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped\n"
+        "weekdays are. Options may stand before or after the command and its arguments.\n"),
+    QT_TRANSLATE_NOOP("Velmora",
+        "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n"),
+};
 
 // A command line that cannot be run, and the argument to blame.
 struct Malformed
@@ -67,26 +75,20 @@ public:
     std::optional<std::string> message;
 };
 
-COleDateTime ParseDate(const QString& text)
+COleDateTime ParseDate(const QString& text, const std::vector<std::string>& formats)
 {
-    if (text.compare(QLatin1String("today"), Qt::CaseInsensitive) == 0) {
-        const calendar::CivilDate now = COleDateTime::GetCurrentTime().GetParts().date;
-        return COleDateTime(now.year, now.month, now.day, 0, 0, 0);
+    const calendar::CivilDate today = COleDateTime::GetCurrentTime().GetParts().date;
+    const auto read = ReadDate(text.toStdString(), today, formats);
+    if (const auto* error = std::get_if<DateTextError>(&read)) {
+        throw Malformed { ProgramText(*error == DateTextError::NoSuchDay
+                ? QT_TRANSLATE_NOOP("Velmora", "no such day: %1")
+                : QT_TRANSLATE_NOOP("Velmora", "not a date (YYYY-MM-DD): %1"))
+                              .arg(text) };
     }
-    static const QRegularExpression iso(QStringLiteral("^([0-9]{4,9})-([0-9]{2})-([0-9]{2})$"));
-    const QRegularExpressionMatch match = iso.match(text);
-    if (!match.hasMatch())
-        throw Malformed {
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "not a date (YYYY-MM-DD): %1")).arg(text)
-        };
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int day = match.captured(3).toInt();
-    if (month < 1 || month > 12 || day < 1 || day > calendar::DaysInMonth(year, month))
-        throw Malformed { ProgramText(QT_TRANSLATE_NOOP("Velmora", "no such day: %1")).arg(text) };
-    if (year < 1752 || year > 9999)
+    const calendar::CivilDate date = std::get<calendar::CivilDate>(read);
+    if (date.year < 1752 || date.year > 9999)
         throw OutOfRange {};
-    return COleDateTime(year, month, day, 0, 0, 0);
+    return COleDateTime(date.year, date.month, date.day, 0, 0, 0);
 }
 
 // The weekdays to skip, by day of week (1 = Sunday ... 7 = Saturday).
@@ -122,27 +124,14 @@ void SetSkippedDays(CDateEngine& engine, const std::array<bool, 8>& skipped)
     }
 }
 
-struct Step
+DateStep ParseStep(const QString& text)
 {
-    int count; // signed
-    int unit;  // 0 days, 1 weeks, 2 months, 3 years
-};
-
-Step ParseStep(const QString& text)
-{
-    static const QRegularExpression step(
-        QStringLiteral("^([+-]?[0-9]{1,10})([dwmy]?)$"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = step.match(text);
-    bool number = false;
-    const qlonglong count = match.hasMatch() ? match.captured(1).toLongLong(&number) : 0;
-    // The interval box holds a whole number of the platform's size, without its sign.
-    if (!number || count > INT_MAX || count < -INT_MAX)
+    const auto step = ReadStep(text.toStdString());
+    if (!step)
         throw Malformed { ProgramText(
-            QT_TRANSLATE_NOOP("Velmora", "not a step (N with d, w, m or y): %1"))
+            QT_TRANSLATE_NOOP("Velmora", "not a step (N with d, w, m or y, such as +1y2m3d): %1"))
                               .arg(text) };
-    const QString unit = match.captured(2).toLower();
-    const int units = unit.isEmpty() ? 0 : static_cast<int>(QStringLiteral("dwmy").indexOf(unit));
-    return { static_cast<int>(count), units };
+    return *step;
 }
 
 // A negative step such as -2w is an argument, not an option: shielded from the parser, which
@@ -169,11 +158,14 @@ const QCommandLineOption kJson(QStringLiteral("json"));
 const QCommandLineOption kIncludeEnd(QStringLiteral("include-end"));
 const QCommandLineOption kHelp(QStringList { QStringLiteral("h"), QStringLiteral("help") });
 const QCommandLineOption kVersion(QStringLiteral("version"));
+const QCommandLineOption kInputFormat(
+    QStringList { QStringLiteral("i"), QStringLiteral("input-format") }, QString(),
+    QStringLiteral("FORMAT"));
 
 // Every option, wherever it stands; the positional arguments, the command first.
 QStringList Parse(QCommandLineParser& parser, const QStringList& arguments)
 {
-    parser.addOptions({ kSkip, kHolidays, kJson, kIncludeEnd, kHelp, kVersion });
+    parser.addOptions({ kSkip, kHolidays, kJson, kIncludeEnd, kHelp, kVersion, kInputFormat });
     if (!parser.parse(Shielded(arguments)))
         throw Malformed { parser.errorText() };
     QStringList values = parser.positionalArguments();
@@ -227,6 +219,20 @@ struct Arguments
     QStringList text;
 };
 
+// The formats of -i, checked before any date is read.
+std::vector<std::string> InputFormats(const QCommandLineParser& parser)
+{
+    std::vector<std::string> formats;
+    for (const QString& format : parser.values(kInputFormat)) {
+        if (!IsDateFormat(format.toStdString()))
+            throw Malformed {
+                ProgramText(QT_TRANSLATE_NOOP("Velmora", "not a date format: %1")).arg(format)
+            };
+        formats.push_back(format.toStdString());
+    }
+    return formats;
+}
+
 // The holidays of --holidays, all of them left out as the window does with its box checked.
 HolidayDays Holidays(const QCommandLineParser& parser, const Arguments& arguments)
 {
@@ -259,8 +265,9 @@ int Diff(const QCommandLineParser& parser, const QStringList& values, const Argu
     std::FILE* out)
 {
     CheckCount(values, 2);
-    const COleDateTime from = ParseDate(values[1]);
-    const COleDateTime to = ParseDate(values[2]);
+    const std::vector<std::string> formats = InputFormats(parser);
+    const COleDateTime from = ParseDate(values[1], formats);
+    const COleDateTime to = ParseDate(values[2], formats);
     Calculation calculation(parser, arguments);
     CommandEngine& engine = calculation.engine;
     engine.m_bIncludeEndDate = parser.isSet(kIncludeEnd) ? TRUE : FALSE;
@@ -283,20 +290,28 @@ int StepDate(const QCommandLineParser& parser, const QStringList& values,
     const Arguments& arguments, std::FILE* out)
 {
     CheckCount(values, 2);
-    const COleDateTime date = ParseDate(values[1]);
-    const Step step = ParseStep(values[2]);
+    const COleDateTime date = ParseDate(values[1], InputFormats(parser));
+    const DateStep step = ParseStep(values[2]);
     Calculation calculation(parser, arguments);
     CommandEngine& engine = calculation.engine;
     engine.SetDates(date, date);
     engine.m_nCalendar = 0;
-    engine.m_nUnit = step.unit;
-    engine.m_nInterval = step.count < 0 ? -step.count : step.count;
-    if (step.count < 0)
-        engine.OnAgo();
-    else
-        engine.OnLater();
-    if (engine.message)
-        throw OutOfRange {};
+    // Years, then months, then weeks, then days, each as Later or Ago steps it.
+    const std::pair<int, int> parts[]
+        = { { step.years, 3 }, { step.months, 2 }, { step.weeks, 1 }, { step.days, 0 } };
+    for (const auto& [count, unit] : parts) {
+        if (count == 0 && (unit != 0 || step.years || step.months || step.weeks))
+            continue;
+        engine.m_nUnit = unit;
+        engine.m_nInterval = count < 0 ? -count : count;
+        if (count < 0)
+            engine.OnAgo();
+        else
+            engine.OnLater();
+        if (engine.message)
+            throw OutOfRange {};
+        engine.SetDates(engine.m_dtPick1, engine.m_dtPick1);
+    }
     const calendar::CivilDate result = engine.m_dtPick1.GetParts().date;
     std::fprintf(out, parser.isSet(kJson) ? "{\"date\": \"%04d-%02d-%02d\"}\n" : "%04d-%02d-%02d\n",
         result.year, result.month, result.day);
@@ -307,9 +322,9 @@ int StepDate(const QCommandLineParser& parser, const QStringList& values,
 
 bool IsCommand(const QStringList& arguments)
 {
-    static const QStringList commandOptions
-        = { QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("version"),
-              QStringLiteral("json"), QStringLiteral("skip"), QStringLiteral("holidays") };
+    static const QStringList commandOptions = { QStringLiteral("h"), QStringLiteral("help"),
+        QStringLiteral("version"), QStringLiteral("json"), QStringLiteral("skip"),
+        QStringLiteral("holidays"), QStringLiteral("i"), QStringLiteral("input-format") };
     // Qt's own options for a window that take a value: their values are no command words.
     static const QStringList windowOptionsWithValue
         = { QStringLiteral("platform"), QStringLiteral("display"), QStringLiteral("style"),
@@ -339,8 +354,9 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* out, std::FILE*
         QCommandLineParser parser;
         const QStringList values = Parse(parser, arguments.text);
         if (parser.isSet(kHelp)) {
-            std::fprintf(
-                out, "%s\n%s", qPrintable(ProgramText(kUsage)), qPrintable(ProgramText(kHelpText)));
+            std::fputs(qPrintable(ProgramText(kUsage)), out);
+            for (const char* text : kHelpTexts)
+                std::fprintf(out, "\n%s", qPrintable(ProgramText(text)));
             return 0;
         }
         if (parser.isSet(kVersion)) {

@@ -52,64 +52,6 @@
         <translation>%1: Kein Bildschirm, um das Fenster anzuzeigen; starten Sie es in einer Desktop-Sitzung oder ohne Fenster als %1 -platform offscreen; die Berechnungen laufen ohne Fenster als Befehle: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Aufruf: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Ohne Befehl öffnet velmora sein Fenster. Mit einem Befehl gibt es aus, was das Fenster
-zeigen würde, und endet.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      Wie weit die beiden Daten auseinanderliegen: in Tagen, in Wochen und Tagen, in
-      Monaten und Tagen, in Jahren, Monaten und Tagen, und der Tag des Jahres jedes Datums.
-      Mit --include-end bis einschließlich des späteren Datums, als läge es einen Tag
-      später. Mit --json ein Objekt: days, weeks, months, years und dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      Das Datum N Tage (d, die Vorgabe), Wochen, Monate oder Jahre nach DATE, oder davor
-      bei negativem N, wie Später und Früher es ergeben, wenn beide Daten DATE sind. Mit
-      --json ein Objekt: date.
-  velmora --help | --version
-
-Daten sind JJJJ-MM-TT von 1752-01-01 bis 9999-12-31, oder today. DAYS ist eine durch
-Kommas getrennte Liste von Wochentagen, die beim Zählen der Tage und beim Weiterzählen
-in Tagen ausgelassen werden, mit englischem Namen oder dessen ersten drei Buchstaben, in
-beliebiger Schreibung: sat,sun oder Monday; --skip darf mehrmals angegeben werden.
-FILE ist eine iCalendar-Datei (.ics), deren Feiertage wie die ausgelassenen Wochentage
-übergangen werden. Optionen dürfen vor oder nach dem Befehl und seinen Argumenten stehen.
-
-Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine fehlerhafte
-Befehlszeile.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>kein Datum (JJJJ-MM-TT): %1</translation>
     </message>
@@ -120,10 +62,6 @@ Befehlszeile.
     <message>
         <source>not a weekday: %1</source>
         <translation>kein Wochentag: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>kein Schritt (N mit d, w, m oder y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -826,6 +764,87 @@ Tag des Jahres: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>das 2. Datum liegt nicht zwischen 1752 und 9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Aufruf: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                     [-i FORMAT]
+        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+        velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Ohne Befehl öffnet velmora sein Fenster. Mit einem Befehl gibt es aus, was das
+Fenster zeigen würde, und endet.
+
+  velmora diff FROM TO
+      Wie weit die beiden Daten auseinanderliegen: in Tagen, in Wochen und Tagen,
+      in Monaten und Tagen, in Jahren, Monaten und Tagen, und der Tag des Jahres
+      jedes Datums. Mit --include-end bis einschließlich des späteren Datums, als
+      läge es einen Tag später. Mit --json ein Objekt: days, weeks, months, years
+      und dayOfYear.
+  velmora step DATE STEP
+      Das Datum STEP nach DATE, oder davor bei negativem STEP, wie Später und
+      Früher es ergeben, wenn beide Daten DATE sind. STEP ist eine Zahl von Tagen
+      (d, die Vorgabe), Wochen (w), Monaten (m) oder Jahren (y), oder mehrere:
+      +1y2m3d geht erst um Jahre, dann Monate, dann Tage weiter. Mit --json ein
+      Objekt: date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>Daten reichen von 1752-01-01 bis 9999-12-31, geschrieben 2026-12-16, 20261216 oder
+2026/12/16, oder als today, yesterday oder tomorrow. -i FORMAT liest anders
+geschriebene Daten: %d der Tag, %m der Monat, %b sein englischer Name, %Y das Jahr,
+etwa -i %d.%m.%Y; es darf mehrmals angegeben werden. DAYS ist eine durch Kommas
+getrennte Liste von Wochentagen, die beim Zählen der Tage und beim Weiterzählen in
+Tagen ausgelassen werden, mit englischem Namen oder dessen ersten drei Buchstaben,
+in beliebiger Schreibung: sat,sun oder Monday; --skip darf mehrmals angegeben
+werden. FILE ist eine iCalendar-Datei (.ics), deren Feiertage wie die
+ausgelassenen Wochentage übergangen werden. Optionen dürfen vor oder nach dem
+Befehl und seinen Argumenten stehen.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine
+fehlerhafte Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>kein Schritt (N mit d, w, m oder y, etwa +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>kein Datumsformat: %1</translation>
     </message>
 </context>
 </TS>

@@ -52,64 +52,6 @@
         <translation>%1: no hay pantalla donde mostrar la ventana; ejecútelo en una sesión de escritorio, o sin ventana como %1 -platform offscreen; los cálculos se hacen sin ventana como órdenes: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-     velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-     velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Sin orden, velmora abre su ventana. Con una, muestra lo que mostraría la ventana y
-termina.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      Cuánto distan las dos fechas: en días, en semanas y días, en meses y días, en
-      años, meses y días, y el día del año de cada una. Con --include-end, hasta la
-      fecha posterior incluida, como si fuera un día más tarde. Con --json, un objeto:
-      days, weeks, months, years y dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      La fecha N días (d, por omisión), semanas, meses o años después de DATE, o antes
-      si N es negativo, como la dan Después y Antes cuando ambas fechas son DATE. Con
-      --json, un objeto: date.
-  velmora --help | --version
-
-Las fechas son AAAA-MM-DD de 1752-01-01 a 9999-12-31, o today. DAYS es una lista,
-separada por comas, de días de la semana excluidos del recuento de días y de los pasos
-por días, por su nombre en inglés o sus tres primeras letras, en mayúsculas o
-minúsculas: sat,sun o Monday; --skip puede darse más de una vez. FILE es un archivo
-iCalendar (.ics) cuyos festivos se excluyen igual que los días de la semana excluidos.
-Las opciones pueden ir antes o después de la orden y sus argumentos.
-
-Estado de salida: 0 hecho, 1 una fecha fuera de 1752 a 9999, 2 una línea de órdenes
-mal formada.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>no es una fecha (AAAA-MM-DD): %1</translation>
     </message>
@@ -120,10 +62,6 @@ mal formada.
     <message>
         <source>not a weekday: %1</source>
         <translation>no es un día de la semana: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>no es un paso (N con d, w, m o y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -826,6 +764,84 @@ Día del año: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>la 2.ª fecha no está entre 1752 y 9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                  [-i FORMAT]
+     velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+     velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Sin orden, velmora abre su ventana. Con una, muestra lo que mostraría la ventana
+y termina.
+
+  velmora diff FROM TO
+      Cuánto distan las dos fechas: en días, en semanas y días, en meses y días,
+      en años, meses y días, y el día del año de cada una. Con --include-end,
+      hasta la fecha posterior incluida, como si fuera un día más tarde. Con
+      --json, un objeto: days, weeks, months, years y dayOfYear.
+  velmora step DATE STEP
+      La fecha STEP después de DATE, o antes si STEP es negativo, como la dan
+      Después y Antes cuando ambas fechas son DATE. STEP es un número de días (d,
+      por omisión), semanas (w), meses (m) o años (y), o varios: +1y2m3d avanza
+      por años, luego por meses, luego por días. Con --json, un objeto: date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>Las fechas van de 1752-01-01 a 9999-12-31, escritas 2026-12-16, 20261216 o
+2026/12/16, o como today, yesterday o tomorrow. -i FORMAT lee fechas escritas
+de otro modo: %d el día, %m el mes, %b su nombre en inglés, %Y el año, como
+-i %d.%m.%Y; puede darse más de una vez. DAYS es una lista, separada por comas,
+de días de la semana excluidos del recuento de días y de los pasos por días, por
+su nombre en inglés o sus tres primeras letras, en mayúsculas o minúsculas:
+sat,sun o Monday; --skip puede darse más de una vez. FILE es un archivo iCalendar
+(.ics) cuyos festivos se excluyen igual que los días de la semana excluidos. Las
+opciones pueden ir antes o después de la orden y sus argumentos.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Estado de salida: 0 hecho, 1 una fecha fuera de 1752 a 9999, 2 una línea de
+órdenes mal formada.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>no es un paso (N con d, w, m o y, como +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>no es un formato de fecha: %1</translation>
     </message>
 </context>
 </TS>

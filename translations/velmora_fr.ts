@@ -52,65 +52,6 @@
         <translation>%1 : aucun écran pour afficher la fenêtre ; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen ; les calculs se font sans fenêtre en commandes : velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Usage : velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Sans commande, velmora ouvre sa fenêtre. Avec une commande, il affiche ce que la
-fenêtre montrerait, puis se termine.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      L&apos;écart entre les deux dates : en jours, en semaines et jours, en mois et jours,
-      en années, mois et jours, et le jour de l&apos;année de chacune. Avec --include-end,
-      jusqu&apos;à la date la plus tardive incluse, comme si elle était un jour plus tard.
-      Avec --json, un objet : days, weeks, months, years et dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      La date N jours (d, par défaut), semaines, mois ou années après DATE, ou avant
-      pour un N négatif, comme Après et Avant la donnent quand les deux dates sont
-      DATE. Avec --json, un objet : date.
-  velmora --help | --version
-
-Les dates s&apos;écrivent AAAA-MM-JJ de 1752-01-01 à 9999-12-31, ou today. DAYS est une
-liste, séparée par des virgules, de jours de la semaine exclus du décompte des jours et
-des pas en jours, par leur nom anglais ou ses trois premières lettres, en majuscules ou
-minuscules : sat,sun ou Monday ; --skip peut être donné plusieurs fois. FILE est un
-fichier iCalendar (.ics) dont les jours fériés sont exclus comme les jours de la
-semaine exclus. Les options peuvent se placer avant ou après la commande et ses
-arguments.
-
-Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de commande
-mal formée.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>pas une date (AAAA-MM-JJ) : %1</translation>
     </message>
@@ -121,10 +62,6 @@ mal formée.
     <message>
         <source>not a weekday: %1</source>
         <translation>pas un jour de la semaine : %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>pas un pas (N avec d, w, m ou y) : %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -827,6 +764,87 @@ Jour de l&apos;année : %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>la 2e date n&apos;est pas comprise entre 1752 et 9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Usage : velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                     [-i FORMAT]
+        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+        velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Sans commande, velmora ouvre sa fenêtre. Avec une commande, il affiche ce que la
+fenêtre montrerait, puis se termine.
+
+  velmora diff FROM TO
+      L&apos;écart entre les deux dates : en jours, en semaines et jours, en mois et
+      jours, en années, mois et jours, et le jour de l&apos;année de chacune. Avec
+      --include-end, jusqu&apos;à la date la plus tardive incluse, comme si elle était
+      un jour plus tard. Avec --json, un objet : days, weeks, months, years et
+      dayOfYear.
+  velmora step DATE STEP
+      La date STEP après DATE, ou avant pour un STEP négatif, comme Après et Avant
+      la donnent quand les deux dates sont DATE. STEP est un nombre de jours (d,
+      par défaut), de semaines (w), de mois (m) ou d&apos;années (y), ou plusieurs :
+      +1y2m3d avance d&apos;années, puis de mois, puis de jours. Avec --json, un
+      objet : date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>Les dates vont de 1752-01-01 à 9999-12-31, écrites 2026-12-16, 20261216 ou
+2026/12/16, ou today, yesterday ou tomorrow. -i FORMAT lit les dates écrites
+autrement : %d le jour, %m le mois, %b son nom anglais, %Y l&apos;année, par exemple
+-i %d.%m.%Y ; il peut être donné plusieurs fois. DAYS est une liste, séparée par
+des virgules, de jours de la semaine exclus du décompte des jours et des pas en
+jours, par leur nom anglais ou ses trois premières lettres, en majuscules ou
+minuscules : sat,sun ou Monday ; --skip peut être donné plusieurs fois. FILE est
+un fichier iCalendar (.ics) dont les jours fériés sont exclus comme les jours de
+la semaine exclus. Les options peuvent se placer avant ou après la commande et
+ses arguments.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
+commande mal formée.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d) : %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>pas un format de date : %1</translation>
     </message>
 </context>
 </TS>

@@ -52,64 +52,6 @@
         <translation>%1: nessuno schermo su cui mostrare la finestra; avviarlo in una sessione desktop, o senza finestra come %1 -platform offscreen; i calcoli funzionano senza finestra come comandi: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-     velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-     velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Senza comando, velmora apre la sua finestra. Con un comando, stampa ciò che la
-finestra mostrerebbe ed esce.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      Quanto distano le due date: in giorni, in settimane e giorni, in mesi e giorni,
-      in anni, mesi e giorni, e il giorno dell&apos;anno di ciascuna. Con --include-end,
-      fino alla data successiva compresa, come se fosse un giorno dopo. Con --json, un
-      oggetto: days, weeks, months, years e dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      La data N giorni (d, il predefinito), settimane, mesi o anni dopo DATE, o prima
-      per un N negativo, come la danno Dopo e Prima quando entrambe le date sono DATE.
-      Con --json, un oggetto: date.
-  velmora --help | --version
-
-Le date sono AAAA-MM-GG da 1752-01-01 a 9999-12-31, oppure today. DAYS è un elenco,
-separato da virgole, di giorni della settimana esclusi dal conteggio dei giorni e dagli
-spostamenti in giorni, con il nome inglese o le sue prime tre lettere, maiuscole o
-minuscole: sat,sun o Monday; --skip si può dare più volte. FILE è un file iCalendar
-(.ics) le cui festività sono escluse come i giorni della settimana esclusi. Le opzioni
-possono stare prima o dopo il comando e i suoi argomenti.
-
-Stato di uscita: 0 fatto, 1 una data fuori da 1752-9999, 2 una riga di comando
-malformata.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>non è una data (AAAA-MM-GG): %1</translation>
     </message>
@@ -120,10 +62,6 @@ malformata.
     <message>
         <source>not a weekday: %1</source>
         <translation>non è un giorno della settimana: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>non è un passo (N con d, w, m o y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -826,6 +764,84 @@ Giorno dell&apos;anno: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>la 2ª data non è compresa tra il 1752 e il 9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                  [-i FORMAT]
+     velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+     velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Senza comando, velmora apre la sua finestra. Con un comando, stampa ciò che la
+finestra mostrerebbe ed esce.
+
+  velmora diff FROM TO
+      Quanto distano le due date: in giorni, in settimane e giorni, in mesi e
+      giorni, in anni, mesi e giorni, e il giorno dell&apos;anno di ciascuna. Con
+      --include-end, fino alla data successiva compresa, come se fosse un giorno
+      dopo. Con --json, un oggetto: days, weeks, months, years e dayOfYear.
+  velmora step DATE STEP
+      La data STEP dopo DATE, o prima per uno STEP negativo, come la danno Dopo e
+      Prima quando entrambe le date sono DATE. STEP è un numero di giorni (d, il
+      predefinito), settimane (w), mesi (m) o anni (y), o più d&apos;uno: +1y2m3d
+      sposta di anni, poi di mesi, poi di giorni. Con --json, un oggetto: date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>Le date vanno da 1752-01-01 a 9999-12-31, scritte 2026-12-16, 20261216 o
+2026/12/16, oppure today, yesterday o tomorrow. -i FORMAT legge le date scritte
+in altro modo: %d il giorno, %m il mese, %b il suo nome inglese, %Y l&apos;anno, come
+-i %d.%m.%Y; si può dare più volte. DAYS è un elenco, separato da virgole, di
+giorni della settimana esclusi dal conteggio dei giorni e dagli spostamenti in
+giorni, con il nome inglese o le sue prime tre lettere, maiuscole o minuscole:
+sat,sun o Monday; --skip si può dare più volte. FILE è un file iCalendar (.ics)
+le cui festività sono escluse come i giorni della settimana esclusi. Le opzioni
+possono stare prima o dopo il comando e i suoi argomenti.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Stato di uscita: 0 fatto, 1 una data fuori da 1752-9999, 2 una riga di comando
+malformata.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>non è un passo (N con d, w, m o y, come +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>non è un formato di data: %1</translation>
     </message>
 </context>
 </TS>

@@ -52,61 +52,6 @@
         <translation>%1: ウィンドウを表示する画面がありません。デスクトップ セッションで実行するか、ウィンドウなしで %1 -platform offscreen として実行してください。計算はウィンドウなしでコマンドとして実行できます: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>使い方: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>コマンドなしでは velmora はウィンドウを開きます。コマンドを付けると、ウィンドウが
-表示する内容を出力して終了します。
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      2 つの日付の間隔: 日数、週と日、月と日、年と月と日、およびそれぞれの年間通算日。
-      --include-end では、遅い方の日付を含めて (1 日後であるかのように) 数えます。
-      --json では 1 つのオブジェクト: days、weeks、months、years、dayOfYear。
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      DATE の N 日 (d、既定)、週、月、年後の日付。N が負なら前の日付。両方の日付が
-      DATE のときに「後へ」と「前へ」が出す日付と同じです。--json では 1 つの
-      オブジェクト: date。
-  velmora --help | --version
-
-日付は 1752-01-01 から 9999-12-31 までの YYYY-MM-DD、または today です。DAYS は、
-日数の計算と日単位の移動から除く曜日のコンマ区切りの一覧で、英語の名前またはその
-最初の 3 文字で、大文字小文字を問わず指定します: sat,sun や Monday。--skip は複数回
-指定できます。FILE は iCalendar ファイル (.ics) で、その祝日は除く曜日と同じように
-除かれます。オプションはコマンドとその引数の前にも後にも置けます。
-
-終了ステータス: 0 完了、1 1752 から 9999 の範囲外の日付、2 不正なコマンドライン。
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>日付ではありません (YYYY-MM-DD): %1</translation>
     </message>
@@ -117,10 +62,6 @@ Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
     <message>
         <source>not a weekday: %1</source>
         <translation>曜日ではありません: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>ステップではありません (N に d、w、m、y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -823,6 +764,81 @@ Day of Year: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>2 番目の日付が 1752 から 9999 の範囲にありません</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>使い方: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                     [-i FORMAT]
+        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+        velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>コマンドなしでは velmora はウィンドウを開きます。コマンドを付けると、ウィンドウが
+表示する内容を出力して終了します。
+
+  velmora diff FROM TO
+      2 つの日付の間隔: 日数、週と日、月と日、年と月と日、およびそれぞれの年間通算日。
+      --include-end では、遅い方の日付を含めて (1 日後であるかのように) 数えます。
+      --json では 1 つのオブジェクト: days、weeks、months、years、dayOfYear。
+  velmora step DATE STEP
+      DATE の STEP 後の日付。STEP が負なら前の日付。両方の日付が DATE のときに
+      「後へ」と「前へ」が出す日付と同じです。STEP は日数 (d、既定)、週 (w)、月 (m)、
+      年 (y) の数、または複数の組み合わせです: +1y2m3d は年、月、日の順に移動します。
+      --json では 1 つのオブジェクト: date。
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>日付は 1752-01-01 から 9999-12-31 までで、2026-12-16、20261216、2026/12/16、
+または today、yesterday、tomorrow と書きます。-i FORMAT はほかの書き方の日付を
+読みます: %d は日、%m は月、%b は月の英語名、%Y は年で、たとえば -i %Y年%m月%d日
+です。複数回指定できます。DAYS は、日数の計算と日単位の移動から除く曜日の
+コンマ区切りの一覧で、英語の名前またはその最初の 3 文字で、大文字小文字を問わず
+指定します: sat,sun や Monday。--skip は複数回指定できます。FILE は iCalendar
+ファイル (.ics) で、その祝日は除く曜日と同じように除かれます。オプションは
+コマンドとその引数の前にも後にも置けます。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>終了ステータス: 0 完了、1 1752 から 9999 の範囲外の日付、2 不正なコマンドライン。
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>ステップではありません (N に d、w、m、y。例: +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>日付の書式ではありません: %1</translation>
     </message>
 </context>
 </TS>

@@ -52,64 +52,6 @@
         <translation>%1: geen beeldscherm om het venster op te tonen; start het in een bureaubladsessie, of zonder venster als %1 -platform offscreen; de berekeningen werken zonder venster als opdrachten: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Gebruik: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-         velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-         velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Zonder opdracht opent velmora zijn venster. Met een opdracht drukt het af wat het
-venster zou tonen en stopt het.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      Hoe ver de twee datums uit elkaar liggen: in dagen, in weken en dagen, in
-      maanden en dagen, in jaren, maanden en dagen, en de dag van het jaar van elk.
-      Met --include-end tot en met de latere datum, alsof die een dag later viel.
-      Met --json één object: days, weeks, months, years en dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      De datum N dagen (d, de standaard), weken, maanden of jaren na DATE, of ervoor
-      bij een negatieve N, zoals Later en Eerder die geven als beide datums DATE zijn.
-      Met --json één object: date.
-  velmora --help | --version
-
-Datums zijn JJJJ-MM-DD van 1752-01-01 tot 9999-12-31, of today. DAYS is een door
-komma&apos;s gescheiden lijst van weekdagen die buiten het tellen van dagen en het
-verspringen in dagen blijven, met hun Engelse naam of de eerste drie letters daarvan,
-in hoofd- of kleine letters: sat,sun of Monday; --skip mag meer dan eens voorkomen.
-FILE is een iCalendar-bestand (.ics) waarvan de feestdagen net als de overgeslagen
-weekdagen buiten de telling blijven. Opties mogen voor of na de opdracht en haar
-argumenten staan.
-
-Afsluitstatus: 0 klaar, 1 een datum buiten 1752 tot 9999, 2 een onjuiste opdrachtregel.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>geen datum (JJJJ-MM-DD): %1</translation>
     </message>
@@ -120,10 +62,6 @@ Afsluitstatus: 0 klaar, 1 een datum buiten 1752 tot 9999, 2 een onjuiste opdrach
     <message>
         <source>not a weekday: %1</source>
         <translation>geen weekdag: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>geen stap (N met d, w, m of y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -826,6 +764,85 @@ Dag van het jaar: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>de 2e datum ligt niet tussen 1752 en 9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Gebruik: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                      [-i FORMAT]
+         velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+         velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Zonder opdracht opent velmora zijn venster. Met een opdracht drukt het af wat het
+venster zou tonen en stopt het.
+
+  velmora diff FROM TO
+      Hoe ver de twee datums uit elkaar liggen: in dagen, in weken en dagen, in
+      maanden en dagen, in jaren, maanden en dagen, en de dag van het jaar van
+      elk. Met --include-end tot en met de latere datum, alsof die een dag later
+      viel. Met --json één object: days, weeks, months, years en dayOfYear.
+  velmora step DATE STEP
+      De datum STEP na DATE, of ervoor bij een negatieve STEP, zoals Later en
+      Eerder die geven als beide datums DATE zijn. STEP is een aantal dagen (d, de
+      standaard), weken (w), maanden (m) of jaren (y), of meerdere: +1y2m3d gaat
+      eerst jaren, dan maanden, dan dagen verder. Met --json één object: date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>Datums lopen van 1752-01-01 tot 9999-12-31, geschreven als 2026-12-16, 20261216
+of 2026/12/16, of als today, yesterday of tomorrow. -i FORMAT leest datums die
+anders geschreven zijn: %d de dag, %m de maand, %b haar Engelse naam, %Y het jaar,
+zoals -i %d-%m-%Y; het mag meer dan eens voorkomen. DAYS is een door komma&apos;s
+gescheiden lijst van weekdagen die buiten het tellen van dagen en het verspringen
+in dagen blijven, met hun Engelse naam of de eerste drie letters daarvan, in
+hoofd- of kleine letters: sat,sun of Monday; --skip mag meer dan eens voorkomen.
+FILE is een iCalendar-bestand (.ics) waarvan de feestdagen net als de overgeslagen
+weekdagen buiten de telling blijven. Opties mogen voor of na de opdracht en haar
+argumenten staan.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Afsluitstatus: 0 klaar, 1 een datum buiten 1752 tot 9999, 2 een onjuiste
+opdrachtregel.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>geen stap (N met d, w, m of y, zoals +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>geen datumformaat: %1</translation>
     </message>
 </context>
 </TS>

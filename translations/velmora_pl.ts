@@ -52,63 +52,6 @@
         <translation>%1: brak ekranu, na którym można pokazać okno; uruchom program w sesji pulpitu lub bez okna jako %1 -platform offscreen; obliczenia działają bez okna jako polecenia: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Użycie: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-        velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Bez polecenia velmora otwiera swoje okno. Z poleceniem wypisuje to, co pokazałoby
-okno, i kończy pracę.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      Jak daleko od siebie są obie daty: w dniach, w tygodniach i dniach, w miesiącach
-      i dniach, w latach, miesiącach i dniach, oraz dzień roku każdej z nich. Z
-      --include-end do późniejszej daty włącznie, jakby wypadała dzień później. Z
-      --json jeden obiekt: days, weeks, months, years i dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      Data N dni (d, domyślnie), tygodni, miesięcy lub lat po DATE albo przed nią dla
-      ujemnego N, tak jak dają ją Później i Wcześniej, gdy obie daty to DATE. Z --json
-      jeden obiekt: date.
-  velmora --help | --version
-
-Daty mają postać RRRR-MM-DD od 1752-01-01 do 9999-12-31 albo today. DAYS to lista
-dni tygodnia rozdzielonych przecinkami, pomijanych przy liczeniu dni i przesuwaniu o
-dni, podanych angielską nazwą lub jej pierwszymi trzema literami, wielkimi lub małymi:
-sat,sun albo Monday; --skip można podać więcej niż raz. FILE to plik iCalendar (.ics),
-którego święta są pomijane tak jak pomijane dni tygodnia. Opcje mogą stać przed
-poleceniem i jego argumentami lub po nich.
-
-Kod wyjścia: 0 gotowe, 1 data spoza 1752–9999, 2 błędny wiersz polecenia.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>to nie jest data (RRRR-MM-DD): %1</translation>
     </message>
@@ -119,10 +62,6 @@ Kod wyjścia: 0 gotowe, 1 data spoza 1752–9999, 2 błędny wiersz polecenia.
     <message>
         <source>not a weekday: %1</source>
         <translation>to nie jest dzień tygodnia: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>to nie jest krok (N z d, w, m lub y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -825,6 +764,84 @@ Dzień roku: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>2. data nie mieści się w latach 1752–9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Użycie: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                     [-i FORMAT]
+        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+        velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Bez polecenia velmora otwiera swoje okno. Z poleceniem wypisuje to, co pokazałoby
+okno, i kończy pracę.
+
+  velmora diff FROM TO
+      Jak daleko od siebie są obie daty: w dniach, w tygodniach i dniach, w
+      miesiącach i dniach, w latach, miesiącach i dniach, oraz dzień roku każdej
+      z nich. Z --include-end do późniejszej daty włącznie, jakby wypadała dzień
+      później. Z --json jeden obiekt: days, weeks, months, years i dayOfYear.
+  velmora step DATE STEP
+      Data o STEP po DATE albo przed nią dla ujemnego STEP, tak jak dają ją
+      Później i Wcześniej, gdy obie daty to DATE. STEP to liczba dni (d,
+      domyślnie), tygodni (w), miesięcy (m) lub lat (y) albo kilka naraz:
+      +1y2m3d przesuwa o lata, potem o miesiące, potem o dni. Z --json jeden
+      obiekt: date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>Daty sięgają od 1752-01-01 do 9999-12-31, zapisane jako 2026-12-16, 20261216 lub
+2026/12/16 albo jako today, yesterday lub tomorrow. -i FORMAT odczytuje daty
+zapisane inaczej: %d dzień, %m miesiąc, %b jego angielska nazwa, %Y rok, np.
+-i %d.%m.%Y; można podać więcej niż raz. DAYS to lista dni tygodnia rozdzielonych
+przecinkami, pomijanych przy liczeniu dni i przesuwaniu o dni, podanych angielską
+nazwą lub jej pierwszymi trzema literami, wielkimi lub małymi: sat,sun albo
+Monday; --skip można podać więcej niż raz. FILE to plik iCalendar (.ics), którego
+święta są pomijane tak jak pomijane dni tygodnia. Opcje mogą stać przed
+poleceniem i jego argumentami lub po nich.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Kod wyjścia: 0 gotowe, 1 data spoza 1752–9999, 2 błędny wiersz polecenia.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>to nie jest krok (N z d, w, m lub y, np. +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>to nie jest format daty: %1</translation>
     </message>
 </context>
 </TS>

@@ -52,64 +52,6 @@
         <translation>%1: não há tela para mostrar a janela; execute-o em uma sessão gráfica, ou sem janela como %1 -platform offscreen; os cálculos funcionam sem janela como comandos: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-     velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-     velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Sem comando, o velmora abre sua janela. Com um comando, ele mostra o que a janela
-mostraria e termina.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      A distância entre as duas datas: em dias, em semanas e dias, em meses e dias,
-      em anos, meses e dias, e o dia do ano de cada uma. Com --include-end, até a
-      data posterior inclusive, como se fosse um dia depois. Com --json, um objeto:
-      days, weeks, months, years e dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      A data N dias (d, o padrão), semanas, meses ou anos depois de DATE, ou antes
-      para um N negativo, como Depois e Antes a dão quando as duas datas são DATE.
-      Com --json, um objeto: date.
-  velmora --help | --version
-
-As datas são AAAA-MM-DD de 1752-01-01 a 9999-12-31, ou today. DAYS é uma lista,
-separada por vírgulas, de dias da semana excluídos da contagem de dias e dos passos
-em dias, pelo nome em inglês ou suas três primeiras letras, em maiúsculas ou
-minúsculas: sat,sun ou Monday; --skip pode ser dado mais de uma vez. FILE é um
-arquivo iCalendar (.ics) cujos feriados são excluídos como os dias da semana
-excluídos. As opções podem vir antes ou depois do comando e de seus argumentos.
-
-Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
-malformada.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>não é uma data (AAAA-MM-DD): %1</translation>
     </message>
@@ -120,10 +62,6 @@ malformada.
     <message>
         <source>not a weekday: %1</source>
         <translation>não é um dia da semana: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>não é um passo (N com d, w, m ou y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -826,6 +764,84 @@ Dia do ano: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>a 2ª data não está entre 1752 e 9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                  [-i FORMAT]
+     velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+     velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Sem comando, o velmora abre sua janela. Com um comando, ele mostra o que a janela
+mostraria e termina.
+
+  velmora diff FROM TO
+      A distância entre as duas datas: em dias, em semanas e dias, em meses e
+      dias, em anos, meses e dias, e o dia do ano de cada uma. Com --include-end,
+      até a data posterior inclusive, como se fosse um dia depois. Com --json, um
+      objeto: days, weeks, months, years e dayOfYear.
+  velmora step DATE STEP
+      A data STEP depois de DATE, ou antes para um STEP negativo, como Depois e
+      Antes a dão quando as duas datas são DATE. STEP é um número de dias (d, o
+      padrão), semanas (w), meses (m) ou anos (y), ou vários: +1y2m3d avança por
+      anos, depois meses, depois dias. Com --json, um objeto: date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>As datas vão de 1752-01-01 a 9999-12-31, escritas 2026-12-16, 20261216 ou
+2026/12/16, ou como today, yesterday ou tomorrow. -i FORMAT lê datas escritas de
+outro jeito: %d o dia, %m o mês, %b seu nome em inglês, %Y o ano, como
+-i %d.%m.%Y; pode ser dado mais de uma vez. DAYS é uma lista, separada por
+vírgulas, de dias da semana excluídos da contagem de dias e dos passos em dias,
+pelo nome em inglês ou suas três primeiras letras, em maiúsculas ou minúsculas:
+sat,sun ou Monday; --skip pode ser dado mais de uma vez. FILE é um arquivo
+iCalendar (.ics) cujos feriados são excluídos como os dias da semana excluídos.
+As opções podem vir antes ou depois do comando e de seus argumentos.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
+malformada.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>não é um passo (N com d, w, m ou y, como +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>não é um formato de data: %1</translation>
     </message>
 </context>
 </TS>

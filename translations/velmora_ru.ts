@@ -52,63 +52,6 @@
         <translation>%1: нет экрана, чтобы показать окно; запустите программу в сеансе рабочего стола или без окна как %1 -platform offscreen; расчёты работают без окна в виде команд: velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>Использование: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-               velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-               velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Без команды velmora открывает своё окно. С командой выводит то, что показало бы окно,
-и завершается.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      Насколько далеко отстоят две даты: в днях, в неделях и днях, в месяцах и днях,
-      в годах, месяцах и днях, и день года каждой. С --include-end — по более позднюю
-      дату включительно, как если бы она была на день позже. С --json — один объект:
-      days, weeks, months, years и dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      Дата через N дней (d, по умолчанию), недель, месяцев или лет после DATE или до
-      неё при отрицательном N — так, как её дают «Позже» и «Раньше», когда обе даты
-      равны DATE. С --json — один объект: date.
-  velmora --help | --version
-
-Даты записываются как ГГГГ-ММ-ДД от 1752-01-01 до 9999-12-31 или today. DAYS — список
-дней недели через запятую, которые не учитываются при подсчёте дней и при шагах по
-дням, по английскому названию или его первым трём буквам, в любом регистре: sat,sun
-или Monday; --skip можно указывать несколько раз. FILE — файл iCalendar (.ics), чьи
-праздники пропускаются так же, как пропускаемые дни недели. Параметры можно ставить
-до или после команды и её аргументов.
-
-Код выхода: 0 готово, 1 дата вне 1752–9999, 2 неверная командная строка.
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>не дата (ГГГГ-ММ-ДД): %1</translation>
     </message>
@@ -119,10 +62,6 @@ Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
     <message>
         <source>not a weekday: %1</source>
         <translation>не день недели: %1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>не шаг (N с d, w, m или y): %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -825,6 +764,84 @@ Day of Year: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>2-я дата не входит в 1752–9999</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>Использование: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                            [-i FORMAT]
+               velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+               velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>Без команды velmora открывает своё окно. С командой выводит то, что показало бы
+окно, и завершается.
+
+  velmora diff FROM TO
+      Насколько далеко отстоят две даты: в днях, в неделях и днях, в месяцах и
+      днях, в годах, месяцах и днях, и день года каждой. С --include-end — по
+      более позднюю дату включительно, как если бы она была на день позже. С
+      --json — один объект: days, weeks, months, years и dayOfYear.
+  velmora step DATE STEP
+      Дата через STEP после DATE или до неё при отрицательном STEP — так, как её
+      дают «Позже» и «Раньше», когда обе даты равны DATE. STEP — число дней (d, по
+      умолчанию), недель (w), месяцев (m) или лет (y) либо несколько: +1y2m3d
+      сдвигает на годы, затем на месяцы, затем на дни. С --json — один объект:
+      date.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>Даты — от 1752-01-01 до 9999-12-31, записанные как 2026-12-16, 20261216 или
+2026/12/16, либо today, yesterday или tomorrow. -i FORMAT читает даты, записанные
+иначе: %d день, %m месяц, %b его английское название, %Y год, например
+-i %d.%m.%Y; можно указывать несколько раз. DAYS — список дней недели через
+запятую, которые не учитываются при подсчёте дней и при шагах по дням, по
+английскому названию или его первым трём буквам, в любом регистре: sat,sun или
+Monday; --skip можно указывать несколько раз. FILE — файл iCalendar (.ics), чьи
+праздники пропускаются так же, как пропускаемые дни недели. Параметры можно
+ставить до или после команды и её аргументов.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>Код выхода: 0 готово, 1 дата вне 1752–9999, 2 неверная командная строка.
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>не шаг (N с d, w, m или y, например +1y2m3d): %1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>не формат даты: %1</translation>
     </message>
 </context>
 </TS>

@@ -52,58 +52,6 @@
         <translation>%1：没有可显示窗口的屏幕；请在桌面会话中运行，或以 %1 -platform offscreen 无窗口运行；计算可作为命令无窗口运行：velmora --help</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-       velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-       velmora --help | --version
-</source>
-        <translation>用法：velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window would
-show and exits.
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      How far apart the two dates are: in days, in weeks and days, in months and days,
-      in years, months and days, and the day of the year of each. With --include-end,
-      through the later date, as if it were a day later. With --json, one object:
-      days, weeks, months, years and dayOfYear.
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      The date N days (d, the default), weeks, months or years after DATE, or before it
-      for a negative N, as Later and Ago give it when both dates are DATE. With --json,
-      one object: date.
-  velmora --help | --version
-
-Dates are YYYY-MM-DD from 1752-01-01 to 9999-12-31, or today. DAYS is a comma list of
-weekdays left out of the day counts and of stepping by days, by name or by their first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped weekdays
-are. Options may stand before or after the command and its arguments.
-
-Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>不带命令时，velmora 打开它的窗口。带命令时，它输出窗口将显示的内容，然后退出。
-
-  velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-      两个日期相隔多远：以天计，以周和天计，以月和天计，以年、月和天计，以及各自是
-      一年中的第几天。使用 --include-end 时，算到较晚日期（含），如同它晚一天。使用
-      --json 时输出一个对象：days、weeks、months、years 和 dayOfYear。
-  velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE] [--json]
-      DATE 之后 N 天（d，默认）、周、月或年的日期，N 为负数时为之前的日期，与两个日期
-      都是 DATE 时“往后”和“往前”给出的相同。使用 --json 时输出一个对象：date。
-  velmora --help | --version
-
-日期格式为 YYYY-MM-DD，范围 1752-01-01 至 9999-12-31，也可以是 today。DAYS 是以逗号
-分隔的星期列表，这些星期不计入天数，也在按天移动时跳过；用英文名称或其前三个字母，
-不区分大小写：sat,sun 或 Monday；--skip 可以多次给出。FILE 是 iCalendar 文件（.ics），
-其中的节假日与跳过的星期一样不计入。选项可放在命令及其参数之前或之后。
-
-退出状态：0 完成，1 日期超出 1752 至 9999，2 命令行格式错误。
-</translation>
-    </message>
-    <message>
         <source>not a date (YYYY-MM-DD): %1</source>
         <translation>不是日期（YYYY-MM-DD）：%1</translation>
     </message>
@@ -114,10 +62,6 @@ Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
     <message>
         <source>not a weekday: %1</source>
         <translation>不是星期：%1</translation>
-    </message>
-    <message>
-        <source>not a step (N with d, w, m or y): %1</source>
-        <translation>不是步长（N 加 d、w、m 或 y）：%1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -820,6 +764,77 @@ Day of Year: %9 %10
     <message>
         <source>the 2nd date is not within 1752 and 9999</source>
         <translation>第二个日期不在 1752 至 9999 之间</translation>
+    </message>
+    <message>
+        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</source>
+        <translation>用法： velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+                    [-i FORMAT]
+       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
+       velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each. With
+      --include-end, through the later date, as if it were a day later. With
+      --json, one object: days, weeks, months, years and dayOfYear.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
+      give it when both dates are DATE. STEP is a number of days (d, the default),
+      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
+      months, then days. With --json, one object: date.
+</source>
+        <translation>不带命令时，velmora 打开它的窗口。带命令时，它输出窗口将显示的内容，然后退出。
+
+  velmora diff FROM TO
+      两个日期相隔多远：以天计，以周和天计，以月和天计，以年、月和天计，以及各自是
+      一年中的第几天。使用 --include-end 时，算到较晚日期（含），如同它晚一天。使用
+      --json 时输出一个对象：days、weeks、months、years 和 dayOfYear。
+  velmora step DATE STEP
+      DATE 之后 STEP 的日期，STEP 为负数时为之前的日期，与两个日期都是 DATE 时
+      “往后”和“往前”给出的相同。STEP 是天数（d，默认）、周数（w）、月数（m）或年数
+      （y），也可以组合：+1y2m3d 依次按年、月、天移动。使用 --json 时输出一个对象：date。
+</translation>
+    </message>
+    <message>
+        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
+otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
+-i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
+out of the day counts and of stepping by days, by their English names or first
+three letters, in any case: sat,sun or Monday; --skip may be given more than once.
+FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
+weekdays are. Options may stand before or after the command and its arguments.
+</source>
+        <translation>日期范围为 1752-01-01 至 9999-12-31，写作 2026-12-16、20261216 或 2026/12/16，也可以
+是 today、yesterday 或 tomorrow。-i FORMAT 读取其他写法的日期：%d 为日，%m 为月，
+%b 为月份的英文名称，%Y 为年，例如 -i %Y年%m月%d日；可以多次给出。DAYS 是以逗号
+分隔的星期列表，这些星期不计入天数，也在按天移动时跳过；用英文名称或其前三个字母，
+不区分大小写：sat,sun 或 Monday；--skip 可以多次给出。FILE 是 iCalendar 文件（.ics），
+其中的节假日与跳过的星期一样不计入。选项可放在命令及其参数之前或之后。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
+</source>
+        <translation>退出状态：0 完成，1 日期超出 1752 至 9999，2 命令行格式错误。
+</translation>
+    </message>
+    <message>
+        <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
+        <translation>不是步长（N 加 d、w、m 或 y，例如 +1y2m3d）：%1</translation>
+    </message>
+    <message>
+        <source>not a date format: %1</source>
+        <translation>不是日期格式：%1</translation>
     </message>
 </context>
 </TS>

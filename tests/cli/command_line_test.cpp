@@ -66,6 +66,68 @@ TEST(CommandLine, StepsBothWaysAndTakesToday)
     COleDateTime::SetClock(previous);
 }
 
+// Every way of writing a day names the same day; the order of day and month comes from a format
+// only, never from a guess.
+TEST(CommandLine, ReadsDatesAsPeopleWriteThem)
+{
+    const COleDateTime::Clock previous
+        = COleDateTime::SetClock([] { return COleDateTime(2026, 12, 16, 15, 30, 0); });
+    const std::string expected = Command({ "diff", "2026-12-15", "2026-12-17" }).out;
+    const QStringList cases[] = {
+        { "yesterday", "tomorrow" },
+        { "Yesterday", "TOMORROW" },
+        { "20261215", "2026/12/17" },
+        { "2026-12-15", "2026-12-17" },
+        { "-i", "%d.%m.%Y", "15.12.2026", "17.12.2026" },
+        { "-i", "%m/%d/%Y", "12/15/2026", "2026-12-17" },
+        { "-i", "%d %b %Y", "15 Dec 2026", "-i", "%B %d, %Y", "december 17, 2026" },
+        { "-i", "%Y%%%m%%%d", "2026%12%15", "tomorrow" },
+    };
+    for (const QStringList& dates : cases) {
+        SCOPED_TRACE(dates.join(' ').toStdString());
+        const Answer answer = Command(QStringList { "diff" } + dates);
+        EXPECT_EQ(answer.code, 0) << answer.err;
+        EXPECT_EQ(answer.out, expected);
+    }
+    EXPECT_EQ(Command({ "step", "20240229", "1y" }).out, "2025-02-28\n");
+    EXPECT_EQ(Command({ "diff", "20230229", "today" }).code, 2) << "no such day";
+    COleDateTime::SetClock(previous);
+}
+
+// A step of several units takes years, then months, then weeks, then days, whatever order
+// they are written in, each as a step of its own would.
+TEST(CommandLine, StepsByMixedUnitsInTurn)
+{
+    const auto step = [](const std::string& date, const QString& by) {
+        const Answer answer = Command({ "step", QString::fromStdString(date), by });
+        EXPECT_EQ(answer.code, 0) << answer.err;
+        return answer.out.substr(0, 10);
+    };
+    struct Case
+    {
+        const char* date;
+        QString mixed;
+        QStringList inTurn;
+    };
+    const Case cases[] = {
+        { "2026-01-31", "+1y2m3d", { "1y", "2m", "3d" } },
+        { "2026-01-31", "3d1y2m", { "1y", "2m", "3d" } },
+        { "2024-02-29", "-1y1m", { "-1y", "-1m" } },
+        { "2026-12-16", "+2w3d", { "2w", "3d" } },
+        { "2026-03-31", "1M1D", { "1m", "1d" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mixed.toStdString());
+        std::string expected = c.date;
+        for (const QString& part : c.inTurn)
+            expected = step(expected, part);
+        EXPECT_EQ(step(c.date, c.mixed), expected);
+    }
+    EXPECT_EQ(step("2026-01-31", "+1y2m3d"), "2027-04-03");
+    const Answer skipping = Command({ "step", "2026-12-18", "1w1d", "--skip", "sat,sun" });
+    EXPECT_EQ(skipping.out, "2026-12-28\n") << "a week on, then the next kept day";
+}
+
 TEST(CommandLine, LeavesOutTheHolidaysOfAFile)
 {
     // Wednesday 23 December 2026 to Monday 4 January 2027: eight working days, of which the
@@ -111,8 +173,9 @@ TEST(CommandLine, AnswersHelpAndVersion)
     EXPECT_NE(help.out.find(
                   "velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]"),
         std::string::npos);
-    EXPECT_NE(help.out.find("velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]"),
-        std::string::npos);
+    EXPECT_NE(
+        help.out.find("velmora step DATE STEP [--skip DAYS] [--holidays FILE]"), std::string::npos);
+    EXPECT_NE(help.out.find("Exit status: 0 done"), std::string::npos) << "the help whole";
     EXPECT_EQ(Command({ "--version" }).out, "velmora 1.2\n");
 }
 
@@ -184,8 +247,13 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         { { "step", "9998-12-15", "+1m" }, 1, range },
         { { "step", "9999-06-15", "1y" }, 1, range },
         { { "diff", "2005-02-30", "2006-01-01" }, 2, "velmora: no such day: 2005-02-30\n" },
-        { { "diff", "2005-3-15", "2006-01-01" }, 2,
-            "velmora: not a date (YYYY-MM-DD): 2005-3-15\n" },
+        { { "diff", "15.03.2005", "2006-01-01" }, 2,
+            "velmora: not a date (YYYY-MM-DD): 15.03.2005\n" },
+        { { "diff", "03/15/2005", "2006-01-01" }, 2,
+            "velmora: not a date (YYYY-MM-DD): 03/15/2005\n" },
+        { { "diff", "-i", "%d.%m", "1.1", "2.2" }, 2, "velmora: not a date format: %d.%m\n" },
+        { { "diff", "-i", "%d.%m.%Y", "29.2.2025", "2.2.2026" }, 2,
+            "velmora: no such day: 29.2.2025\n" },
         { { "diff", "2005-03-15" }, 2, "velmora: missing arguments to diff\n" },
         { { "diff", "2005-03-15", "2006-01-01", "2007-01-01" }, 2,
             "velmora: one argument too many: 2007-01-01\n" },
@@ -193,9 +261,15 @@ TEST(CommandLine, RefusesWhatItCannotRun)
             "velmora: not a weekday: fry\n" },
         { { "diff", "2005-03-15", "2006-01-01", "--skip" }, 2, "velmora: Missing value after" },
         { { "diff", "2005-03-15", "2006-01-01", "--sometimes" }, 2, "velmora: Unknown option" },
-        { { "step", "2005-03-15", "2x" }, 2, "velmora: not a step (N with d, w, m or y): 2x\n" },
+        { { "step", "2005-03-15", "2x" }, 2,
+            "velmora: not a step (N with d, w, m or y, such as +1y2m3d): 2x\n" },
         { { "step", "2005-03-15", "-99999999999" }, 2,
-            "velmora: not a step (N with d, w, m or y): -99999999999\n" },
+            "velmora: not a step (N with d, w, m or y, such as +1y2m3d): -99999999999\n" },
+        { { "step", "2005-03-15", "1d2d" }, 2,
+            "velmora: not a step (N with d, w, m or y, such as +1y2m3d): 1d2d\n" },
+        { { "step", "2005-03-15", "1y2" }, 2,
+            "velmora: not a step (N with d, w, m or y, such as +1y2m3d): 1y2\n" },
+        { { "step", "9999-11-15", "+1m1y" }, 1, range },
         { { "--json" }, 2, "velmora: no command: diff or step\n" },
         { { "when" }, 2, "velmora: unknown command: when\n" },
         { { "diff", "2005-03-15", "2006-01-01", "--holidays", "/nonexistent/holidays.ics" }, 2,
