@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
     if (IsCommand(arguments)) {
         const QCoreApplication application(argc, argv); // no display needed
         InstallTranslations();
-        return RunCommand(std::vector<std::string>(argv, argv + argc), stdout, stderr);
+        return RunCommand(std::vector<std::string>(argv, argv + argc), stdin, stdout, stderr);
     }
 
     const bool chosen = PlatformChosen(argc, argv);

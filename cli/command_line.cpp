@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "date_commands.h"
 #include "date_engine.h"
 #include "date_text.h"
 #include "difference_lines.h"
@@ -24,7 +25,7 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP("Velmora",
     "       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]\n"
     "       velmora --help | --version\n");
 
-// The help in three parts, so that a change to one leaves the translations of the others.
+// The help in parts, so that a change to one leaves the translations of the others.
 constexpr const char* kHelpTexts[] = {
     QT_TRANSLATE_NOOP("Velmora",
         "Without a command, velmora opens its window. With one, it prints what the window\n"
@@ -50,6 +51,12 @@ constexpr const char* kHelpTexts[] = {
         "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped\n"
         "weekdays are. Options may stand before or after the command and its arguments.\n"),
     QT_TRANSLATE_NOOP("Velmora",
+        "A date - reads dates from standard input, one a line, two for diff - - (apart by a\n"
+        "tab, a comma or blanks), and prints a line for each: for diff the two dates and\n"
+        "the ten results, tab-separated; for step the date; with --json, one object a line.\n"
+        "A bad line is named on the error output and leaves an empty line; the exit status\n"
+        "is the worst of all lines.\n"),
+    QT_TRANSLATE_NOOP("Velmora",
         "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n"),
 };
 
@@ -63,32 +70,21 @@ struct Malformed
 struct OutOfRange
 { };
 
-// The engine with nothing but its calculations: its one message is what the command reports.
-class CommandEngine : public CDateEngine
+// Today, as the clock gives it.
+calendar::CivilDate Today()
 {
-public:
-    void ShowMessage(const std::string& text) override
-    {
-        if (!message)
-            message = text;
-    }
-    std::optional<std::string> message;
-};
+    return COleDateTime::GetCurrentTime().GetParts().date;
+}
 
-COleDateTime ParseDate(const QString& text, const std::vector<std::string>& formats)
+calendar::CivilDate ParseDate(const QString& text, const std::vector<std::string>& formats)
 {
-    const calendar::CivilDate today = COleDateTime::GetCurrentTime().GetParts().date;
-    const auto read = ReadDate(text.toStdString(), today, formats);
-    if (const auto* error = std::get_if<DateTextError>(&read)) {
-        throw Malformed { ProgramText(*error == DateTextError::NoSuchDay
-                ? QT_TRANSLATE_NOOP("Velmora", "no such day: %1")
-                : QT_TRANSLATE_NOOP("Velmora", "not a date (YYYY-MM-DD): %1"))
-                              .arg(text) };
+    const auto read = CommandDate(text.toStdString(), Today(), formats);
+    if (const auto* problem = std::get_if<CommandProblem>(&read)) {
+        if (problem->code == 1)
+            throw OutOfRange {};
+        throw Malformed { ProgramText(problem->message) };
     }
-    const calendar::CivilDate date = std::get<calendar::CivilDate>(read);
-    if (date.year < 1752 || date.year > 9999)
-        throw OutOfRange {};
-    return COleDateTime(date.year, date.month, date.day, 0, 0, 0);
+    return std::get<calendar::CivilDate>(read);
 }
 
 // The weekdays to skip, by day of week (1 = Sunday ... 7 = Saturday).
@@ -261,18 +257,37 @@ struct Calculation
     CommandEngine engine;
 };
 
+// The text of a message in the user's language.
+std::string Translated(const Message& message)
+{
+    return ProgramText(message).toStdString();
+}
+
+// A date argument "-" reads the dates from standard input, a line at a time.
+bool FromInput(const QString& argument)
+{
+    return argument == QLatin1String("-");
+}
+
 int Diff(const QCommandLineParser& parser, const QStringList& values, const Arguments& arguments,
-    std::FILE* out)
+    std::FILE* in, std::FILE* out, std::FILE* err)
 {
     CheckCount(values, 2);
     const std::vector<std::string> formats = InputFormats(parser);
-    const COleDateTime from = ParseDate(values[1], formats);
-    const COleDateTime to = ParseDate(values[2], formats);
+    std::optional<calendar::CivilDate> dates[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!FromInput(values[i + 1]))
+            dates[i] = ParseDate(values[i + 1], formats);
+    }
     Calculation calculation(parser, arguments);
     CommandEngine& engine = calculation.engine;
     engine.m_bIncludeEndDate = parser.isSet(kIncludeEnd) ? TRUE : FALSE;
-    engine.SetDates(from, to);
-    engine.Recalculate();
+    if (!dates[0] || !dates[1]) {
+        const StreamCommand command { StreamCommand::Kind::Diff, dates[0], dates[1], {},
+            parser.isSet(kJson), formats, Today() };
+        return RunStream(command, engine, in, out, err, Translated);
+    }
+    Differ(engine, *dates[0], *dates[1]);
     if (!parser.isSet(kJson)) {
         std::fputs(qPrintable(ProgramText(DifferenceLines(engine))), out);
         return 0;
@@ -287,34 +302,24 @@ int Diff(const QCommandLineParser& parser, const QStringList& values, const Argu
 }
 
 int StepDate(const QCommandLineParser& parser, const QStringList& values,
-    const Arguments& arguments, std::FILE* out)
+    const Arguments& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     CheckCount(values, 2);
-    const COleDateTime date = ParseDate(values[1], InputFormats(parser));
+    const std::vector<std::string> formats = InputFormats(parser);
+    const std::optional<calendar::CivilDate> date
+        = FromInput(values[1]) ? std::nullopt : std::optional(ParseDate(values[1], formats));
     const DateStep step = ParseStep(values[2]);
     Calculation calculation(parser, arguments);
-    CommandEngine& engine = calculation.engine;
-    engine.SetDates(date, date);
-    engine.m_nCalendar = 0;
-    // Years, then months, then weeks, then days, each as Later or Ago steps it.
-    const std::pair<int, int> parts[]
-        = { { step.years, 3 }, { step.months, 2 }, { step.weeks, 1 }, { step.days, 0 } };
-    for (const auto& [count, unit] : parts) {
-        if (count == 0 && (unit != 0 || step.years || step.months || step.weeks))
-            continue;
-        engine.m_nUnit = unit;
-        engine.m_nInterval = count < 0 ? -count : count;
-        if (count < 0)
-            engine.OnAgo();
-        else
-            engine.OnLater();
-        if (engine.message)
-            throw OutOfRange {};
-        engine.SetDates(engine.m_dtPick1, engine.m_dtPick1);
+    if (!date) {
+        const StreamCommand command { StreamCommand::Kind::Step, {}, {}, step, parser.isSet(kJson),
+            formats, Today() };
+        return RunStream(command, calculation.engine, in, out, err, Translated);
     }
-    const calendar::CivilDate result = engine.m_dtPick1.GetParts().date;
+    const auto result = Stepped(calculation.engine, *date, step);
+    if (!result)
+        throw OutOfRange {};
     std::fprintf(out, parser.isSet(kJson) ? "{\"date\": \"%04d-%02d-%02d\"}\n" : "%04d-%02d-%02d\n",
-        result.year, result.month, result.day);
+        result->year, result->month, result->day);
     return 0;
 }
 
@@ -347,7 +352,7 @@ bool IsCommand(const QStringList& arguments)
     return false;
 }
 
-int RunCommand(const std::vector<std::string>& given, std::FILE* out, std::FILE* err)
+int RunCommand(const std::vector<std::string>& given, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     try {
         const Arguments arguments(given);
@@ -365,9 +370,9 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* out, std::FILE*
         }
         const QString command = values.value(0);
         if (command == QLatin1String("diff"))
-            return Diff(parser, values, arguments, out);
+            return Diff(parser, values, arguments, in, out, err);
         if (command == QLatin1String("step"))
-            return StepDate(parser, values, arguments, out);
+            return StepDate(parser, values, arguments, in, out, err);
         if (command.isEmpty())
             throw Malformed { ProgramText(
                 QT_TRANSLATE_NOOP("Velmora", "no command: diff or step")) };

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The calculations of the window as shell commands, without a display:
-//   velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--json]
-//   velmora step DATE N[d|w|m|y] [--skip DAYS] [--holidays FILE]
+//   velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json] [-i FORMAT]
+//   velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
 //   velmora --help | --version
 // They run through the window's own engine, so they print what the window shows.
 
@@ -18,5 +18,7 @@ bool IsCommand(const QStringList& arguments);
 
 // Runs the command given as the program's arguments, bytes as the system hands them over (a file
 // name need not be UTF-8); returns the exit code: 0 done, 1 a date outside the supported years,
-// 2 a malformed command line. Results go to out, messages to err.
-int RunCommand(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err);
+// 2 a malformed command line. A date "-" is read from in, a line at a time; results go to out,
+// messages to err.
+int RunCommand(
+    const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err);

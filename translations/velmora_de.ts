@@ -846,5 +846,24 @@ fehlerhafte Befehlszeile.
         <source>not a date format: %1</source>
         <translation>kein Datumsformat: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Ein Datum - liest Daten von der Standardeingabe, eines je Zeile, zwei bei diff - -
+(getrennt durch einen Tabulator, ein Komma oder Leerzeichen), und gibt für jede
+Zeile eine aus: bei diff die beiden Daten und die zehn Ergebnisse, durch Tabulatoren
+getrennt; bei step das Datum; mit --json ein Objekt je Zeile. Eine fehlerhafte Zeile
+wird in der Fehlerausgabe genannt und ergibt eine leere Zeile; der Rückgabewert ist
+der schlimmste aller Zeilen.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,24 @@ opciones pueden ir antes o después de la orden y sus argumentos.
         <source>not a date format: %1</source>
         <translation>no es un formato de fecha: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Una fecha - lee fechas de la entrada estándar, una por línea, dos para diff - -
+(separadas por un tabulador, una coma o espacios), y escribe una línea por cada
+una: para diff las dos fechas y los diez resultados, separados por tabuladores;
+para step la fecha; con --json, un objeto por línea. Una línea errónea se indica
+en la salida de errores y deja una línea vacía; el estado de salida es el peor de
+todas las líneas.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -846,5 +846,24 @@ commande mal formée.
         <source>not a date format: %1</source>
         <translation>pas un format de date : %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Une date - lit les dates sur l&apos;entrée standard, une par ligne, deux pour diff - -
+(séparées par une tabulation, une virgule ou des blancs), et affiche une ligne pour
+chacune : pour diff les deux dates et les dix résultats, séparés par des
+tabulations ; pour step la date ; avec --json, un objet par ligne. Une ligne
+erronée est signalée sur la sortie d&apos;erreur et donne une ligne vide ; le code de
+sortie est le pire de toutes les lignes.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
 </context>
 </TS>

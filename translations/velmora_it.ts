@@ -843,5 +843,24 @@ malformata.
         <source>not a date format: %1</source>
         <translation>non è un formato di data: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Una data - legge le date dallo standard input, una per riga, due per diff - -
+(separate da una tabulazione, una virgola o spazi), e stampa una riga per
+ciascuna: per diff le due date e i dieci risultati, separati da tabulazioni; per
+step la data; con --json, un oggetto per riga. Una riga errata è indicata sullo
+standard error e lascia una riga vuota; lo stato di uscita è il peggiore di tutte
+le righe.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
 </context>
 </TS>

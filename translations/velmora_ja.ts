@@ -840,5 +840,23 @@ weekdays are. Options may stand before or after the command and its arguments.
         <source>not a date format: %1</source>
         <translation>日付の書式ではありません: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>日付 - は標準入力から 1 行に 1 つ (diff - - では 2 つ、タブ、コンマ、空白で区切る)
+の日付を読み、各行に 1 行を出力します: diff では 2 つの日付と 10 個の結果をタブ区切りで、
+step では日付を、--json では 1 行に 1 つのオブジェクトを出力します。不正な行は
+エラー出力に行番号で示され、空の行が出力されます。終了ステータスはすべての行のうち
+最も悪いものです。
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
 </context>
 </TS>

@@ -844,5 +844,24 @@ opdrachtregel.
         <source>not a date format: %1</source>
         <translation>geen datumformaat: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Een datum - leest datums van de standaardinvoer, één per regel, twee bij diff - -
+(gescheiden door een tab, een komma of spaties), en drukt voor elke regel een regel
+af: bij diff de twee datums en de tien uitkomsten, door tabs gescheiden; bij step
+de datum; met --json één object per regel. Een foute regel wordt op de
+foutuitvoer genoemd en laat een lege regel achter; de afsluitstatus is de ergste
+van alle regels.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
 </context>
 </TS>

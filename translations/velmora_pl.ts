@@ -843,5 +843,24 @@ poleceniem i jego argumentami lub po nich.
         <source>not a date format: %1</source>
         <translation>to nie jest format daty: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Data - odczytuje daty ze standardowego wejścia, jedną na wiersz, dwie dla diff - -
+(rozdzielone tabulatorem, przecinkiem lub spacjami), i wypisuje wiersz dla
+każdego: dla diff obie daty i dziesięć wyników rozdzielonych tabulatorami; dla
+step datę; z --json jeden obiekt na wiersz. Błędny wiersz jest wskazywany na
+wyjściu błędów i zostawia pusty wiersz; kod wyjścia jest najgorszym ze wszystkich
+wierszy.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
 </context>
 </TS>

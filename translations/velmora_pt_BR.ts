@@ -843,5 +843,24 @@ malformada.
         <source>not a date format: %1</source>
         <translation>não é um formato de data: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Uma data - lê datas da entrada padrão, uma por linha, duas para diff - -
+(separadas por uma tabulação, uma vírgula ou espaços), e escreve uma linha para
+cada uma: para diff as duas datas e os dez resultados, separados por tabulações;
+para step a data; com --json, um objeto por linha. Uma linha com erro é indicada
+na saída de erros e deixa uma linha vazia; o status de saída é o pior de todas as
+linhas.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,23 @@ Monday; --skip можно указывать несколько раз. FILE —
         <source>not a date format: %1</source>
         <translation>не формат даты: %1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>Дата - читает даты со стандартного ввода, по одной в строке, по две для diff - -
+(через табуляцию, запятую или пробелы), и выводит по строке на каждую: для diff —
+обе даты и десять результатов через табуляцию; для step — дату; с --json — один
+объект на строку. Ошибочная строка указывается в выводе ошибок и даёт пустую
+строку; код выхода — худший из всех строк.
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
 </context>
 </TS>

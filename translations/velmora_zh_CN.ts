@@ -836,5 +836,22 @@ weekdays are. Options may stand before or after the command and its arguments.
         <source>not a date format: %1</source>
         <translation>不是日期格式：%1</translation>
     </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
+tab, a comma or blanks), and prints a line for each: for diff the two dates and
+the ten results, tab-separated; for step the date; with --json, one object a line.
+A bad line is named on the error output and leaves an empty line; the exit status
+is the worst of all lines.
+</source>
+        <translation>日期 - 从标准输入读取日期，每行一个，diff - - 时每行两个（以制表符、逗号或空格分隔），
+并为每行输出一行：diff 输出两个日期和十个结果，以制表符分隔；step 输出日期；使用
+--json 时每行一个对象。错误的行会在错误输出中指出并留下一个空行；退出状态取所有行中
+最坏的一个。
+</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
 </context>
 </TS>

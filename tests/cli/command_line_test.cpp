@@ -29,14 +29,19 @@ std::string ReadAll(std::FILE* file)
     return text;
 }
 
-Answer Command(const QStringList& words)
+// The command run with the input given on its standard input.
+Answer Command(const QStringList& words, const std::string& input = {})
 {
+    std::FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     std::vector<std::string> arguments = { "velmora" };
     for (const QString& word : words)
         arguments.push_back(word.toStdString());
-    const int code = RunCommand(arguments, out, err);
+    const int code = RunCommand(arguments, in, out, err);
+    std::fclose(in);
     return { code, ReadAll(out), ReadAll(err) };
 }
 
@@ -128,6 +133,81 @@ TEST(CommandLine, StepsByMixedUnitsInTurn)
     EXPECT_EQ(skipping.out, "2026-12-28\n") << "a week on, then the next kept day";
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// A date "-" reads a date a line: each line gives the line that the same dates give alone, in
+// twelve tab-separated fields or a JSON object.
+TEST(CommandLine, ReadsWholeFilesOfDates)
+{
+    const std::string company = VELMORA_TEST_DATA "/company_calendar.ics";
+    const QStringList options[] = { {}, { "--skip", "sat,sun" },
+        { "--skip", "sun", "--holidays", QString::fromStdString(company), "--include-end" } };
+    const char* dates[] = { "1752-01-01", "2005-03-15", "2006-03-10", "2024-02-29", "9999-12-31" };
+    for (const QStringList& option : options) {
+        SCOPED_TRACE(option.join(' ').toStdString());
+        std::string input;
+        std::vector<std::string> expected;
+        for (const char* from : dates) {
+            for (const char* to : dates) {
+                input += std::string(from) + "\t" + to + "\n";
+                std::string json = Command(QStringList { "diff", from, to, "--json" } + option).out;
+                expected.push_back("{\"from\": \"" + std::string(from) + "\", \"to\": \"" + to
+                    + "\", " + json.substr(1, json.size() - 2));
+            }
+        }
+        const Answer stream = Command(QStringList { "diff", "-", "-", "--json" } + option, input);
+        EXPECT_EQ(stream.code, 0) << stream.err;
+        EXPECT_EQ(Lines(stream.out), expected);
+    }
+
+    const Answer fields
+        = Command({ "diff", "2005-03-15", "-", "--skip", "sat,sun" }, "2006-03-10\r\n");
+    EXPECT_EQ(fields.out, "2005-03-15\t2006-03-10\t258\t51\t3\t11\t19\t0\t11\t19\t74\t69\n");
+    const Answer separators
+        = Command({ "diff", "-", "-" }, "2026-01-01,2026-01-31\n2026-01-01  2026-01-31\n");
+    EXPECT_EQ(Lines(separators.out).size(), 2U);
+    EXPECT_EQ(Lines(separators.out)[0], Lines(separators.out)[1]);
+    EXPECT_EQ(Lines(separators.out)[0].substr(0, 24), "2026-01-01\t2026-01-31\t30");
+
+    const Answer steps = Command({ "step", "-", "+1y2m3d", "--json" }, "2026-01-31\n20240229\n");
+    EXPECT_EQ(steps.out, "{\"date\": \"2027-04-03\"}\n{\"date\": \"2025-05-01\"}\n")
+        << "29 February a year on is 28 February";
+    EXPECT_EQ(Command({ "diff", "-", "today" }, "").out, "") << "no lines, no output";
+    EXPECT_EQ(Command({ "diff", "-", "today" }, "").code, 0);
+}
+
+// A bad line is named on the error output and leaves an empty line; the others go on, and the
+// exit code says the worst that happened.
+TEST(CommandLine, GoesOnPastBadLines)
+{
+    const Answer diff
+        = Command({ "diff", "2026-01-01", "-" }, "2026-01-02\nnever\n\n2026-02-30\n2026-01-03\n");
+    EXPECT_EQ(diff.code, 2);
+    EXPECT_EQ(Lines(diff.out).size(), 5U);
+    EXPECT_EQ(Lines(diff.out)[1], "");
+    EXPECT_EQ(Lines(diff.out)[2], "");
+    EXPECT_EQ(Lines(diff.out)[4].substr(0, 24), "2026-01-01\t2026-01-03\t2\t");
+    EXPECT_EQ(diff.err,
+        "velmora: line 2: not a date (YYYY-MM-DD): never\n"
+        "velmora: line 3: not a date (YYYY-MM-DD): \n"
+        "velmora: line 4: no such day: 2026-02-30\n");
+
+    const Answer range = Command({ "step", "-", "1" }, "9999-12-31\n2026-12-16\n1751-12-31\n");
+    EXPECT_EQ(range.code, 1);
+    EXPECT_EQ(range.out, "\n2026-12-17\n\n");
+    EXPECT_EQ(range.err,
+        "velmora: line 1: The date is not within 1752 and 9999.\n"
+        "velmora: line 3: The date is not within 1752 and 9999.\n");
+    EXPECT_EQ(Command({ "step", "-", "1" }, "10000-01-01\nx\n").code, 2) << "the worst of both";
+}
+
 TEST(CommandLine, LeavesOutTheHolidaysOfAFile)
 {
     // Wednesday 23 December 2026 to Monday 4 January 2027: eight working days, of which the
@@ -159,7 +239,7 @@ TEST(CommandLine, ReadsAHolidaysFileByTheBytesOfItsName)
                 "2027-01-04" } }) {
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        EXPECT_EQ(RunCommand(arguments, out, err), 0);
+        EXPECT_EQ(RunCommand(arguments, stdin, out, err), 0);
         EXPECT_EQ(ReadAll(out).substr(0, 12), "In Days: 6\nI");
         EXPECT_EQ(ReadAll(err), "");
     }
