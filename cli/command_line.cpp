@@ -110,16 +110,6 @@ std::array<bool, 8> ParseSkippedDays(const QString& text)
     return skipped;
 }
 
-void SetSkippedDays(CDateEngine& engine, const std::array<bool, 8>& skipped)
-{
-    // The skip boxes run Monday to Sunday.
-    for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
-        const bool skip = skipped[static_cast<std::size_t>(dayOfWeek)];
-        engine.m_nSkipByDow[dayOfWeek] = skip ? 1 : 0;
-        engine.m_bSkipDay[(dayOfWeek + 5) % 7] = skip ? TRUE : FALSE;
-    }
-}
-
 DateStep ParseStep(const QString& text)
 {
     const auto step = ReadStep(text.toStdString());
@@ -244,19 +234,6 @@ HolidayDays Holidays(const QCommandLineParser& parser, const Arguments& argument
     return HolidayDays(DaysOf(std::get<ReadHolidays>(parsed).list.events));
 }
 
-// The engine with the weekdays and holidays the options leave out.
-struct Calculation
-{
-    Calculation(const QCommandLineParser& parser, const Arguments& arguments)
-        : holidays(Holidays(parser, arguments))
-    {
-        SetSkippedDays(engine, SkippedDays(parser));
-        engine.m_pHolidays = &holidays;
-    }
-    const HolidayDays holidays;
-    CommandEngine engine;
-};
-
 // The text of a message in the user's language.
 std::string Translated(const Message& message)
 {
@@ -279,25 +256,22 @@ int Diff(const QCommandLineParser& parser, const QStringList& values, const Argu
         if (!FromInput(values[i + 1]))
             dates[i] = ParseDate(values[i + 1], formats);
     }
-    Calculation calculation(parser, arguments);
-    CommandEngine& engine = calculation.engine;
-    engine.m_bIncludeEndDate = parser.isSet(kIncludeEnd) ? TRUE : FALSE;
+    CommandRules rules(SkippedDays(parser), Holidays(parser, arguments), parser.isSet(kIncludeEnd));
     if (!dates[0] || !dates[1]) {
         const StreamCommand command { StreamCommand::Kind::Diff, dates[0], dates[1], {},
             parser.isSet(kJson), formats, Today() };
-        return RunStream(command, engine, in, out, err, Translated);
+        return RunStream(command, rules, in, out, err, Translated);
     }
-    Differ(engine, *dates[0], *dates[1]);
+    const Difference d = rules.Between(*dates[0], *dates[1]);
     if (!parser.isSet(kJson)) {
-        std::fputs(qPrintable(ProgramText(DifferenceLines(engine))), out);
+        std::fputs(qPrintable(ProgramText(DifferenceLines(d))), out);
         return 0;
     }
     std::fprintf(out,
         "{\"days\": %d, \"weeks\": [%d, %d], \"months\": [%d, %d], \"years\": [%d, %d, %d], "
         "\"dayOfYear\": [%d, %d]}\n",
-        engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths, engine.m_nMonthDays,
-        engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays, engine.m_nDayOfYear1,
-        engine.m_nDayOfYear2);
+        d.days, d.weeks, d.weekDays, d.months, d.monthDays, d.years, d.yearMonths, d.yearDays,
+        d.dayOfYear1, d.dayOfYear2);
     return 0;
 }
 
@@ -309,13 +283,13 @@ int StepDate(const QCommandLineParser& parser, const QStringList& values,
     const std::optional<calendar::CivilDate> date
         = FromInput(values[1]) ? std::nullopt : std::optional(ParseDate(values[1], formats));
     const DateStep step = ParseStep(values[2]);
-    Calculation calculation(parser, arguments);
+    CommandRules rules(SkippedDays(parser), Holidays(parser, arguments), false);
     if (!date) {
         const StreamCommand command { StreamCommand::Kind::Step, {}, {}, step, parser.isSet(kJson),
             formats, Today() };
-        return RunStream(command, calculation.engine, in, out, err, Translated);
+        return RunStream(command, rules, in, out, err, Translated);
     }
-    const auto result = Stepped(calculation.engine, *date, step);
+    const auto result = rules.Stepped(*date, step);
     if (!result)
         throw OutOfRange {};
     std::fprintf(out, parser.isSet(kJson) ? "{\"date\": \"%04d-%02d-%02d\"}\n" : "%04d-%02d-%02d\n",

@@ -1,7 +1,9 @@
 #include "date_commands.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <stdio_ext.h>
 #include <unistd.h>
 
 namespace {
@@ -13,12 +15,47 @@ COleDateTime Midnight(const CivilDate& date)
     return COleDateTime(date.year, date.month, date.day, 0, 0, 0);
 }
 
-std::string IsoText(const CivilDate& date)
+// A line of output, put together without printf: a stream prints millions of them.
+class Line
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
+public:
+    Line& Date(const CivilDate& date)
+    {
+        Digits(date.year, 4);
+        m_text[m_length++] = '-';
+        Digits(date.month, 2);
+        m_text[m_length++] = '-';
+        Digits(date.day, 2);
+        return *this;
+    }
+    Line& Number(int value)
+    {
+        m_length = static_cast<std::size_t>(
+            std::to_chars(m_text + m_length, m_text + sizeof m_text, value).ptr - m_text);
+        return *this;
+    }
+    Line& Text(std::string_view text)
+    {
+        text.copy(m_text + m_length, text.size());
+        m_length += text.size();
+        return *this;
+    }
+    void WriteTo(std::FILE* out)
+    {
+        m_text[m_length++] = '\n';
+        ::fwrite_unlocked(m_text, 1, m_length, out);
+    }
+
+private:
+    void Digits(int value, int count)
+    {
+        for (int at = count - 1; at >= 0; --at, value /= 10)
+            m_text[m_length + static_cast<std::size_t>(at)] = static_cast<char>('0' + value % 10);
+        m_length += static_cast<std::size_t>(count);
+    }
+    char m_text[320];
+    std::size_t m_length = 0;
+};
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -46,27 +83,29 @@ std::pair<std::string_view, std::string_view> TwoFields(std::string_view line)
 }
 
 void PrintDifference(
-    std::FILE* out, const CDateEngine& e, const CivilDate& from, const CivilDate& to, bool json)
+    std::FILE* out, const Difference& e, const CivilDate& from, const CivilDate& to, bool json)
 {
-    const std::string first = IsoText(from);
-    const std::string second = IsoText(to);
+    Line line;
     if (json) {
-        std::fprintf(out,
-            "{\"from\": \"%s\", \"to\": \"%s\", \"days\": %d, \"weeks\": [%d, %d], "
-            "\"months\": [%d, %d], \"years\": [%d, %d, %d], \"dayOfYear\": [%d, %d]}\n",
-            first.c_str(), second.c_str(), e.m_nDays, e.m_nWeeks, e.m_nWeekDays, e.m_nMonths,
-            e.m_nMonthDays, e.m_nYears, e.m_nYearMonths, e.m_nYearDays, e.m_nDayOfYear1,
-            e.m_nDayOfYear2);
-    } else {
-        std::fprintf(out, "%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", first.c_str(),
-            second.c_str(), e.m_nDays, e.m_nWeeks, e.m_nWeekDays, e.m_nMonths, e.m_nMonthDays,
-            e.m_nYears, e.m_nYearMonths, e.m_nYearDays, e.m_nDayOfYear1, e.m_nDayOfYear2);
+        line.Text("{\"from\": \"").Date(from).Text("\", \"to\": \"").Date(to);
+        line.Text("\", \"days\": ").Number(e.days);
+        line.Text(", \"weeks\": [").Number(e.weeks).Text(", ").Number(e.weekDays);
+        line.Text("], \"months\": [").Number(e.months).Text(", ").Number(e.monthDays);
+        line.Text("], \"years\": [").Number(e.years).Text(", ").Number(e.yearMonths);
+        line.Text(", ").Number(e.yearDays).Text("], \"dayOfYear\": [").Number(e.dayOfYear1);
+        line.Text(", ").Number(e.dayOfYear2).Text("]}").WriteTo(out);
+        return;
     }
+    line.Date(from).Text("\t").Date(to);
+    for (const int value : { e.days, e.weeks, e.weekDays, e.months, e.monthDays, e.years,
+             e.yearMonths, e.yearDays, e.dayOfYear1, e.dayOfYear2 })
+        line.Text("\t").Number(value);
+    line.WriteTo(out);
 }
 
 // Runs the command on one line; what is wrong with it otherwise.
 std::optional<CommandProblem> RunLine(
-    const StreamCommand& command, CommandEngine& engine, std::string_view line, std::FILE* out)
+    const StreamCommand& command, CommandRules& rules, std::string_view line, std::FILE* out)
 {
     const auto date = [&](std::string_view text) {
         return CommandDate(Trimmed(text), command.today, command.formats);
@@ -75,11 +114,14 @@ std::optional<CommandProblem> RunLine(
         const auto read = date(line);
         if (const auto* problem = std::get_if<CommandProblem>(&read))
             return *problem;
-        const auto stepped = Stepped(engine, std::get<CivilDate>(read), command.step);
+        const auto stepped = rules.Stepped(std::get<CivilDate>(read), command.step);
         if (!stepped)
             return CommandProblem { { CDateEngine::kRangeMessage }, 1 };
-        std::fprintf(
-            out, command.json ? "{\"date\": \"%s\"}\n" : "%s\n", IsoText(*stepped).c_str());
+        Line output;
+        if (command.json)
+            output.Text("{\"date\": \"").Date(*stepped).Text("\"}").WriteTo(out);
+        else
+            output.Date(*stepped).WriteTo(out);
         return std::nullopt;
     }
     std::string_view fromText = line;
@@ -99,8 +141,7 @@ std::optional<CommandProblem> RunLine(
             return *problem;
         dates[i] = std::get<CivilDate>(read);
     }
-    Differ(engine, dates[0], dates[1]);
-    PrintDifference(out, engine, dates[0], dates[1], command.json);
+    PrintDifference(out, rules.Between(dates[0], dates[1]), dates[0], dates[1], command.json);
     return std::nullopt;
 }
 
@@ -123,41 +164,69 @@ std::variant<CivilDate, CommandProblem> CommandDate(
     return date;
 }
 
-void Differ(CommandEngine& engine, CivilDate from, CivilDate to)
+CommandRules::CommandRules(
+    const std::array<bool, 8>& skipped, HolidayDays holidays, bool includeEnd)
+    : m_holidays(std::move(holidays)),
+      m_weekdays(Weekdays(skipped)),
+      m_kept(m_weekdays, m_holidays.OnKeptWeekdays(m_weekdays)),
+      m_leftOut { m_weekdays.CountedPerWeek() < 7 || !m_holidays.Empty() ? &m_kept : nullptr,
+          7 - m_weekdays.CountedPerWeek(), !m_holidays.Empty() },
+      m_includeEnd(includeEnd)
 {
-    engine.SetDates(Midnight(from), Midnight(to));
-    engine.Recalculate();
+    // The skip boxes run Monday to Sunday.
+    for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
+        const bool skip = skipped[static_cast<std::size_t>(dayOfWeek)];
+        m_engine.m_nSkipByDow[dayOfWeek] = skip ? 1 : 0;
+        m_engine.m_bSkipDay[(dayOfWeek + 5) % 7] = skip ? TRUE : FALSE;
+    }
+    m_engine.m_pHolidays = &m_holidays;
 }
 
-std::optional<CivilDate> Stepped(CommandEngine& engine, CivilDate date, const DateStep& step)
+SkippedWeekdays CommandRules::Weekdays(const std::array<bool, 8>& skipped)
 {
-    engine.SetDates(Midnight(date), Midnight(date));
-    engine.m_nCalendar = 0;
-    engine.message.reset();
+    int skipByDow[8] = {};
+    for (std::size_t dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek)
+        skipByDow[dayOfWeek] = skipped[dayOfWeek] ? 1 : 0;
+    return SkippedWeekdays(skipByDow);
+}
+
+Difference CommandRules::Between(CivilDate first, CivilDate second) const
+{
+    return DifferenceBetween(first, second, m_leftOut, m_includeEnd);
+}
+
+std::optional<CivilDate> CommandRules::Stepped(CivilDate date, const DateStep& step)
+{
+    m_engine.SetDates(Midnight(date), Midnight(date));
+    m_engine.m_nCalendar = 0;
+    m_engine.message.reset();
     const std::pair<int, int> parts[]
         = { { step.years, 3 }, { step.months, 2 }, { step.weeks, 1 }, { step.days, 0 } };
     for (const auto& [count, unit] : parts) {
         if (count == 0 && (unit != 0 || step.years || step.months || step.weeks))
             continue;
-        engine.m_nUnit = unit;
-        engine.m_nInterval = count < 0 ? -count : count;
+        m_engine.m_nUnit = unit;
+        m_engine.m_nInterval = count < 0 ? -count : count;
         if (count < 0)
-            engine.OnAgo();
+            m_engine.OnAgo();
         else
-            engine.OnLater();
-        if (engine.message)
+            m_engine.OnLater();
+        if (m_engine.message)
             return std::nullopt;
-        engine.SetDates(engine.m_dtPick1, engine.m_dtPick1);
+        m_engine.SetDates(m_engine.m_dtPick1, m_engine.m_dtPick1);
     }
-    return engine.m_dtPick1.GetParts().date;
+    return m_engine.m_dtPick1.GetParts().date;
 }
 
-int RunStream(const StreamCommand& command, CommandEngine& engine, std::FILE* in, std::FILE* out,
+int RunStream(const StreamCommand& command, CommandRules& rules, std::FILE* in, std::FILE* out,
     std::FILE* err, const Translation& translate)
 {
-    // Whole blocks to a file or a pipe; a line at a time only to someone watching.
+    // Whole blocks to a file or a pipe; a line at a time only to someone watching. The streams
+    // are this thread's alone while it runs: no lock for each line.
     if (!::isatty(::fileno(out)))
         std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
+    ::__fsetlocking(in, FSETLOCKING_BYCALLER);
+    ::__fsetlocking(out, FSETLOCKING_BYCALLER);
     int worst = 0;
     char* buffer = nullptr;
     std::size_t capacity = 0;
@@ -167,7 +236,7 @@ int RunStream(const StreamCommand& command, CommandEngine& engine, std::FILE* in
         std::string_view line(buffer, static_cast<std::size_t>(length));
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
             line.remove_suffix(1);
-        if (const auto problem = RunLine(command, engine, line, out)) {
+        if (const auto problem = RunLine(command, rules, line, out)) {
             const Message named { TRANSLATABLE("Velmora", "line %1: %2"),
                 { std::to_string(number), translate(problem->message) } };
             std::fprintf(err, "velmora: %s\n", translate(named).c_str());

@@ -2,8 +2,10 @@
 
 #include "date_engine.h"
 #include "date_text.h"
+#include "difference.h"
 #include "message.h"
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -39,12 +41,31 @@ struct CommandProblem
 std::variant<calendar::CivilDate, CommandProblem> CommandDate(
     std::string_view text, calendar::CivilDate today, const std::vector<std::string>& formats);
 
-// The difference between the dates, left in the engine's results as the window shows them.
-void Differ(CommandEngine& engine, calendar::CivilDate from, calendar::CivilDate to);
-// The date after the step, as Later and Ago give it when both dates are the date: years, then
-// months, then weeks, then days. Nothing when a step leaves 1752 to 9999.
-std::optional<calendar::CivilDate> Stepped(
-    CommandEngine& engine, calendar::CivilDate date, const DateStep& step);
+// What the commands leave out and count through, made once for a whole stream: the difference
+// comes from values, the steps from the window's engine.
+class CommandRules
+{
+public:
+    // skipped: by day of week, 1 = Sunday ... 7 = Saturday.
+    CommandRules(const std::array<bool, 8>& skipped, HolidayDays holidays, bool includeEnd);
+    CommandRules(const CommandRules&) = delete;
+    CommandRules& operator=(const CommandRules&) = delete;
+
+    Difference Between(calendar::CivilDate first, calendar::CivilDate second) const;
+    // The date after the step, as Later and Ago give it when both dates are the date: years,
+    // then months, then weeks, then days. Nothing when a step leaves 1752 to 9999.
+    std::optional<calendar::CivilDate> Stepped(calendar::CivilDate date, const DateStep& step);
+
+private:
+    static SkippedWeekdays Weekdays(const std::array<bool, 8>& skipped);
+
+    const HolidayDays m_holidays;
+    const SkippedWeekdays m_weekdays;
+    const KeptDays m_kept;
+    const LeftOut m_leftOut;
+    const bool m_includeEnd;
+    CommandEngine m_engine;
+};
 
 // A command whose dates come a line at a time: the fixed dates are given, the others ("-") read.
 struct StreamCommand
@@ -67,5 +88,5 @@ using Translation = std::function<std::string(const Message&)>;
 // One output line for each input line: for Diff the two dates and the ten results, tab-separated,
 // for Step the date; with json, one object a line. A bad line is named by its number on err and
 // leaves an empty output line. Returns the worst exit code of the lines: 0, 1 or 2.
-int RunStream(const StreamCommand& command, CommandEngine& engine, std::FILE* in, std::FILE* out,
+int RunStream(const StreamCommand& command, CommandRules& rules, std::FILE* in, std::FILE* out,
     std::FILE* err, const Translation& translate);

@@ -110,6 +110,24 @@ std::optional<Fields> ReadByFormat(std::string_view text, std::string_view forma
 
 constexpr std::string_view kBuiltInFormats[] = { "%Y-%m-%d", "%Y/%m/%d" };
 
+// The form a file of dates holds most often, 2026-12-16, read without a format's walk.
+std::optional<Fields> ReadIso(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    Fields fields;
+    std::string_view rest = text;
+    if (!ReadNumber(rest, 4, 4, fields.year) || rest.front() != '-')
+        return std::nullopt;
+    rest.remove_prefix(1);
+    if (!ReadNumber(rest, 2, 2, fields.month) || rest.front() != '-')
+        return std::nullopt;
+    rest.remove_prefix(1);
+    if (!ReadNumber(rest, 2, 2, fields.day) || !rest.empty())
+        return std::nullopt;
+    return fields;
+}
+
 // ISO's basic form: eight digits, no separators.
 std::optional<Fields> ReadBasic(std::string_view text)
 {
@@ -135,6 +153,10 @@ std::variant<CivilDate, DateTextError> Checked(const Fields& fields)
 std::variant<CivilDate, DateTextError> ReadDate(
     std::string_view text, CivilDate today, std::span<const std::string> formats)
 {
+    if (formats.empty()) {
+        if (const auto fields = ReadIso(text))
+            return Checked(*fields);
+    }
     constexpr std::pair<std::string_view, int> kWords[]
         = { { "today", 0 }, { "yesterday", -1 }, { "tomorrow", 1 } };
     for (const auto& [word, offset] : kWords) {

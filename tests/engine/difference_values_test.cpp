@@ -1,0 +1,121 @@
+// The difference as a function of values gives what the window's engine gives for the same two
+// days, weekdays, holidays and end-date choice.
+#include "difference.h"
+#include "recording_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <random>
+#include <vector>
+
+std::ostream& operator<<(std::ostream& out, const Difference& d)
+{
+    return out << d.days << "; " << d.weeks << " " << d.weekDays << "; " << d.months << " "
+               << d.monthDays << "; " << d.years << " " << d.yearMonths << " " << d.yearDays << "; "
+               << d.dayOfYear1 << " " << d.dayOfYear2;
+}
+
+namespace {
+
+using calendar::CivilDate;
+using calendar::SerialDay;
+using calendar::SerialFromCivil;
+
+struct Choice
+{
+    std::vector<int> skipped; // days of the week, 1 = Sunday ... 7 = Saturday
+    bool holidays;
+    bool includeEnd;
+};
+
+Difference FromEngine(const CivilDate& first, const CivilDate& second, const Choice& choice,
+    const HolidayDays& holidays)
+{
+    RecordingEngine engine;
+    engine.SetDates(COleDateTime(first.year, first.month, first.day, 0, 0, 0),
+        COleDateTime(second.year, second.month, second.day, 0, 0, 0));
+    engine.UpdateDayOfYear1();
+    engine.UpdateDayOfYear2();
+    engine.SkipWeekdays({});
+    for (const int dow : choice.skipped) {
+        engine.m_nSkipByDow[dow] = 1;
+        engine.m_bSkipDay[(dow + 5) % 7] = TRUE;
+    }
+    engine.m_pHolidays = choice.holidays ? &holidays : nullptr;
+    engine.m_bIncludeEndDate = choice.includeEnd ? TRUE : FALSE;
+    engine.Recalculate();
+    return { engine.m_nDays, engine.m_nWeeks, engine.m_nWeekDays, engine.m_nMonths,
+        engine.m_nMonthDays, engine.m_nYears, engine.m_nYearMonths, engine.m_nYearDays,
+        engine.m_nDayOfYear1, engine.m_nDayOfYear2 };
+}
+
+Difference FromValues(const CivilDate& first, const CivilDate& second, const Choice& choice,
+    const HolidayDays& holidays)
+{
+    int skipByDow[8] = {};
+    for (const int dow : choice.skipped)
+        skipByDow[dow] = 1;
+    const SkippedWeekdays weekdays(skipByDow);
+    const bool leavesOutHolidays = choice.holidays && !holidays.Empty();
+    const KeptDays kept(weekdays,
+        leavesOutHolidays ? holidays.OnKeptWeekdays(weekdays)
+                          : std::span<const calendar::SerialDay>());
+    const bool anyLeftOut = !choice.skipped.empty() || leavesOutHolidays;
+    const LeftOut leftOut { anyLeftOut ? &kept : nullptr, static_cast<int>(choice.skipped.size()),
+        leavesOutHolidays };
+    return DifferenceBetween(first, second, leftOut, choice.includeEnd);
+}
+
+TEST(DifferenceValues, AgreeWithTheWindowsEngine)
+{
+    std::mt19937 random(2026);
+    std::vector<SerialDay> days;
+    std::uniform_int_distribution<SerialDay> anyDay(
+        SerialFromCivil(1752, 1, 1), SerialFromCivil(9999, 12, 31));
+    for (int i = 0; i < 300; ++i)
+        days.push_back(anyDay(random));
+    const HolidayDays holidays(days);
+    const Choice choices[] = {
+        { {}, false, false },
+        { {}, false, true },
+        { { 1, 7 }, false, false },
+        { { 1, 7 }, true, true },
+        { {}, true, false },
+        { { 4 }, true, false },
+        { { 1, 2, 3, 4, 5, 6 }, false, true },
+        { { 1, 2, 3, 4, 5, 6, 7 }, false, false },
+        { { 1, 2, 3, 4, 5, 6, 7 }, true, true },
+    };
+    // Edges first: the same day, month ends, leap days, the first and last days there are.
+    const std::pair<CivilDate, CivilDate> edges[] = {
+        { { 2026, 12, 16 }, { 2026, 12, 16 } },
+        { { 2024, 1, 31 }, { 2024, 2, 29 } },
+        { { 2024, 2, 29 }, { 2025, 2, 28 } },
+        { { 2025, 3, 31 }, { 2024, 2, 29 } },
+        { { 1752, 1, 1 }, { 9999, 12, 31 } },
+        { { 9999, 12, 31 }, { 1752, 1, 1 } },
+        { { 2005, 3, 15 }, { 2006, 3, 10 } },
+    };
+    std::vector<std::pair<CivilDate, CivilDate>> pairs(std::begin(edges), std::end(edges));
+    std::uniform_int_distribution<SerialDay> nearby(-800, 800);
+    for (int i = 0; i < 400; ++i) {
+        const SerialDay a = anyDay(random);
+        const SerialDay b = i % 2 ? anyDay(random)
+                                  : std::clamp(a + nearby(random), SerialFromCivil(1752, 1, 1),
+                                      SerialFromCivil(9999, 12, 31));
+        pairs.emplace_back(calendar::CivilFromSerial(a), calendar::CivilFromSerial(b));
+    }
+    for (const Choice& choice : choices) {
+        for (const auto& [first, second] : pairs) {
+            SCOPED_TRACE(testing::Message()
+                << first.year << "-" << first.month << "-" << first.day << " " << second.year << "-"
+                << second.month << "-" << second.day << " skipping " << choice.skipped.size()
+                << " holidays " << choice.holidays << " end " << choice.includeEnd);
+            ASSERT_EQ(FromValues(first, second, choice, holidays),
+                FromEngine(first, second, choice, holidays));
+        }
+    }
+}
+
+} // namespace
