@@ -1,4 +1,3 @@
-#include "command_line.h"
 #include "orvendal_app.h"
 #include "program_text.h"
 
@@ -84,15 +83,6 @@ void EnterDataFolder(const char* program)
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (IsCommand(arguments)) {
-        const QCoreApplication application(argc, argv); // no display needed
-        InstallTranslations();
-        return RunCommand(std::vector<std::string>(argv, argv + argc), stdin, stdout, stderr);
-    }
-
     const bool chosen = PlatformChosen(argc, argv);
     if (!chosen)
         OfferNoDisplayLast();

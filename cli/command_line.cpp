@@ -1,25 +1,23 @@
 #include "command_line.h"
 
+#include "command_texts.h"
 #include "date_commands.h"
-#include "date_engine.h"
 #include "date_text.h"
 #include "difference_lines.h"
 #include "holiday_file.h"
-#include "program_text.h"
 
-#include <QCommandLineParser>
-#include <QFile>
-#include <QRegularExpression>
+#include <getopt.h>
 
+#include <algorithm>
 #include <array>
-#include <climits>
+#include <cctype>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace {
 
-constexpr const char* kRangeMessage = CDateEngine::kRangeMessage;
-
-constexpr const char* kUsage = QT_TRANSLATE_NOOP("Velmora",
+constexpr const char* kUsage = TRANSLATABLE("Velmora",
     "Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]\n"
     "                    [-i FORMAT]\n"
     "       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]\n"
@@ -27,7 +25,7 @@ constexpr const char* kUsage = QT_TRANSLATE_NOOP("Velmora",
 
 // The help in parts, so that a change to one leaves the translations of the others.
 constexpr const char* kHelpTexts[] = {
-    QT_TRANSLATE_NOOP("Velmora",
+    TRANSLATABLE("Velmora",
         "Without a command, velmora opens its window. With one, it prints what the window\n"
         "would show and exits.\n"
         "\n"
@@ -41,7 +39,7 @@ constexpr const char* kHelpTexts[] = {
         "      give it when both dates are DATE. STEP is a number of days (d, the default),\n"
         "      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then\n"
         "      months, then days. With --json, one object: date.\n"),
-    QT_TRANSLATE_NOOP("Velmora",
+    TRANSLATABLE("Velmora",
         "Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or\n"
         "2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written\n"
         "otherwise: %d the day, %m the month, %b its English name, %Y the year, such as\n"
@@ -50,25 +48,204 @@ constexpr const char* kHelpTexts[] = {
         "three letters, in any case: sat,sun or Monday; --skip may be given more than once.\n"
         "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped\n"
         "weekdays are. Options may stand before or after the command and its arguments.\n"),
-    QT_TRANSLATE_NOOP("Velmora",
+    TRANSLATABLE("Velmora",
         "A date - reads dates from standard input, one a line, two for diff - - (apart by a\n"
         "tab, a comma or blanks), and prints a line for each: for diff the two dates and\n"
         "the ten results, tab-separated; for step the date; with --json, one object a line.\n"
         "A bad line is named on the error output and leaves an empty line; the exit status\n"
         "is the worst of all lines.\n"),
-    QT_TRANSLATE_NOOP("Velmora",
+    TRANSLATABLE("Velmora",
         "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n"),
 };
 
-// A command line that cannot be run, and the argument to blame.
+// A command line that cannot be run, and what to blame.
 struct Malformed
 {
-    QString message;
+    Message message;
 };
 
 // A date the window cannot hold.
 struct OutOfRange
 { };
+
+// What the options asked for.
+struct Options
+{
+    std::vector<std::string> skip;       // each a comma list of weekdays
+    std::optional<std::string> holidays; // a file's name, as bytes
+    std::vector<std::string> formats;
+    bool json = false;
+    bool includeEnd = false;
+    bool help = false;
+    bool version = false;
+};
+
+// The program's words: the options read wherever they stand, the command and its arguments.
+struct CommandLine
+{
+    Options options;
+    std::vector<std::string> values; // the command first
+};
+
+enum OptionId {
+    kSkip = 256,
+    kHolidays,
+    kJson,
+    kIncludeEnd,
+    kVersion,
+};
+
+// A negative step such as -2w is an argument, not an option: shielded from the parser, which
+// would read it as the options -2 and -w, and unshielded after.
+constexpr char kShield = '\x01';
+
+bool IsNegativeNumber(const std::string& word)
+{
+    return word.size() > 1 && word[0] == '-' && std::isdigit(static_cast<unsigned char>(word[1]));
+}
+
+CommandLine Parse(const std::vector<std::string>& given)
+{
+    std::vector<std::string> words;
+    for (const std::string& word : given)
+        words.push_back(IsNegativeNumber(word) ? kShield + word : word);
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    static const option kLongOptions[] = {
+        { "skip", required_argument, nullptr, kSkip },
+        { "holidays", required_argument, nullptr, kHolidays },
+        { "json", no_argument, nullptr, kJson },
+        { "include-end", no_argument, nullptr, kIncludeEnd },
+        { "help", no_argument, nullptr, 'h' },
+        { "version", no_argument, nullptr, kVersion },
+        { "input-format", required_argument, nullptr, 'i' },
+        { nullptr, 0, nullptr, 0 },
+    };
+    CommandLine line;
+    Options& options = line.options;
+    const int count = static_cast<int>(words.size());
+    optind = 0; // from the start, also when run before
+    opterr = 0; // its messages are ours
+    for (int id; (id = ::getopt_long(count, argv.data(), ":hi:", kLongOptions, nullptr)) != -1;) {
+        const std::string value = optarg ? optarg : "";
+        switch (id) {
+        case kSkip:
+            options.skip.push_back(value);
+            break;
+        case kHolidays:
+            options.holidays = value;
+            break;
+        case 'i':
+            options.formats.push_back(value);
+            break;
+        case kJson:
+            options.json = true;
+            break;
+        case kIncludeEnd:
+            options.includeEnd = true;
+            break;
+        case 'h':
+            options.help = true;
+            break;
+        case kVersion:
+            options.version = true;
+            break;
+        case ':':
+            throw Malformed { { TRANSLATABLE("Velmora", "missing value after %1"),
+                { argv[static_cast<std::size_t>(optind - 1)] } } };
+        default:
+            throw Malformed { { TRANSLATABLE("Velmora", "unknown option: %1"),
+                { argv[static_cast<std::size_t>(optind - 1)] } } };
+        }
+    }
+    for (int at = optind; at < count; ++at) {
+        std::string value = argv[static_cast<std::size_t>(at)];
+        if (!value.empty() && value[0] == kShield)
+            value.erase(0, 1);
+        line.values.push_back(value);
+    }
+    return line;
+}
+
+// The command and its arguments, which must be as many as it takes.
+void CheckCount(const std::vector<std::string>& values, std::size_t arguments)
+{
+    if (values.size() < arguments + 1)
+        throw Malformed { { TRANSLATABLE("Velmora", "missing arguments to %1"), { values[0] } } };
+    if (values.size() > arguments + 1)
+        throw Malformed { { TRANSLATABLE("Velmora", "one argument too many: %1"),
+            { values.back() } } };
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The weekdays of --skip, by day of week (1 = Sunday ... 7 = Saturday).
+std::array<bool, 8> SkippedDays(const Options& options)
+{
+    static constexpr std::string_view kNames[]
+        = { "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday" };
+    std::array<bool, 8> skipped {};
+    for (const std::string& list : options.skip) {
+        std::string_view rest = list;
+        while (true) {
+            const std::size_t comma = rest.find(',');
+            const std::string part(rest.substr(0, comma));
+            const std::string name = Lower(std::string(Trimmed(part)));
+            int dayOfWeek = 0;
+            for (std::size_t index = 0; index < std::size(kNames) && !dayOfWeek; ++index) {
+                if (name == kNames[index] || (name.size() == 3 && kNames[index].starts_with(name)))
+                    dayOfWeek = static_cast<int>(index) + 1;
+            }
+            if (!dayOfWeek)
+                throw Malformed { { TRANSLATABLE("Velmora", "not a weekday: %1"), { part } } };
+            skipped[static_cast<std::size_t>(dayOfWeek)] = true;
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    return skipped;
+}
+
+// The formats of -i, checked before any date is read.
+const std::vector<std::string>& InputFormats(const Options& options)
+{
+    for (const std::string& format : options.formats) {
+        if (!IsDateFormat(format))
+            throw Malformed { { TRANSLATABLE("Velmora", "not a date format: %1"), { format } } };
+    }
+    return options.formats;
+}
+
+// The holidays of --holidays, all of them left out as the window does with its box checked.
+HolidayDays Holidays(const Options& options)
+{
+    if (!options.holidays)
+        return HolidayDays();
+    const std::string& path = *options.holidays;
+    const auto text = ReadHolidayText(path);
+    if (const auto* error = std::get_if<HolidayFileError>(&text))
+        throw Malformed { { "%1: %2", { path, Texts().Text(error->message) } } };
+    auto parsed = ParseHolidays(std::get<std::string>(text));
+    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
+        throw Malformed { { "%1: %2", { path, Texts().Text(error->message) } } };
+    return HolidayDays(DaysOf(std::get<ReadHolidays>(parsed).list.events));
+}
 
 // Today, as the clock gives it.
 calendar::CivilDate Today()
@@ -76,195 +253,57 @@ calendar::CivilDate Today()
     return COleDateTime::GetCurrentTime().GetParts().date;
 }
 
-calendar::CivilDate ParseDate(const QString& text, const std::vector<std::string>& formats)
+calendar::CivilDate ParseDate(const std::string& text, const std::vector<std::string>& formats)
 {
-    const auto read = CommandDate(text.toStdString(), Today(), formats);
+    const auto read = CommandDate(text, Today(), formats);
     if (const auto* problem = std::get_if<CommandProblem>(&read)) {
         if (problem->code == 1)
             throw OutOfRange {};
-        throw Malformed { ProgramText(problem->message) };
+        throw Malformed { problem->message };
     }
     return std::get<calendar::CivilDate>(read);
 }
 
-// The weekdays to skip, by day of week (1 = Sunday ... 7 = Saturday).
-std::array<bool, 8> ParseSkippedDays(const QString& text)
+DateStep ParseStep(const std::string& text)
 {
-    static const QStringList names = { QStringLiteral("sunday"), QStringLiteral("monday"),
-        QStringLiteral("tuesday"), QStringLiteral("wednesday"), QStringLiteral("thursday"),
-        QStringLiteral("friday"), QStringLiteral("saturday") };
-    std::array<bool, 8> skipped {};
-    for (const QString& part : text.split(u',')) {
-        const QString name = part.trimmed().toLower();
-        int dayOfWeek = 0;
-        for (int index = 0; index < names.size() && !dayOfWeek; ++index) {
-            if (name == names[index] || (name.size() == 3 && names[index].startsWith(name)))
-                dayOfWeek = index + 1;
-        }
-        if (!dayOfWeek)
-            throw Malformed {
-                ProgramText(QT_TRANSLATE_NOOP("Velmora", "not a weekday: %1")).arg(part)
-            };
-        skipped[static_cast<std::size_t>(dayOfWeek)] = true;
-    }
-    return skipped;
-}
-
-DateStep ParseStep(const QString& text)
-{
-    const auto step = ReadStep(text.toStdString());
+    const auto step = ReadStep(text);
     if (!step)
-        throw Malformed { ProgramText(
-            QT_TRANSLATE_NOOP("Velmora", "not a step (N with d, w, m or y, such as +1y2m3d): %1"))
-                              .arg(text) };
+        throw Malformed { { TRANSLATABLE(
+                                "Velmora", "not a step (N with d, w, m or y, such as +1y2m3d): %1"),
+            { text } } };
     return *step;
 }
 
-// A negative step such as -2w is an argument, not an option: shielded from the parser, which
-// would read it as the options -2 and -w, and unshielded after.
-const QString kShield = QStringLiteral("\x01");
-
-QStringList Shielded(const QStringList& arguments)
-{
-    static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
-    QStringList shielded;
-    for (const QString& argument : arguments)
-        shielded << (negative.match(argument).hasMatch() ? kShield + argument : argument);
-    return shielded;
-}
-
-QString Unshielded(QString argument)
-{
-    return argument.startsWith(kShield) ? argument.mid(kShield.size()) : argument;
-}
-
-const QCommandLineOption kSkip(QStringLiteral("skip"), QString(), QStringLiteral("DAYS"));
-const QCommandLineOption kHolidays(QStringLiteral("holidays"), QString(), QStringLiteral("FILE"));
-const QCommandLineOption kJson(QStringLiteral("json"));
-const QCommandLineOption kIncludeEnd(QStringLiteral("include-end"));
-const QCommandLineOption kHelp(QStringList { QStringLiteral("h"), QStringLiteral("help") });
-const QCommandLineOption kVersion(QStringLiteral("version"));
-const QCommandLineOption kInputFormat(
-    QStringList { QStringLiteral("i"), QStringLiteral("input-format") }, QString(),
-    QStringLiteral("FORMAT"));
-
-// Every option, wherever it stands; the positional arguments, the command first.
-QStringList Parse(QCommandLineParser& parser, const QStringList& arguments)
-{
-    parser.addOptions({ kSkip, kHolidays, kJson, kIncludeEnd, kHelp, kVersion, kInputFormat });
-    if (!parser.parse(Shielded(arguments)))
-        throw Malformed { parser.errorText() };
-    QStringList values = parser.positionalArguments();
-    for (QString& value : values)
-        value = Unshielded(value);
-    return values;
-}
-
-// The command and its arguments, which must be as many as it takes.
-void CheckCount(const QStringList& values, int arguments)
-{
-    if (values.size() < arguments + 1)
-        throw Malformed {
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "missing arguments to %1")).arg(values.front())
-        };
-    if (values.size() > arguments + 1)
-        throw Malformed { ProgramText(QT_TRANSLATE_NOOP("Velmora", "one argument too many: %1"))
-                              .arg(values.back()) };
-}
-
-// The weekdays of --skip, checked before anything is calculated.
-std::array<bool, 8> SkippedDays(const QCommandLineParser& parser)
-{
-    return parser.isSet(kSkip) ? ParseSkippedDays(parser.values(kSkip).join(u','))
-                               : std::array<bool, 8> {};
-}
-
-// The program's arguments: as the system handed them over, and as text.
-struct Arguments
-{
-    explicit Arguments(const std::vector<std::string>& given) : bytes(given)
-    {
-        for (const std::string& argument : given)
-            text << QString::fromLocal8Bit(argument);
-    }
-    // The bytes given for an option's value: a file name need not be text.
-    std::string ValueBytes(const QCommandLineOption& option, const QString& value) const
-    {
-        const QString flag = QStringLiteral("--") + option.names().front();
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            if (text[i] == flag && i + 1 < text.size() && text[i + 1] == value)
-                return bytes[static_cast<std::size_t>(i + 1)];
-            if (text[i] == flag + u'=' + value)
-                return bytes[static_cast<std::size_t>(i)].substr(
-                    static_cast<std::size_t>(flag.size()) + 1);
-        }
-        return QFile::encodeName(value).toStdString();
-    }
-
-    std::vector<std::string> bytes;
-    QStringList text;
-};
-
-// The formats of -i, checked before any date is read.
-std::vector<std::string> InputFormats(const QCommandLineParser& parser)
-{
-    std::vector<std::string> formats;
-    for (const QString& format : parser.values(kInputFormat)) {
-        if (!IsDateFormat(format.toStdString()))
-            throw Malformed {
-                ProgramText(QT_TRANSLATE_NOOP("Velmora", "not a date format: %1")).arg(format)
-            };
-        formats.push_back(format.toStdString());
-    }
-    return formats;
-}
-
-// The holidays of --holidays, all of them left out as the window does with its box checked.
-HolidayDays Holidays(const QCommandLineParser& parser, const Arguments& arguments)
-{
-    if (!parser.isSet(kHolidays))
-        return HolidayDays();
-    const QString path = parser.value(kHolidays);
-    const auto text = ReadHolidayText(arguments.ValueBytes(kHolidays, path));
-    if (const auto* error = std::get_if<HolidayFileError>(&text))
-        throw Malformed { QStringLiteral("%1: %2").arg(path, ProgramText(error->message)) };
-    auto parsed = ParseHolidays(std::get<std::string>(text));
-    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
-        throw Malformed { QStringLiteral("%1: %2").arg(path, ProgramText(error->message)) };
-    return HolidayDays(DaysOf(std::get<ReadHolidays>(parsed).list.events));
-}
-
-// The text of a message in the user's language.
 std::string Translated(const Message& message)
 {
-    return ProgramText(message).toStdString();
+    return Texts().Text(message);
 }
 
 // A date argument "-" reads the dates from standard input, a line at a time.
-bool FromInput(const QString& argument)
+bool FromInput(const std::string& argument)
 {
-    return argument == QLatin1String("-");
+    return argument == "-";
 }
 
-int Diff(const QCommandLineParser& parser, const QStringList& values, const Arguments& arguments,
-    std::FILE* in, std::FILE* out, std::FILE* err)
+int Diff(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    CheckCount(values, 2);
-    const std::vector<std::string> formats = InputFormats(parser);
+    const Options& options = line.options;
+    CheckCount(line.values, 2);
+    const std::vector<std::string>& formats = InputFormats(options);
     std::optional<calendar::CivilDate> dates[2];
-    for (int i = 0; i < 2; ++i) {
-        if (!FromInput(values[i + 1]))
-            dates[i] = ParseDate(values[i + 1], formats);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!FromInput(line.values[i + 1]))
+            dates[i] = ParseDate(line.values[i + 1], formats);
     }
-    CommandRules rules(SkippedDays(parser), Holidays(parser, arguments), parser.isSet(kIncludeEnd));
+    CommandRules rules(SkippedDays(options), Holidays(options), options.includeEnd);
     if (!dates[0] || !dates[1]) {
         const StreamCommand command { StreamCommand::Kind::Diff, dates[0], dates[1], {},
-            parser.isSet(kJson), formats, Today() };
+            options.json, formats, Today() };
         return RunStream(command, rules, in, out, err, Translated);
     }
     const Difference d = rules.Between(*dates[0], *dates[1]);
-    if (!parser.isSet(kJson)) {
-        std::fputs(qPrintable(ProgramText(DifferenceLines(d))), out);
+    if (!options.json) {
+        std::fputs(Texts().Text(DifferenceLines(d)).c_str(), out);
         return 0;
     }
     std::fprintf(out,
@@ -275,52 +314,58 @@ int Diff(const QCommandLineParser& parser, const QStringList& values, const Argu
     return 0;
 }
 
-int StepDate(const QCommandLineParser& parser, const QStringList& values,
-    const Arguments& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+int StepDate(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    CheckCount(values, 2);
-    const std::vector<std::string> formats = InputFormats(parser);
-    const std::optional<calendar::CivilDate> date
-        = FromInput(values[1]) ? std::nullopt : std::optional(ParseDate(values[1], formats));
-    const DateStep step = ParseStep(values[2]);
-    CommandRules rules(SkippedDays(parser), Holidays(parser, arguments), false);
+    const Options& options = line.options;
+    CheckCount(line.values, 2);
+    const std::vector<std::string>& formats = InputFormats(options);
+    const std::optional<calendar::CivilDate> date = FromInput(line.values[1])
+        ? std::nullopt
+        : std::optional(ParseDate(line.values[1], formats));
+    const DateStep step = ParseStep(line.values[2]);
+    CommandRules rules(SkippedDays(options), Holidays(options), false);
     if (!date) {
-        const StreamCommand command { StreamCommand::Kind::Step, {}, {}, step, parser.isSet(kJson),
+        const StreamCommand command { StreamCommand::Kind::Step, {}, {}, step, options.json,
             formats, Today() };
         return RunStream(command, rules, in, out, err, Translated);
     }
     const auto result = rules.Stepped(*date, step);
     if (!result)
         throw OutOfRange {};
-    std::fprintf(out, parser.isSet(kJson) ? "{\"date\": \"%04d-%02d-%02d\"}\n" : "%04d-%02d-%02d\n",
+    std::fprintf(out, options.json ? "{\"date\": \"%04d-%02d-%02d\"}\n" : "%04d-%02d-%02d\n",
         result->year, result->month, result->day);
     return 0;
 }
 
 } // namespace
 
-bool IsCommand(const QStringList& arguments)
+const CommandTexts& Texts()
 {
-    static const QStringList commandOptions = { QStringLiteral("h"), QStringLiteral("help"),
-        QStringLiteral("version"), QStringLiteral("json"), QStringLiteral("skip"),
-        QStringLiteral("holidays"), QStringLiteral("i"), QStringLiteral("input-format") };
+    static const CommandTexts texts = CommandTexts::ForEnvironment();
+    return texts;
+}
+
+bool IsCommand(std::span<const std::string> arguments)
+{
+    static constexpr std::string_view kCommandOptions[]
+        = { "h", "help", "version", "json", "skip", "holidays", "i", "input-format" };
     // Qt's own options for a window that take a value: their values are no command words.
-    static const QStringList windowOptionsWithValue
-        = { QStringLiteral("platform"), QStringLiteral("display"), QStringLiteral("style"),
-              QStringLiteral("stylesheet"), QStringLiteral("geometry"),
-              QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
-              QStringLiteral("qwindowicon"), QStringLiteral("platformpluginpath"),
-              QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("session"),
-              QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("visual") };
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString& argument = arguments[at];
-        if (!argument.startsWith(u'-'))
+    static constexpr std::string_view kWindowOptionsWithValue[] = { "platform", "display", "style",
+        "stylesheet", "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon",
+        "platformpluginpath", "platformtheme", "plugin", "session", "name", "title", "visual" };
+    const auto contains = [](std::span<const std::string_view> names, std::string_view name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (std::size_t at = 1; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (!argument.starts_with('-'))
             return true; // a command, or a word that no window takes
-        const QString name
-            = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
-        if (commandOptions.contains(name))
+        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const bool withValue = name.find('=') != std::string_view::npos;
+        name = name.substr(0, name.find('='));
+        if (contains(kCommandOptions, name))
             return true;
-        if (windowOptionsWithValue.contains(name) && !argument.contains(u'='))
+        if (contains(kWindowOptionsWithValue, name) && !withValue)
             ++at;
     }
     return false;
@@ -329,36 +374,31 @@ bool IsCommand(const QStringList& arguments)
 int RunCommand(const std::vector<std::string>& given, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     try {
-        const Arguments arguments(given);
-        QCommandLineParser parser;
-        const QStringList values = Parse(parser, arguments.text);
-        if (parser.isSet(kHelp)) {
-            std::fputs(qPrintable(ProgramText(kUsage)), out);
+        const CommandLine line = Parse(given);
+        if (line.options.help) {
+            std::fputs(Texts().Translate(kUsage), out);
             for (const char* text : kHelpTexts)
-                std::fprintf(out, "\n%s", qPrintable(ProgramText(text)));
+                std::fprintf(out, "\n%s", Texts().Translate(text));
             return 0;
         }
-        if (parser.isSet(kVersion)) {
+        if (line.options.version) {
             std::fprintf(out, "velmora 1.2\n");
             return 0;
         }
-        const QString command = values.value(0);
-        if (command == QLatin1String("diff"))
-            return Diff(parser, values, arguments, in, out, err);
-        if (command == QLatin1String("step"))
-            return StepDate(parser, values, arguments, in, out, err);
-        if (command.isEmpty())
-            throw Malformed { ProgramText(
-                QT_TRANSLATE_NOOP("Velmora", "no command: diff or step")) };
-        throw Malformed {
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "unknown command: %1")).arg(command)
-        };
+        const std::string command = line.values.empty() ? std::string() : line.values[0];
+        if (command == "diff")
+            return Diff(line, in, out, err);
+        if (command == "step")
+            return StepDate(line, in, out, err);
+        if (command.empty())
+            throw Malformed { { TRANSLATABLE("Velmora", "no command: diff or step") } };
+        throw Malformed { { TRANSLATABLE("Velmora", "unknown command: %1"), { command } } };
     } catch (const Malformed& malformed) {
-        std::fprintf(
-            err, "velmora: %s\n%s", qPrintable(malformed.message), qPrintable(ProgramText(kUsage)));
+        std::fprintf(err, "velmora: %s\n%s", Texts().Text(malformed.message).c_str(),
+            Texts().Translate(kUsage));
         return 2;
     } catch (const OutOfRange&) {
-        std::fprintf(err, "velmora: %s\n", qPrintable(ProgramText(kRangeMessage)));
+        std::fprintf(err, "velmora: %s\n", Texts().Translate(CDateEngine::kRangeMessage));
         return 1;
     }
 }

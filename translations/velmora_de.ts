@@ -865,5 +865,17 @@ der schlimmste aller Zeilen.
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: das Fensterprogramm %2 kann nicht gestartet werden: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>fehlender Wert nach %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>unbekannte Option: %1</translation>
+    </message>
 </context>
 </TS>

@@ -862,5 +862,17 @@ todas las líneas.
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: no se puede iniciar el programa de la ventana %2: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>falta un valor después de %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
 </context>
 </TS>

@@ -865,5 +865,17 @@ sortie est le pire de toutes les lignes.
         <source>line %1: %2</source>
         <translation>ligne %1 : %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1 : impossible de lancer le programme de la fenêtre %2 : %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>valeur manquante après %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>option inconnue : %1</translation>
+    </message>
 </context>
 </TS>

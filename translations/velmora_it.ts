@@ -862,5 +862,17 @@ le righe.
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: impossibile avviare il programma della finestra %2: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>valore mancante dopo %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opzione sconosciuta: %1</translation>
+    </message>
 </context>
 </TS>

@@ -858,5 +858,17 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: ウィンドウのプログラム %2 を起動できません: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>%1 の後に値がありません</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>不明なオプション: %1</translation>
+    </message>
 </context>
 </TS>

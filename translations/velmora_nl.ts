@@ -863,5 +863,17 @@ van alle regels.
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: het vensterprogramma %2 kan niet worden gestart: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>ontbrekende waarde na %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>onbekende optie: %1</translation>
+    </message>
 </context>
 </TS>

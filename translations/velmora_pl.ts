@@ -862,5 +862,17 @@ wierszy.
         <source>line %1: %2</source>
         <translation>wiersz %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: nie można uruchomić programu okna %2: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>brak wartości po %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>nieznana opcja: %1</translation>
+    </message>
 </context>
 </TS>

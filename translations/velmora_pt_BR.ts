@@ -862,5 +862,17 @@ linhas.
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: não é possível iniciar o programa da janela %2: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>falta um valor depois de %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opção desconhecida: %1</translation>
+    </message>
 </context>
 </TS>

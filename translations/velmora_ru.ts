@@ -861,5 +861,17 @@ is the worst of all lines.
         <source>line %1: %2</source>
         <translation>строка %1: %2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1: не удаётся запустить программу окна %2: %3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>не хватает значения после %1</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>неизвестный параметр: %1</translation>
+    </message>
 </context>
 </TS>

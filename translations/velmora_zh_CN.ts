@@ -853,5 +853,17 @@ is the worst of all lines.
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
     </message>
+    <message>
+        <source>%1: cannot start the window program %2: %3</source>
+        <translation>%1：无法启动窗口程序 %2：%3</translation>
+    </message>
+    <message>
+        <source>missing value after %1</source>
+        <translation>%1 后面缺少值</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>未知选项：%1</translation>
+    </message>
 </context>
 </TS>

@@ -30,7 +30,23 @@ std::string ReadAll(std::FILE* file)
 }
 
 // The command run with the input given on its standard input.
-Answer Command(const QStringList& words, const std::string& input = {})
+using Words = std::vector<std::string>;
+
+std::string Joined(const Words& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+Words operator+(Words first, const Words& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Answer Command(const Words& words, const std::string& input = {})
 {
     std::FILE* in = std::tmpfile();
     std::fwrite(input.data(), 1, input.size(), in);
@@ -38,8 +54,7 @@ Answer Command(const QStringList& words, const std::string& input = {})
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     std::vector<std::string> arguments = { "velmora" };
-    for (const QString& word : words)
-        arguments.push_back(word.toStdString());
+    arguments.insert(arguments.end(), words.begin(), words.end());
     const int code = RunCommand(arguments, in, out, err);
     std::fclose(in);
     return { code, ReadAll(out), ReadAll(err) };
@@ -78,7 +93,7 @@ TEST(CommandLine, ReadsDatesAsPeopleWriteThem)
     const COleDateTime::Clock previous
         = COleDateTime::SetClock([] { return COleDateTime(2026, 12, 16, 15, 30, 0); });
     const std::string expected = Command({ "diff", "2026-12-15", "2026-12-17" }).out;
-    const QStringList cases[] = {
+    const Words cases[] = {
         { "yesterday", "tomorrow" },
         { "Yesterday", "TOMORROW" },
         { "20261215", "2026/12/17" },
@@ -88,9 +103,9 @@ TEST(CommandLine, ReadsDatesAsPeopleWriteThem)
         { "-i", "%d %b %Y", "15 Dec 2026", "-i", "%B %d, %Y", "december 17, 2026" },
         { "-i", "%Y%%%m%%%d", "2026%12%15", "tomorrow" },
     };
-    for (const QStringList& dates : cases) {
-        SCOPED_TRACE(dates.join(' ').toStdString());
-        const Answer answer = Command(QStringList { "diff" } + dates);
+    for (const Words& dates : cases) {
+        SCOPED_TRACE(Joined(dates));
+        const Answer answer = Command(Words { "diff" } + dates);
         EXPECT_EQ(answer.code, 0) << answer.err;
         EXPECT_EQ(answer.out, expected);
     }
@@ -103,16 +118,16 @@ TEST(CommandLine, ReadsDatesAsPeopleWriteThem)
 // they are written in, each as a step of its own would.
 TEST(CommandLine, StepsByMixedUnitsInTurn)
 {
-    const auto step = [](const std::string& date, const QString& by) {
-        const Answer answer = Command({ "step", QString::fromStdString(date), by });
+    const auto step = [](const std::string& date, const std::string& by) {
+        const Answer answer = Command({ "step", date, by });
         EXPECT_EQ(answer.code, 0) << answer.err;
         return answer.out.substr(0, 10);
     };
     struct Case
     {
         const char* date;
-        QString mixed;
-        QStringList inTurn;
+        std::string mixed;
+        Words inTurn;
     };
     const Case cases[] = {
         { "2026-01-31", "+1y2m3d", { "1y", "2m", "3d" } },
@@ -122,9 +137,9 @@ TEST(CommandLine, StepsByMixedUnitsInTurn)
         { "2026-03-31", "1M1D", { "1m", "1d" } },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mixed.toStdString());
+        SCOPED_TRACE(c.mixed);
         std::string expected = c.date;
-        for (const QString& part : c.inTurn)
+        for (const std::string& part : c.inTurn)
             expected = step(expected, part);
         EXPECT_EQ(step(c.date, c.mixed), expected);
     }
@@ -147,22 +162,22 @@ std::vector<std::string> Lines(const std::string& text)
 TEST(CommandLine, ReadsWholeFilesOfDates)
 {
     const std::string company = VELMORA_TEST_DATA "/company_calendar.ics";
-    const QStringList options[] = { {}, { "--skip", "sat,sun" },
-        { "--skip", "sun", "--holidays", QString::fromStdString(company), "--include-end" } };
+    const Words options[] = { {}, { "--skip", "sat,sun" },
+        { "--skip", "sun", "--holidays", company, "--include-end" } };
     const char* dates[] = { "1752-01-01", "2005-03-15", "2006-03-10", "2024-02-29", "9999-12-31" };
-    for (const QStringList& option : options) {
-        SCOPED_TRACE(option.join(' ').toStdString());
+    for (const Words& option : options) {
+        SCOPED_TRACE(Joined(option));
         std::string input;
         std::vector<std::string> expected;
         for (const char* from : dates) {
             for (const char* to : dates) {
                 input += std::string(from) + "\t" + to + "\n";
-                std::string json = Command(QStringList { "diff", from, to, "--json" } + option).out;
+                std::string json = Command(Words { "diff", from, to, "--json" } + option).out;
                 expected.push_back("{\"from\": \"" + std::string(from) + "\", \"to\": \"" + to
                     + "\", " + json.substr(1, json.size() - 2));
             }
         }
-        const Answer stream = Command(QStringList { "diff", "-", "-", "--json" } + option, input);
+        const Answer stream = Command(Words { "diff", "-", "-", "--json" } + option, input);
         EXPECT_EQ(stream.code, 0) << stream.err;
         EXPECT_EQ(Lines(stream.out), expected);
     }
@@ -216,13 +231,12 @@ TEST(CommandLine, LeavesOutTheHolidaysOfAFile)
     EXPECT_EQ(
         Command({ "diff", "2026-12-23", "2027-01-04", "--skip", "sat,sun" }).out.substr(0, 12),
         "In Days: 8\nI");
-    EXPECT_EQ(Command({ "diff", "2026-12-23", "2027-01-04", "--skip", "sat,sun", "--holidays",
-                          QString::fromStdString(company) })
-                  .out.substr(0, 12),
+    EXPECT_EQ(
+        Command({ "diff", "2026-12-23", "2027-01-04", "--skip", "sat,sun", "--holidays", company })
+            .out.substr(0, 12),
         "In Days: 6\nI");
-    EXPECT_EQ(Command({ "step", "2026-12-25", "+1", "--skip", "sat,sun", "--holidays",
-                          QString::fromStdString(company) })
-                  .out,
+    EXPECT_EQ(
+        Command({ "step", "2026-12-25", "+1", "--skip", "sat,sun", "--holidays", company }).out,
         "2026-12-30\n");
 }
 
@@ -263,7 +277,7 @@ TEST(CommandLine, AnswersHelpAndVersion)
 // window's own options and their values do not.
 TEST(CommandLine, TellsACommandFromTheWindowsOptions)
 {
-    const std::pair<QStringList, bool> cases[] = {
+    const std::pair<Words, bool> cases[] = {
         { { "velmora" }, false },
         { { "velmora", "-platform", "offscreen" }, false },
         { { "velmora", "--platform=offscreen", "-reverse" }, false },
@@ -277,7 +291,7 @@ TEST(CommandLine, TellsACommandFromTheWindowsOptions)
         { { "velmora", "--skip=sat", "step" }, true },
     };
     for (const auto& [words, command] : cases) {
-        SCOPED_TRACE(words.join(' ').toStdString());
+        SCOPED_TRACE(Joined(words));
         EXPECT_EQ(IsCommand(words), command);
     }
 }
@@ -288,7 +302,7 @@ TEST(CommandLine, TakesOptionsWherePeoplePutThem)
 {
     const std::string weekdays
         = "In Days: 258\nIn Weeks: 51 3\nIn Months: 11 19\nIn Years: 0 11 19\nDay of Year: 74 69\n";
-    const std::pair<QStringList, std::string> cases[] = {
+    const std::pair<Words, std::string> cases[] = {
         { { "--skip", "sat,sun", "diff", "2005-03-15", "2006-03-10" }, weekdays },
         { { "diff", "2005-03-15", "--skip", "sat", "2006-03-10", "--skip", "sun" }, weekdays },
         { { "--json", "diff", "2005-03-15", "2005-03-16" },
@@ -302,7 +316,7 @@ TEST(CommandLine, TakesOptionsWherePeoplePutThem)
             "In Days: 23\nIn Weeks: 4 3\nIn Months: 1 0\nIn Years: 0 1 0\nDay of Year: 60 90\n" },
     };
     for (const auto& [words, expected] : cases) {
-        SCOPED_TRACE(words.join(' ').toStdString());
+        SCOPED_TRACE(Joined(words));
         const Answer answer = Command(words);
         EXPECT_EQ(answer.code, 0);
         EXPECT_EQ(answer.out, expected);
@@ -315,7 +329,7 @@ TEST(CommandLine, RefusesWhatItCannotRun)
     const std::string range = "velmora: The date is not within 1752 and 9999.\n";
     struct Case
     {
-        QStringList words;
+        Words words;
         int code;
         std::string message; // the start of what is printed on the error output
     };
@@ -339,8 +353,10 @@ TEST(CommandLine, RefusesWhatItCannotRun)
             "velmora: one argument too many: 2007-01-01\n" },
         { { "diff", "2005-03-15", "2006-01-01", "--skip", "sat,fry" }, 2,
             "velmora: not a weekday: fry\n" },
-        { { "diff", "2005-03-15", "2006-01-01", "--skip" }, 2, "velmora: Missing value after" },
-        { { "diff", "2005-03-15", "2006-01-01", "--sometimes" }, 2, "velmora: Unknown option" },
+        { { "diff", "2005-03-15", "2006-01-01", "--skip" }, 2,
+            "velmora: missing value after --skip\n" },
+        { { "diff", "2005-03-15", "2006-01-01", "--sometimes" }, 2,
+            "velmora: unknown option: --sometimes\n" },
         { { "step", "2005-03-15", "2x" }, 2,
             "velmora: not a step (N with d, w, m or y, such as +1y2m3d): 2x\n" },
         { { "step", "2005-03-15", "-99999999999" }, 2,
@@ -358,7 +374,7 @@ TEST(CommandLine, RefusesWhatItCannotRun)
             "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics: line 1: not an iCalendar file" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.words.join(' ').toStdString());
+        SCOPED_TRACE(Joined(c.words));
         const Answer answer = Command(c.words);
         EXPECT_EQ(answer.code, c.code);
         EXPECT_EQ(answer.out, "");
