@@ -4,7 +4,7 @@
 #include "date_commands.h"
 #include "date_text.h"
 #include "difference_lines.h"
-#include "holiday_file.h"
+#include "holiday_days.h"
 
 #include <getopt.h>
 
@@ -238,13 +238,10 @@ HolidayDays Holidays(const Options& options)
     if (!options.holidays)
         return HolidayDays();
     const std::string& path = *options.holidays;
-    const auto text = ReadHolidayText(path);
-    if (const auto* error = std::get_if<HolidayFileError>(&text))
-        throw Malformed { { "%1: %2", { path, Texts().Text(error->message) } } };
-    auto parsed = ParseHolidays(std::get<std::string>(text));
-    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
-        throw Malformed { { "%1: %2", { path, Texts().Text(error->message) } } };
-    return HolidayDays(DaysOf(std::get<ReadHolidays>(parsed).list.events));
+    auto days = ReadHolidayDays(path);
+    if (const auto* error = std::get_if<Message>(&days))
+        throw Malformed { { "%1: %2", { path, Texts().Text(*error) } } };
+    return HolidayDays(std::move(std::get<std::vector<calendar::SerialDay>>(days)));
 }
 
 // Today, as the clock gives it.

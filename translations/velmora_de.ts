@@ -877,5 +877,9 @@ der schlimmste aller Zeilen.
         <source>unknown option: %1</source>
         <translation>unbekannte Option: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>Feiertagsdateien können hier nicht gelesen werden: %1</translation>
+    </message>
 </context>
 </TS>

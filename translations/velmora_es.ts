@@ -874,5 +874,9 @@ todas las líneas.
         <source>unknown option: %1</source>
         <translation>opción desconocida: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>aquí no se pueden leer archivos de festivos: %1</translation>
+    </message>
 </context>
 </TS>

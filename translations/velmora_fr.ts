@@ -877,5 +877,9 @@ sortie est le pire de toutes les lignes.
         <source>unknown option: %1</source>
         <translation>option inconnue : %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>les fichiers de jours fériés ne peuvent pas être lus ici : %1</translation>
+    </message>
 </context>
 </TS>

@@ -874,5 +874,9 @@ le righe.
         <source>unknown option: %1</source>
         <translation>opzione sconosciuta: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>qui non si possono leggere file di festività: %1</translation>
+    </message>
 </context>
 </TS>

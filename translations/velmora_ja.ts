@@ -870,5 +870,9 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <source>unknown option: %1</source>
         <translation>不明なオプション: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>ここでは祝日ファイルを読み取れません: %1</translation>
+    </message>
 </context>
 </TS>

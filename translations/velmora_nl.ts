@@ -875,5 +875,9 @@ van alle regels.
         <source>unknown option: %1</source>
         <translation>onbekende optie: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>feestdagbestanden kunnen hier niet worden gelezen: %1</translation>
+    </message>
 </context>
 </TS>

@@ -874,5 +874,9 @@ wierszy.
         <source>unknown option: %1</source>
         <translation>nieznana opcja: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>nie można tu odczytać plików świąt: %1</translation>
+    </message>
 </context>
 </TS>

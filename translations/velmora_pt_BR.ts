@@ -874,5 +874,9 @@ linhas.
         <source>unknown option: %1</source>
         <translation>opção desconhecida: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>arquivos de feriados não podem ser lidos aqui: %1</translation>
+    </message>
 </context>
 </TS>

@@ -873,5 +873,9 @@ is the worst of all lines.
         <source>unknown option: %1</source>
         <translation>неизвестный параметр: %1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>файлы праздников здесь не читаются: %1</translation>
+    </message>
 </context>
 </TS>

@@ -865,5 +865,9 @@ is the worst of all lines.
         <source>unknown option: %1</source>
         <translation>未知选项：%1</translation>
     </message>
+    <message>
+        <source>holiday files cannot be read here: %1</source>
+        <translation>此处无法读取节假日文件：%1</translation>
+    </message>
 </context>
 </TS>
