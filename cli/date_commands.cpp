@@ -10,11 +10,6 @@ namespace {
 
 using calendar::CivilDate;
 
-COleDateTime Midnight(const CivilDate& date)
-{
-    return COleDateTime(date.year, date.month, date.day, 0, 0, 0);
-}
-
 // A line of output, put together without printf: a stream prints millions of them.
 class Line
 {
@@ -105,7 +100,7 @@ void PrintDifference(
 
 // Runs the command on one line; what is wrong with it otherwise.
 std::optional<CommandProblem> RunLine(
-    const StreamCommand& command, CommandRules& rules, std::string_view line, std::FILE* out)
+    const StreamCommand& command, const CommandRules& rules, std::string_view line, std::FILE* out)
 {
     const auto date = [&](std::string_view text) {
         return CommandDate(Trimmed(text), command.today, command.formats);
@@ -172,15 +167,7 @@ CommandRules::CommandRules(
       m_leftOut { m_weekdays.CountedPerWeek() < 7 || !m_holidays.Empty() ? &m_kept : nullptr,
           7 - m_weekdays.CountedPerWeek(), !m_holidays.Empty() },
       m_includeEnd(includeEnd)
-{
-    // The skip boxes run Monday to Sunday.
-    for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
-        const bool skip = skipped[static_cast<std::size_t>(dayOfWeek)];
-        m_engine.m_nSkipByDow[dayOfWeek] = skip ? 1 : 0;
-        m_engine.m_bSkipDay[(dayOfWeek + 5) % 7] = skip ? TRUE : FALSE;
-    }
-    m_engine.m_pHolidays = &m_holidays;
-}
+{ }
 
 SkippedWeekdays CommandRules::Weekdays(const std::array<bool, 8>& skipped)
 {
@@ -195,31 +182,26 @@ Difference CommandRules::Between(CivilDate first, CivilDate second) const
     return DifferenceBetween(first, second, m_leftOut, m_includeEnd);
 }
 
-std::optional<CivilDate> CommandRules::Stepped(CivilDate date, const DateStep& step)
+std::optional<CivilDate> CommandRules::Stepped(CivilDate date, const DateStep& step) const
 {
-    m_engine.SetDates(Midnight(date), Midnight(date));
-    m_engine.m_nCalendar = 0;
-    m_engine.message.reset();
-    const std::pair<int, int> parts[]
-        = { { step.years, 3 }, { step.months, 2 }, { step.weeks, 1 }, { step.days, 0 } };
+    const std::pair<int, StepUnit> parts[]
+        = { { step.years, StepUnit::Years }, { step.months, StepUnit::Months },
+              { step.weeks, StepUnit::Weeks }, { step.days, StepUnit::Days } };
+    const bool onlyDays = !step.years && !step.months && !step.weeks;
     for (const auto& [count, unit] : parts) {
-        if (count == 0 && (unit != 0 || step.years || step.months || step.weeks))
+        if (count == 0 && !(unit == StepUnit::Days && onlyDays))
             continue;
-        m_engine.m_nUnit = unit;
-        m_engine.m_nInterval = count < 0 ? -count : count;
-        if (count < 0)
-            m_engine.OnAgo();
-        else
-            m_engine.OnLater();
-        if (m_engine.message)
+        const auto stepped
+            = SteppedDate(date, count < 0 ? -count : count, unit, count >= 0, m_leftOut);
+        if (!stepped)
             return std::nullopt;
-        m_engine.SetDates(m_engine.m_dtPick1, m_engine.m_dtPick1);
+        date = *stepped;
     }
-    return m_engine.m_dtPick1.GetParts().date;
+    return date;
 }
 
-int RunStream(const StreamCommand& command, CommandRules& rules, std::FILE* in, std::FILE* out,
-    std::FILE* err, const Translation& translate)
+int RunStream(const StreamCommand& command, const CommandRules& rules, std::FILE* in,
+    std::FILE* out, std::FILE* err, const Translation& translate)
 {
     // Whole blocks to a file or a pipe; a line at a time only to someone watching. The streams
     // are this thread's alone while it runs: no lock for each line.

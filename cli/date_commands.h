@@ -4,6 +4,7 @@
 #include "date_text.h"
 #include "difference.h"
 #include "message.h"
+#include "stepped_date.h"
 
 #include <array>
 #include <cstdio>
@@ -17,18 +18,6 @@
 // The commands' calculations on plain values, a date at a time or a stream of them. No Qt: the
 // texts they report are messages, which the caller translates.
 
-// The engine with nothing but its calculations: its one message is what a command reports.
-class CommandEngine : public CDateEngine
-{
-public:
-    void ShowMessage(const std::string& text) override
-    {
-        if (!message)
-            message = text;
-    }
-    std::optional<std::string> message;
-};
-
 // What keeps a command from running, and its exit code: 1 a date outside 1752 to 9999, 2 a
 // malformed command or line.
 struct CommandProblem
@@ -41,8 +30,7 @@ struct CommandProblem
 std::variant<calendar::CivilDate, CommandProblem> CommandDate(
     std::string_view text, calendar::CivilDate today, const std::vector<std::string>& formats);
 
-// What the commands leave out and count through, made once for a whole stream: the difference
-// comes from values, the steps from the window's engine.
+// What the commands leave out and count through, made once for a whole stream.
 class CommandRules
 {
 public:
@@ -54,7 +42,8 @@ public:
     Difference Between(calendar::CivilDate first, calendar::CivilDate second) const;
     // The date after the step, as Later and Ago give it when both dates are the date: years,
     // then months, then weeks, then days. Nothing when a step leaves 1752 to 9999.
-    std::optional<calendar::CivilDate> Stepped(calendar::CivilDate date, const DateStep& step);
+    std::optional<calendar::CivilDate> Stepped(
+        calendar::CivilDate date, const DateStep& step) const;
 
 private:
     static SkippedWeekdays Weekdays(const std::array<bool, 8>& skipped);
@@ -64,7 +53,6 @@ private:
     const KeptDays m_kept;
     const LeftOut m_leftOut;
     const bool m_includeEnd;
-    CommandEngine m_engine;
 };
 
 // A command whose dates come a line at a time: the fixed dates are given, the others ("-") read.
@@ -88,5 +76,5 @@ using Translation = std::function<std::string(const Message&)>;
 // One output line for each input line: for Diff the two dates and the ten results, tab-separated,
 // for Step the date; with json, one object a line. A bad line is named by its number on err and
 // leaves an empty output line. Returns the worst exit code of the lines: 0, 1 or 2.
-int RunStream(const StreamCommand& command, CommandRules& rules, std::FILE* in, std::FILE* out,
-    std::FILE* err, const Translation& translate);
+int RunStream(const StreamCommand& command, const CommandRules& rules, std::FILE* in,
+    std::FILE* out, std::FILE* err, const Translation& translate);

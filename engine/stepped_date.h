@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calendar.h"
+#include "difference.h"
+
+#include <optional>
+
+// A day stepped as Later and Ago step a date: plain values in, plain values out.
+
+enum class StepUnit {
+    Days,
+    Weeks,
+    Months,
+    Years,
+};
+
+// The day count units after (forward) or before the day, day steps walking over the days left
+// out; nothing where the window refuses the step with its range message. count is not
+// negative. When every weekday is left out, a day step leaves the day as it is.
+std::optional<calendar::CivilDate> SteppedDate(
+    calendar::CivilDate day, int count, StepUnit unit, bool forward, const LeftOut& leftOut);
