@@ -1,5 +1,6 @@
 // Timings of the calculations over the whole supported range, with the window's hooks in place
 // as the window runs them, beside the floor of the work: a closed-form count of the kept days.
+#include "difference.h"
 #include "ratio_reporter.h"
 #include "skipped_weekdays.h"
 #include "window_hooks.h"
@@ -91,6 +92,45 @@ void CountKeptDaysClosedForm(benchmark::State& state)
 }
 BENCHMARK(CountKeptDaysClosedForm);
 
+// The same whole-range difference as a function of values, Saturday and Sunday left out.
+void DifferenceBetweenWholeRange(benchmark::State& state)
+{
+    const int byDow[8] = { 0, 1, 0, 0, 0, 0, 0, 1 };
+    const SkippedWeekdays weekend(byDow);
+    const KeptDays kept(weekend, {});
+    const LeftOut leftOut { &kept, 2, false };
+    calendar::CivilDate first { 1752, 10, 1 };
+    calendar::CivilDate last { 9999, 12, 31 };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(last);
+        benchmark::DoNotOptimize(DifferenceBetween(first, last, leftOut, false));
+    }
+}
+BENCHMARK(DifferenceBetweenWholeRange);
+
+// The floor for one given mask: the kept days between the same two days in closed form, through
+// a call the compiler may not inline.
+__attribute__((noinline)) std::int64_t CountKeptDays(
+    const SkippedWeekdays& weekdays, calendar::SerialDay from, calendar::SerialDay to)
+{
+    return weekdays.CountBetween(from, to);
+}
+
+void CountKeptDaysOneMask(benchmark::State& state)
+{
+    const int byDow[8] = { 0, 1, 0, 0, 0, 0, 0, 1 };
+    const SkippedWeekdays weekend(byDow);
+    calendar::SerialDay first = kFirstDay;
+    calendar::SerialDay last = kLastDay;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(last);
+        benchmark::DoNotOptimize(CountKeptDays(weekend, first, last));
+    }
+}
+BENCHMARK(CountKeptDaysOneMask);
+
 // Later by 2,000,000 working days from 1 January 1800, Saturday and Sunday skipped, with or
 // without 10,000 holidays.
 void LaterSkipWalkOfTwoMillionDays(benchmark::State& state, bool withHolidays)
@@ -122,6 +162,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("RecalculateWholeRange/SkippingWeekend", "CountKeptDaysClosedForm",
         "a whole-range difference with the window's hooks, against its floor");
+    reporter.PrintRatio("DifferenceBetweenWholeRange", "CountKeptDaysOneMask",
+        "the difference as a function of values, against a one-mask closed-form count");
+    reporter.PrintRatio("DifferenceBetweenWholeRange", "CountKeptDaysClosedForm",
+        "the same, against the floor that cycles through all 128 masks");
     reporter.PrintRatio("RecalculateWholeRangeWithHolidays",
         "RecalculateWholeRange/SkippingWeekend",
         "the same with 10,000 holidays left out, against none");
