@@ -21,7 +21,8 @@ png_size() { # width x height from the PNG header
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1
 check "cmake --install" "0" "$?"
-for file in bin/velmora "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+for file in bin/velmora libexec/velmora/velmora-window libexec/velmora/velmora-holidays.so \
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1 share/velmora/readme.rtf; do
     check "installs $file" "yes" "$([ -s "$prefix/$file" ] && echo yes)"
 done
@@ -47,6 +48,9 @@ for language in de fr es it pt_BR nl pl ru ja zh_CN; do
             "$prefix/share/metainfo/$id.metainfo.xml") $(grep -c "<\(p\|li\) xml:lang=\"$language\">" \
             "$prefix/share/metainfo/$id.metainfo.xml")"
 done
+check "the installed commands read a holiday file" "In Days: 5" \
+    "$(ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/velmora" diff 2026-12-21 2026-12-29 --skip sat,sun \
+        --holidays "$(dirname "$0")/../data/national_holidays.ics" 2>&1 | head -n 1)"
 check "the installed program speaks the user's language" "Aufruf: velmora diff" \
     "$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/velmora" --help 2>/dev/null | head -n 1 | cut -c1-20)"
 check "the manual page's sections" "NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT" \
@@ -89,7 +93,9 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-transla
     check "the package depends on $package" "yes" "$(grep -q "$package" <<< "$depends" && echo yes)"
 done
 contents=$(dpkg-deb -c "$deb" 2>/dev/null)
-for file in ./usr/bin/velmora "./usr/share/applications/$id.desktop" ./usr/share/velmora/readme.rtf; do
+for file in ./usr/bin/velmora ./usr/libexec/velmora/velmora-window \
+    ./usr/libexec/velmora/velmora-holidays.so "./usr/share/applications/$id.desktop" \
+    ./usr/share/velmora/readme.rtf; do
     check "the package holds $file" "yes" "$(grep -qF " $file" <<< "$contents" && echo yes)"
 done
 
