@@ -186,14 +186,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The weekdays of --skip, by day of week (1 = Sunday ... 7 = Saturday).
 std::array<bool, 8> SkippedDays(const Options& options)
 {

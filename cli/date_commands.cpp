@@ -52,14 +52,6 @@ private:
     std::size_t m_length = 0;
 };
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // Two dates of a line, apart by a tab, else a comma, else blanks.
 std::pair<std::string_view, std::string_view> TwoFields(std::string_view line)
 {

@@ -37,3 +37,6 @@ struct DateStep
 
 // Nothing when the text is no step: a unit given twice, a count past the largest int.
 std::optional<DateStep> ReadStep(std::string_view text);
+
+// The text without the blanks (spaces and tabs) around it.
+std::string_view Trimmed(std::string_view text);

@@ -21,7 +21,6 @@ struct Message
 
     // The text as written, its values put in: what logs and tests read.
     std::string English() const;
-    bool operator==(const Message& other) const { return English() == other.English(); }
 };
 
 // The text with %1 ... %99 replaced by the values in one pass, so that a value holding "%2" stays

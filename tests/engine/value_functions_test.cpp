@@ -101,6 +101,19 @@ std::optional<CivilDate> StepInEngine(const CivilDate& day, int count, StepUnit 
     return engine.m_dtPick1.GetParts().date;
 }
 
+constexpr SerialDay kFirstDay = SerialFromCivil(1752, 1, 1);
+constexpr SerialDay kLastDay = SerialFromCivil(9999, 12, 31);
+
+// 300 holidays anywhere in the supported years.
+HolidayDays AnyHolidays(std::mt19937& random)
+{
+    std::uniform_int_distribution<SerialDay> anyDay(kFirstDay, kLastDay);
+    std::vector<SerialDay> days;
+    for (int i = 0; i < 300; ++i)
+        days.push_back(anyDay(random));
+    return HolidayDays(days);
+}
+
 Difference FromValues(const CivilDate& first, const CivilDate& second, const Choice& choice,
     const HolidayDays& holidays)
 {
@@ -111,12 +124,8 @@ Difference FromValues(const CivilDate& first, const CivilDate& second, const Cho
 TEST(DifferenceValues, AgreeWithTheWindowsEngine)
 {
     std::mt19937 random(2026);
-    std::vector<SerialDay> days;
-    std::uniform_int_distribution<SerialDay> anyDay(
-        SerialFromCivil(1752, 1, 1), SerialFromCivil(9999, 12, 31));
-    for (int i = 0; i < 300; ++i)
-        days.push_back(anyDay(random));
-    const HolidayDays holidays(days);
+    std::uniform_int_distribution<SerialDay> anyDay(kFirstDay, kLastDay);
+    const HolidayDays holidays = AnyHolidays(random);
     const Choice choices[] = {
         { {}, false, false },
         { {}, false, true },
@@ -142,9 +151,8 @@ TEST(DifferenceValues, AgreeWithTheWindowsEngine)
     std::uniform_int_distribution<SerialDay> nearby(-800, 800);
     for (int i = 0; i < 400; ++i) {
         const SerialDay a = anyDay(random);
-        const SerialDay b = i % 2 ? anyDay(random)
-                                  : std::clamp(a + nearby(random), SerialFromCivil(1752, 1, 1),
-                                      SerialFromCivil(9999, 12, 31));
+        const SerialDay b
+            = i % 2 ? anyDay(random) : std::clamp(a + nearby(random), kFirstDay, kLastDay);
         pairs.emplace_back(calendar::CivilFromSerial(a), calendar::CivilFromSerial(b));
     }
     for (const Choice& choice : choices) {
@@ -162,12 +170,8 @@ TEST(DifferenceValues, AgreeWithTheWindowsEngine)
 TEST(StepValues, AgreeWithTheWindowsEngine)
 {
     std::mt19937 random(1752);
-    std::vector<SerialDay> days;
-    std::uniform_int_distribution<SerialDay> anyDay(
-        SerialFromCivil(1752, 1, 1), SerialFromCivil(9999, 12, 31));
-    for (int i = 0; i < 300; ++i)
-        days.push_back(anyDay(random));
-    const HolidayDays holidays(days);
+    std::uniform_int_distribution<SerialDay> anyDay(kFirstDay, kLastDay);
+    const HolidayDays holidays = AnyHolidays(random);
     const Choice choices[] = {
         { {}, false, false },
         { { 1, 7 }, false, false },
