@@ -76,6 +76,9 @@ struct Scan
 {
     std::optional<Message> problem;
     std::set<int> zeroWeekdayEvents; // by their place among the events of the calendars
+    // Where each event of a calendar stands in the text, from its BEGIN line to the start of the
+    // line after its END, in order.
+    std::vector<std::pair<std::size_t, std::size_t>> eventSpans;
 };
 
 // Whether an RRULE's BYDAY names a weekday with the place 0 (0MO, +0TU, -00WE).
@@ -105,8 +108,10 @@ Scan ScanText(const std::string& text)
     std::size_t logicalLength = 0;
     std::string logical; // its start, enough to know a BEGIN, END or RRULE line
     int logicalNumber = 0;
+    std::size_t logicalStart = 0;
     Scan scan;
-    const auto finish = [&]() -> std::optional<Message> {
+    // Takes the logical line that ends where the next one starts.
+    const auto finish = [&](std::size_t nextStart) -> std::optional<Message> {
         const std::string line = std::to_string(logicalNumber);
         if (logicalLength > kLongestLine)
             return Message { TRANSLATABLE("Velmora", "line %1: a line longer than %2 bytes"),
@@ -115,8 +120,10 @@ Scan ScanText(const std::string& text)
             return Message { TRANSLATABLE("Velmora",
                 "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)") };
         if (logical.rfind("BEGIN:", 0) == 0) {
-            if (open.size() == 1 && open.front() == "VCALENDAR" && logical == "BEGIN:VEVENT")
+            if (open.size() == 1 && open.front() == "VCALENDAR" && logical == "BEGIN:VEVENT") {
                 ++events;
+                scan.eventSpans.emplace_back(logicalStart, logicalStart);
+            }
             open.push_back(logical.substr(6));
             if (open.size() > kDeepestNesting)
                 return Message { TRANSLATABLE(
@@ -130,6 +137,8 @@ Scan ScanText(const std::string& text)
                 return Message { TRANSLATABLE("Velmora", "line %1: %2 does not end BEGIN:%3"),
                     { line, logical, open.back() } };
             open.pop_back();
+            if (open.size() == 1 && open.front() == "VCALENDAR" && logical == "END:VEVENT")
+                scan.eventSpans.back().second = nextStart;
         } else if (logical.rfind("RRULE", 0) == 0 && open.size() == 2 && open.back() == "VEVENT"
             && NamesWeekdayZero(logical)) {
             scan.zeroWeekdayEvents.insert(events);
@@ -149,12 +158,13 @@ Scan ScanText(const std::string& text)
         const bool continues = number > 1 && length > 0 && (text[at] == ' ' || text[at] == '\t');
         if (!continues) {
             if (number > 1)
-                scan.problem = finish();
+                scan.problem = finish(at);
             if (scan.problem)
                 return scan;
             logical.clear();
             logicalLength = 0;
             logicalNumber = number;
+            logicalStart = at;
         }
         const std::size_t from = continues ? 1 : 0;
         logicalLength += length - std::min(length, from);
@@ -163,8 +173,8 @@ Scan ScanText(const std::string& text)
         at = end + 1;
     }
     if (number == 0)
-        return { Message { TRANSLATABLE("Velmora", "line 1: the file is empty") }, {} };
-    scan.problem = finish();
+        return { Message { TRANSLATABLE("Velmora", "line 1: the file is empty") }, {}, {} };
+    scan.problem = finish(text.size());
     if (!scan.problem && !open.empty())
         scan.problem = Message { TRANSLATABLE("Velmora", "line %1: BEGIN:%2 is never ended"),
             { std::to_string(number), open.back() } };
@@ -410,6 +420,71 @@ std::string CalendarText(const std::string& text)
         : clean.substr(first, clean.find_last_not_of(" \t\n") - first + 1);
 }
 
+namespace {
+
+// The calendars of a parsed text: the root, or the calendars under it when there are several.
+std::vector<icalcomponent*> CalendarsOf(icalcomponent* root)
+{
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT)
+        return { root };
+    std::vector<icalcomponent*> calendars;
+    for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
+         c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+        calendars.push_back(c);
+    return calendars;
+}
+
+// Adds the event, the index-th of the file, to what was read; what is wrong with it otherwise.
+std::optional<HolidayFileError> AddEvent(
+    ReadHolidays& read, icalcomponent* vevent, int index, const Scan& scan)
+{
+    EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
+    if (event.error)
+        return HolidayFileError { *event.error };
+    if (event.event)
+        read.list.events.push_back(std::move(*event.event));
+    else
+        read.skipped.push_back(
+            { index, CalendarText(Text(icalcomponent_get_summary(vevent))), *event.skipped });
+    return std::nullopt;
+}
+
+// The calendars without their events, then each event on its own: libical's tree of a whole file
+// of thousands of events costs more than all the rest. Nothing when the file holds an event the
+// scan did not find (a BEGIN line written another way), so that the whole file is read instead.
+std::optional<std::variant<ReadHolidays, HolidayFileError>> ReadEventByEvent(
+    const std::string& text, const Scan& scan)
+{
+    std::string calendarsAlone;
+    std::size_t from = 0;
+    for (const auto& [begin, end] : scan.eventSpans) {
+        calendarsAlone.append(text, from, begin - from);
+        from = end;
+    }
+    calendarsAlone.append(text, from);
+    const Component root(icalparser_parse_string(calendarsAlone.c_str()));
+    if (!root)
+        return std::nullopt;
+    ReadHolidays read;
+    for (icalcomponent* vcalendar : CalendarsOf(root.get())) {
+        if (icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT))
+            return std::nullopt;
+        read.list.leaveOut = read.list.leaveOut || LeavesOut(vcalendar);
+    }
+    int index = 0;
+    for (const auto& [begin, end] : scan.eventSpans) {
+        const Component vevent(icalparser_parse_string(text.substr(begin, end - begin).c_str()));
+        if (!vevent || icalcomponent_isa(vevent.get()) != ICAL_VEVENT_COMPONENT)
+            return std::nullopt;
+        if (auto error = AddEvent(read, vevent.get(), ++index, scan))
+            return *error;
+    }
+    SortHolidays(read.list.events);
+    return read;
+}
+
+} // namespace
+
 std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& file)
 {
     // Some programs start their exports with a byte-order mark.
@@ -418,34 +493,20 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
     const Scan scan = ScanText(text);
     if (scan.problem)
         return HolidayFileError { *scan.problem };
+    if (auto read = ReadEventByEvent(text, scan))
+        return std::move(*read);
     const Component root(icalparser_parse_string(text.c_str()));
     if (!root)
         return HolidayFileError { { TRANSLATABLE("Velmora", "line 1: not an iCalendar file") } };
-    std::vector<icalcomponent*> calendars;
-    if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-        calendars.push_back(root.get());
-    } else {
-        for (icalcomponent* c
-             = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
-             c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
-            calendars.push_back(c);
-    }
     ReadHolidays read;
     int index = 0;
-    for (icalcomponent* vcalendar : calendars) {
+    for (icalcomponent* vcalendar : CalendarsOf(root.get())) {
         read.list.leaveOut = read.list.leaveOut || LeavesOut(vcalendar);
         for (icalcomponent* vevent
              = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT);
              vevent; vevent = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
-            ++index;
-            EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
-            if (event.error)
-                return HolidayFileError { *event.error };
-            if (event.event)
-                read.list.events.push_back(std::move(*event.event));
-            else
-                read.skipped.push_back({ index,
-                    CalendarText(Text(icalcomponent_get_summary(vevent))), *event.skipped });
+            if (auto error = AddEvent(read, vevent, ++index, scan))
+                return *error;
         }
     }
     SortHolidays(read.list.events);

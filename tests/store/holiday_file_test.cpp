@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,49 @@ TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
         EXPECT_NE(error->message.English().find(message), std::string::npos)
             << error->message.English();
     }
+}
+
+// Events are read one at a time where the scan finds them, and with the whole file otherwise (an
+// event whose BEGIN line is written in small letters): both readings give the same.
+TEST(HolidayFile, ReadsEventByEventAsTheWholeFileReads)
+{
+    const std::string twoCalendars
+        = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+          "X-VELMORA-LEAVE-OUT:TRUE\r\n"
+          "BEGIN:VEVENT\r\nUID:a@x\r\nDTSTART;VALUE=DATE:20260101\r\n"
+          "SUMMARY:New\r\n  Year\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+          "TRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nDTSTART:20260301T090000\r\nSUMMARY:Monthly\r\n"
+          "RRULE:FREQ=MONTHLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"
+          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:b@x\r\n"
+          "DTSTART;VALUE=DATE:20261225\r\nRRULE:FREQ=YEARLY\r\n"
+          "EXDATE;VALUE=DATE:20301225\r\nSUMMARY:Christmas\r\n"
+          "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const auto smallLetters = [](std::string text) {
+        for (const char* line : { "BEGIN:VEVENT", "END:VEVENT" }) {
+            std::string lower = line;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (std::size_t at = 0; (at = text.find(line, at)) != std::string::npos;)
+                text.replace(at, lower.size(), lower);
+        }
+        return text;
+    };
+    for (const std::string& text :
+        { twoCalendars, Fixture("national_holidays.ics"), Fixture("company_calendar.ics") }) {
+        const ReadHolidays byEvent = Read(text);
+        const ReadHolidays whole = Read(smallLetters(text));
+        ASSERT_FALSE(byEvent.list.events.empty());
+        EXPECT_EQ(FormatHolidays(byEvent.list), FormatHolidays(whole.list));
+        ASSERT_EQ(byEvent.skipped.size(), whole.skipped.size());
+        for (std::size_t i = 0; i < byEvent.skipped.size(); ++i) {
+            EXPECT_EQ(byEvent.skipped[i].index, whole.skipped[i].index);
+            EXPECT_EQ(byEvent.skipped[i].name, whole.skipped[i].name);
+            EXPECT_EQ(byEvent.skipped[i].reason, whole.skipped[i].reason);
+        }
+    }
+    EXPECT_TRUE(Read(twoCalendars).list.leaveOut);
+    EXPECT_EQ(Read(twoCalendars).skipped.size(), 1U) << "the monthly event";
 }
 
 TEST(HolidayFile, WritesWhatItReadsBack)
