@@ -98,7 +98,7 @@ void DifferenceBetweenWholeRange(benchmark::State& state)
     const int byDow[8] = { 0, 1, 0, 0, 0, 0, 0, 1 };
     const SkippedWeekdays weekend(byDow);
     const KeptDays kept(weekend, {});
-    const LeftOut leftOut { &kept, 2, false };
+    const LeftOut leftOut { &kept, false };
     calendar::CivilDate first { 1752, 10, 1 };
     calendar::CivilDate last { 9999, 12, 31 };
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "date_text.h"
 #include "difference_lines.h"
 #include "holiday_days.h"
+#include "ole_date_time.h"
 
 #include <getopt.h>
 
@@ -387,7 +388,7 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* in, std::FILE* 
             Texts().Translate(kUsage));
         return 2;
     } catch (const OutOfRange&) {
-        std::fprintf(err, "velmora: %s\n", Texts().Translate(CDateEngine::kRangeMessage));
+        std::fprintf(err, "velmora: %s\n", Texts().Translate(kRangeMessage));
         return 1;
     }
 }

@@ -103,7 +103,7 @@ std::optional<CommandProblem> RunLine(
             return *problem;
         const auto stepped = rules.Stepped(std::get<CivilDate>(read), command.step);
         if (!stepped)
-            return CommandProblem { { CDateEngine::kRangeMessage }, 1 };
+            return CommandProblem { { kRangeMessage }, 1 };
         Line output;
         if (command.json)
             output.Text("{\"date\": \"").Date(*stepped).Text("\"}").WriteTo(out);
@@ -147,7 +147,7 @@ std::variant<CivilDate, CommandProblem> CommandDate(
     }
     const CivilDate date = std::get<CivilDate>(read);
     if (date.year < 1752 || date.year > 9999)
-        return CommandProblem { { CDateEngine::kRangeMessage }, 1 };
+        return CommandProblem { { kRangeMessage }, 1 };
     return date;
 }
 
@@ -157,7 +157,7 @@ CommandRules::CommandRules(
       m_weekdays(Weekdays(skipped)),
       m_kept(m_weekdays, m_holidays.OnKeptWeekdays(m_weekdays)),
       m_leftOut { m_weekdays.CountedPerWeek() < 7 || !m_holidays.Empty() ? &m_kept : nullptr,
-          7 - m_weekdays.CountedPerWeek(), !m_holidays.Empty() },
+          !m_holidays.Empty() },
       m_includeEnd(includeEnd)
 { }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "date_engine.h"
 #include "date_text.h"
 #include "difference.h"
 #include "message.h"

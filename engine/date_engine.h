@@ -5,6 +5,7 @@
 #include "message.h"
 #include "ole_date_time.h"
 #include "skipped_weekdays.h"
+#include "stepped_date.h"
 #include "win_types.h"
 
 #include <cstdint>
@@ -18,8 +19,7 @@
 class CDateEngine
 {
 public:
-    static constexpr const char* kRangeMessage
-        = TRANSLATABLE("Velmora", "The date is not within 1752 and 9999.");
+    static constexpr const char* kRangeMessage = ::kRangeMessage;
     static constexpr const char* kCalculatingText = TRANSLATABLE("Velmora", "Calculating...");
 
     CDateEngine();

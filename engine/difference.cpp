@@ -17,14 +17,14 @@ int Clamped(long long value)
 // calendar days, a full working week of remainder making a week more.
 void FormWeeks(Difference& result, int calendarDays, const LeftOut& leftOut)
 {
-    const int keptWeek = 7 - leftOut.skippedWeekdays;
+    const int keptWeek = 7 - leftOut.SkippedWeekdays();
     if (leftOut.holidays && keptWeek > 0) {
         result.weeks = result.days / keptWeek;
         result.weekDays = result.days % keptWeek;
         return;
     }
     result.weeks = calendarDays / 7;
-    if (leftOut.skippedWeekdays == 0) {
+    if (keptWeek == 7) {
         result.weekDays = calendarDays % 7;
     } else if (keptWeek == 0) {
         result.weekDays = 0;

@@ -24,8 +24,9 @@ struct Difference
 struct LeftOut
 {
     const KeptDays* kept = nullptr;
-    int skippedWeekdays = 0; // how many weekdays kept leaves out
-    bool holidays = false;   // whether kept leaves out holidays too
+    bool holidays = false; // whether kept leaves out holidays too
+
+    int SkippedWeekdays() const { return kept ? 7 - kept->Weekdays().CountedPerWeek() : 0; }
 };
 
 // The difference between two days of 1752 to 9999, in either order. includeEnd counts through

@@ -62,7 +62,7 @@ std::optional<CivilDate> StepYears(const CivilDate& from, int count, int sign)
 std::optional<CivilDate> StepDays(
     SerialDay start, int count, StepUnit unit, bool forward, const LeftOut& leftOut)
 {
-    const int skipped = leftOut.skippedWeekdays;
+    const int skipped = leftOut.SkippedWeekdays();
     const bool leavesOut = (skipped >= 1 && skipped <= 6) || (skipped == 0 && leftOut.holidays);
     const bool skipWalk = unit == StepUnit::Days && leavesOut;
     const bool plainStep
@@ -90,7 +90,7 @@ std::optional<CivilDate> SteppedDate(
     CivilDate day, int count, StepUnit unit, bool forward, const LeftOut& leftOut)
 {
     const SerialDay start = SerialFromCivil(day.year, day.month, day.day);
-    if (!PassesRangePreCheck(start, count, forward, leftOut.skippedWeekdays))
+    if (!PassesRangePreCheck(start, count, forward, leftOut.SkippedWeekdays()))
         return std::nullopt;
     const int sign = forward ? 1 : -1;
     switch (unit) {

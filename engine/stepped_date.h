@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "difference.h"
+#include "message.h"
 
 #include <optional>
 
@@ -13,6 +14,10 @@ enum class StepUnit {
     Months,
     Years,
 };
+
+// What the window says when it refuses a step, and the command line for a date it cannot hold.
+inline constexpr const char* kRangeMessage
+    = TRANSLATABLE("Velmora", "The date is not within 1752 and 9999.");
 
 // The day count units after (forward) or before the day, day steps walking over the days left
 // out; nothing where the window refuses the step with its range message. count is not

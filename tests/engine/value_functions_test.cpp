@@ -61,8 +61,7 @@ public:
           m_kept(m_weekdays,
               m_holidays ? holidays.OnKeptWeekdays(m_weekdays)
                          : std::span<const calendar::SerialDay>()),
-          m_leftOut { !choice.skipped.empty() || m_holidays ? &m_kept : nullptr,
-              static_cast<int>(choice.skipped.size()), m_holidays }
+          m_leftOut { !choice.skipped.empty() || m_holidays ? &m_kept : nullptr, m_holidays }
     { }
     const LeftOut& leftOut() const { return m_leftOut; }
 
