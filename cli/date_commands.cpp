@@ -155,7 +155,7 @@ CommandRules::CommandRules(
     const std::array<bool, 8>& skipped, HolidayDays holidays, bool includeEnd)
     : m_holidays(std::move(holidays)),
       m_weekdays(Weekdays(skipped)),
-      m_kept(m_weekdays, m_holidays.OnKeptWeekdays(m_weekdays)),
+      m_kept(m_weekdays, m_holidays),
       m_leftOut { m_weekdays.CountedPerWeek() < 7 || !m_holidays.Empty() ? &m_kept : nullptr,
           !m_holidays.Empty() },
       m_includeEnd(includeEnd)

@@ -171,7 +171,6 @@ BOOL COrvendalDlg::OnInitDialog()
     m_nSkipCount = 0;
     m_nCalendar = 0;
     m_nUnit = 0;
-    m_nDayCount = 0;
     m_nInterval = 0;
     m_bAutoCalculate = TRUE;
     m_btnCalculate.ShowWindow(SW_HIDE);

@@ -1,45 +1,16 @@
 #include "date_engine.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-using calendar::SerialDay;
-
-// No step may carry a date out of these days.
-constexpr SerialDay kFirstSteppedDay = calendar::SerialFromCivil(1752, 1, 1);
-constexpr SerialDay kLastSteppedDay = calendar::SerialFromCivil(9999, 12, 31);
-
-// The dates, at 00:00, from which the room for Ago and Later is measured.
-constexpr SerialDay kAgoLimit = calendar::SerialFromCivil(1752, 10, 1);
-constexpr SerialDay kLaterLimit = calendar::SerialFromCivil(9999, 12, 31);
 
 // A count with skipped days shows its progress when it runs over more than this many days per
 // progress step; there are ten steps to a long count, one every threshold + 1 days.
 constexpr long long kLongCountThreshold = 700;
 
-constexpr int kUnitDays = 0;
-constexpr int kUnitWeeks = 1;
 constexpr int kUnitMonths = 2;
 constexpr int kUnitYears = 3;
-
-COleDateTimeSpan WholeDays(long long days)
-{
-    return COleDateTimeSpan(static_cast<double>(days));
-}
-
-long long FloorDiv(long long value, long long divisor)
-{
-    return value / divisor - (value % divisor < 0 ? 1 : 0);
-}
-
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 } // namespace
 
@@ -51,7 +22,6 @@ CDateEngine::CDateEngine()
     m_dtPick2 = now;
     m_dtCal1 = now;
     m_dtCal2 = now;
-    m_dtStepped = now;
 }
 
 int CDateEngine::DaysInMonth(int year, int month)
@@ -87,110 +57,65 @@ int CDateEngine::CountSkipBoxes() const
 
 // ---- The difference ----
 
-CDateEngine::Decoded CDateEngine::Decode(const COleDateTime& date)
-{
-    if (date.GetStatus() != COleDateTime::valid)
-        return { false, COleDateTime::LinearFromDate(date), {} };
-    return { true, COleDateTime::LinearFromDate(date), date.GetParts() };
-}
-
-CDateEngine::Dates CDateEngine::DecodeDates() const
-{
-    Dates dates { Decode(m_dtPick1), Decode(m_dtPick2), Decode(m_dtCal1), Decode(m_dtCal2) };
-    if (m_bIncludeEndDate && dates.cal1.valid && dates.cal2.valid) {
-        // The later date a day later, also past 31 December 9999: the calculations work on
-        // day numbers, which go on.
-        const bool firstIsLater = dates.cal2 < dates.cal1;
-        for (Decoded* later : { firstIsLater ? &dates.pick1 : &dates.pick2,
-                 firstIsLater ? &dates.cal1 : &dates.cal2 }) {
-            later->linear += 1.0;
-            ++later->parts.serial;
-            later->parts.date = calendar::CivilFromSerial(later->parts.serial);
-        }
-    }
-    return dates;
-}
-
 void CDateEngine::Recalculate()
 {
-    m_nDayCount = 0;
     m_nSkipCount = CountSkipBoxes();
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
-    const Dates dates = DecodeDates();
-    const SkippedWeekdays weekdays(m_nSkipByDow);
-    const KeptDays kept = Kept(weekdays);
-    if (m_nSkipCount == 0 && !LeavesOutHolidays()) {
-        CountPlainDays(dates);
-        m_nDays = m_nDayCount;
-        m_nRemainderDays = m_nDayCount % 7;
-        WriteControls();
+    // The pickers only ever hold dates of 1752 to 9999.
+    if (m_dtPick1.GetStatus() != COleDateTime::valid
+        || m_dtPick2.GetStatus() != COleDateTime::valid)
+        return;
+    const KeptDays kept = Kept();
+    const LeftOut leftOut = LeftOutBy(kept);
+    const Difference result = DifferenceBetween(
+        m_dtPick1.GetParts().date, m_dtPick2.GetParts().date, leftOut, m_bIncludeEndDate == TRUE);
+    if (leftOut.kept) {
+        CountSkippedDays(result.days);
     } else {
-        CountSkippedDays(dates, kept);
+        m_nDays = result.days;
+        WriteControls();
     }
-    CountPlainDays(dates);
-    FormWeeks();
-    WriteControls();
-    CalculateMonthsAndYears(dates, kept);
+    FormWeeks(result);
+    CalculateMonthsAndYears(result);
 }
 
-KeptDays CDateEngine::Kept(const SkippedWeekdays& weekdays) const
+KeptDays CDateEngine::Kept() const
 {
-    if (!LeavesOutHolidays())
-        return KeptDays(weekdays, {});
-    return KeptDays(weekdays, m_pHolidays->OnKeptWeekdays(weekdays));
+    const SkippedWeekdays weekdays(m_nSkipByDow);
+    return LeavesOutHolidays() ? KeptDays(weekdays, *m_pHolidays) : KeptDays(weekdays);
 }
 
-// The plain count between the picker dates, which the working dates hold here.
-void CDateEngine::CountPlainDays(const Dates& dates)
+LeftOut CDateEngine::LeftOutBy(const KeptDays& kept) const
 {
-    if (dates.pick1 < dates.pick2)
-        CountDays(dates.pick1.parts, dates.pick2.parts);
-    else
-        CountDays(dates.pick2.parts, dates.pick1.parts);
-    m_nDayCount = std::abs(m_nDayCount);
+    return { m_nSkipCount != 0 || LeavesOutHolidays() ? &kept : nullptr, LeavesOutHolidays() };
 }
 
-int CDateEngine::CountDaysByYears(COleDateTime earlier, COleDateTime later)
+// A count that leaves days out shows the days when it is done; over a long span it hides the
+// results and shows its progress on the way.
+void CDateEngine::CountSkippedDays(int days)
 {
-    CountDays(earlier.GetParts(), later.GetParts());
-    return 0;
-}
-
-void CDateEngine::CountDays(const COleDateTime::Parts& earlier, const COleDateTime::Parts& later)
-{
-    m_nDoyFrom = calendar::DayOfYear(earlier.date);
-    m_nDoyTo = calendar::DayOfYear(later.date);
-    m_nYear1 = earlier.date.year;
-    m_nYear2 = later.date.year;
-    // The serial days give in one subtraction what adding up the years in between gives.
-    m_nDayCount = ClampToInt(later.serial - earlier.serial);
-}
-
-void CDateEngine::CountSkippedDays(const Dates& dates, const KeptDays& kept)
-{
-    const double difference = dates.pick1.linear - dates.pick2.linear;
+    // Measured on the pickers' dates, time of day included, through the day after the later
+    // one when the end date is included.
+    const double span = std::fabs(COleDateTime::LinearFromDate(m_dtPick1.m_dt)
+        - COleDateTime::LinearFromDate(m_dtPick2.m_dt));
+    const double endDay = m_bIncludeEndDate == TRUE ? 1.0 : 0.0;
+    // A progress step every eleventh of the span; the long-count threshold is meant in these
+    // steps, so the two change together or not at all.
     const long long threshold
-        = std::isfinite(difference) ? std::llabs(static_cast<long long>(difference / 11)) : 0;
-    if (threshold > kLongCountThreshold) {
+        = std::isfinite(span) ? static_cast<long long>((span + endDay) / 11) : 0;
+    const bool longCount = threshold > kLongCountThreshold;
+    if (longCount) {
         ShowProgressBar(true);
         m_strCalculating = kCalculatingText;
         ShowDayResult(false);
         WriteControls();
         ShowOtherResults(false);
+        WalkWithProgress(threshold, endDay);
     }
-
-    m_dtWork1 = m_dtCal1;
-    m_dtWork2 = m_dtCal2;
-    m_nDayCount = 0;
-    m_dblDate1 = m_dtWork1;
-    m_dblDate2 = m_dtWork2;
-    m_nRemainderDays = 0;
-    WalkSkippedDays(dates, kept, threshold);
-
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
-    m_nDays = m_nDayCount;
+    m_nDays = days;
     WriteControls();
     WriteControls();
     ShowDayResult(true);
@@ -200,158 +125,45 @@ void CDateEngine::CountSkippedDays(const Dates& dates, const KeptDays& kept)
     WriteControls();
 }
 
-// Counts the days from the earlier calendar date (included) to the later one (not included)
-// whose weekday is not skipped, as a walk back from the later date would, one day a pass. The
-// walk is done in whole stretches; a long count stops where each progress step falls, with the
-// walking date and the count as they stand at that pass.
-void CDateEngine::WalkSkippedDays(const Dates& dates, const KeptDays& kept, long long threshold)
+// A long count steps the progress at the start of every (threshold + 1)-th day walked back from
+// the later calendar date, with the walking date at the same time of day.
+void CDateEngine::WalkWithProgress(long long threshold, double endDay)
 {
-    COleDateTime* walking = nullptr;
-    double* walkingNumber = nullptr;
-    const Decoded* from = nullptr;
-    const Decoded* fixed = nullptr;
-    if (dates.cal2 < dates.cal1) {
-        walking = &m_dtWork1;
-        walkingNumber = &m_dblDate1;
-        from = &dates.cal1;
-        fixed = &dates.cal2;
-    } else if (dates.cal1 < dates.cal2) {
-        walking = &m_dtWork2;
-        walkingNumber = &m_dblDate2;
-        from = &dates.cal2;
-        fixed = &dates.cal1;
-    } else {
-        return;
-    }
-
-    const SerialDay startDay = from->parts.serial;
-    const long long passes = startDay - fixed->parts.serial;
-    const SkippedWeekdays::CountBefore countBefore(kept.Weekdays(), startDay);
-    KeptDays::HolidaysBefore holidaysBefore(kept, startDay);
-    // Every stop lies between the two dates, so the walking date stays valid; each lies farther
-    // back than the one before.
-    const auto walkBack = [&](long long days) {
-        walking->m_dt = COleDateTime::DateFromLinear(from->linear - static_cast<double>(days));
-        *walkingNumber = walking->m_dt;
-        m_nDayCount = ClampToInt(countBefore(days) - holidaysBefore(days));
-    };
-
-    if (threshold > kLongCountThreshold) {
-        // A progress step comes at the start of every (threshold + 1)-th pass, before that pass
-        // moves the date.
-        for (long long pass = threshold + 1; pass <= passes; pass += threshold + 1) {
-            walkBack(pass - 1);
-            StepProgress();
-            // The label already reads "Calculating..."; nothing between the steps changes it.
-            WriteControls();
-        }
-    }
-    walkBack(passes);
-}
-
-void CDateEngine::FormWeeks()
-{
-    if (LeavesOutHolidays() && m_nSkipCount < 7) {
-        // Whole weeks of kept days, and the kept days beyond them.
-        const int keptWeek = 7 - m_nSkipCount;
-        m_nWeeks = m_nDays / keptWeek;
-        m_nRemainderDays = m_nWeekDays = m_nDays % keptWeek;
-        return;
-    }
-    m_nWeeks = (m_nDayCount - m_nDayCount % 7) / 7;
-    if (m_nSkipCount == 0) {
-        m_nRemainderDays = m_nDayCount % 7;
-    } else if (m_nSkipCount == 7) {
-        m_nRemainderDays = 0;
-    } else {
-        // Every whole week holds the same number of counted days.
-        const int workingWeek = 7 - m_nSkipCount;
-        m_nRemainderDays = m_nDays - m_nWeeks * workingWeek;
-        if (m_nRemainderDays == workingWeek) {
-            // Every counted weekday falls into the days beyond the whole weeks: that is a week.
-            ++m_nWeeks;
-            m_nRemainderDays = 0;
-        }
-    }
-    m_nWeekDays = m_nRemainderDays;
-}
-
-void CDateEngine::CalculateMonthsAndYears()
-{
-    const SkippedWeekdays weekdays(m_nSkipByDow);
-    CalculateMonthsAndYears(DecodeDates(), Kept(weekdays));
-}
-
-void CDateEngine::CalculateMonthsAndYears(const Dates& dates, const KeptDays& kept)
-{
-    const calendar::CivilDate& first = dates.pick1.parts.date;
-    const calendar::CivilDate& second = dates.pick2.parts.date;
-    m_nYear1 = first.year;
-    m_nMonth1 = first.month;
-    m_nDay1 = first.day;
-    m_nYear2 = second.year;
-    m_nMonth2 = second.month;
-    m_nDay2 = second.day;
     m_dtWork1 = m_dtCal1;
     m_dtWork2 = m_dtCal2;
+    m_dblDate1 = m_dtWork1;
+    m_dblDate2 = m_dtWork2;
+    const bool firstIsLater = m_dtCal2 < m_dtCal1;
+    COleDateTime& walking = firstIsLater ? m_dtWork1 : m_dtWork2;
+    double& walkingNumber = firstIsLater ? m_dblDate1 : m_dblDate2;
+    const COleDateTime& fixed = firstIsLater ? m_dtCal2 : m_dtCal1;
+    const double from = COleDateTime::LinearFromDate(walking.m_dt) + endDay;
+    const long long passes
+        = walking.GetSerialDay() + static_cast<long long>(endDay) - fixed.GetSerialDay();
+    for (long long pass = threshold + 1; pass <= passes; pass += threshold + 1) {
+        walking.m_dt = COleDateTime::DateFromLinear(from - static_cast<double>(pass - 1));
+        walkingNumber = walking.m_dt;
+        StepProgress();
+        // The label already reads "Calculating..."; nothing between the steps changes it.
+        WriteControls();
+    }
+}
 
-    m_nYearDiff = std::abs(m_nYear1 - m_nYear2);
-    m_nMonthDiff = m_nMonth2 - m_nMonth1;
-    m_nDayDiff = m_nDay2 - m_nDay1;
-    const bool firstIsEarlier = dates.cal1 < dates.cal2;
-    const bool firstIsLater = dates.cal2 < dates.cal1;
-    // Whole years and months count from the earlier date; when the later date's day of month
-    // is below the earlier's, a month is borrowed, as long as the earlier date's month.
-    if (firstIsEarlier) {
-        if (m_nMonthDiff < 0) {
-            m_nMonthDiff += 12;
-            --m_nYearDiff;
-        }
-        if (m_nDayDiff < 0) {
-            m_nDayCount = DaysInMonth(m_nYear1, m_nMonth1) + m_nDay2 - m_nDay1;
-            --m_nMonthDiff;
-        } else {
-            m_nDayCount = m_nDayDiff;
-        }
-    } else if (firstIsLater) {
-        if (m_nMonthDiff < 0) {
-            m_nMonthDiff = -m_nMonthDiff;
-        } else if (m_nMonthDiff > 0) {
-            m_nMonthDiff = 12 - m_nMonthDiff;
-            --m_nYearDiff;
-        }
-        if (m_nDayDiff > 0) {
-            m_nDayCount = DaysInMonth(m_nYear2, m_nMonth2) + m_nDay1 - m_nDay2;
-            --m_nMonthDiff;
-        } else {
-            m_nDayCount = -m_nDayDiff;
-        }
-    }
-    if ((firstIsEarlier || firstIsLater) && m_nMonthDiff == -1) {
-        --m_nYearDiff;
-        m_nMonthDiff = 11;
-    }
-
-    m_nYearDays = m_nMonthDays = m_nDayCount;
-    if (m_nSkipCount != 0 || LeavesOutHolidays()) {
-        CountDayPartWindow(firstIsEarlier ? dates.cal2 : dates.cal1, kept);
-        m_nYearDays = m_nMonthDays = m_nDayCount;
-    }
-    m_nYears = m_nYearDiff;
-    m_nMonths = m_nYearDiff * 12 + m_nMonthDiff;
-    m_nYearMonths = m_nMonthDiff;
+void CDateEngine::FormWeeks(const Difference& result)
+{
+    m_nWeeks = result.weeks;
+    m_nWeekDays = result.weekDays;
     WriteControls();
 }
 
-// The day part with skipped days: the counted days among the m_nDayCount calendar days that
-// end at the later date (not included).
-void CDateEngine::CountDayPartWindow(const Decoded& later, const KeptDays& kept)
+void CDateEngine::CalculateMonthsAndYears(const Difference& result)
 {
-    // The walk back from the later date stops at the window's start, at the same time of day.
-    m_dblDate1 = m_dblDate2
-        = COleDateTime::DateFromLinear(later.linear - static_cast<double>(m_nDayCount));
-    const SerialDay end = later.parts.serial;
-    m_nDayCount = ClampToInt(kept.CountBetween(end - m_nDayCount, end));
+    m_nYears = result.years;
+    m_nMonths = result.months;
+    m_nYearMonths = result.yearMonths;
+    m_nMonthDays = result.monthDays;
+    m_nYearDays = result.yearDays;
+    WriteControls();
 }
 
 // ---- Stepping ----
@@ -371,7 +183,6 @@ void CDateEngine::Step(Direction direction)
     ValidateInterval();
     FocusButton(direction == Direction::Back ? Button::Ago : Button::Later);
     m_nSkipCount = CountSkipBoxes();
-    m_nDayCount = m_nInterval;
     if (!PassesRangePreCheck(direction)) {
         ShowMessage(kRangeMessage);
         return;
@@ -379,7 +190,6 @@ void CDateEngine::Step(Direction direction)
 
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
-    m_nDayCount = m_nInterval;
     if (m_nUnit == kUnitMonths || m_nUnit == kUnitYears) {
         StepByMonthsOrYears(direction);
     } else if (!StepByDays(direction)) {
@@ -393,18 +203,19 @@ void CDateEngine::Step(Direction direction)
     Recalculate();
 }
 
-// Compares the raw count with the room between the limit date and the nearer of the two dates.
+// Compares the raw count with the room between the limit date and the nearer of the two dates,
+// time of day included, whichever date moves.
 bool CDateEngine::PassesRangePreCheck(Direction direction) const
 {
     if (direction == Direction::Back) {
         const COleDateTime limit(static_cast<DATE>(kAgoLimit));
         const COleDateTime& earlier = m_dtPick1 < m_dtPick2 ? m_dtPick1 : m_dtPick2;
         const long room = (earlier - limit).GetDays();
-        return m_nDayCount <= room / 7 * (7 - m_nSkipCount);
+        return m_nInterval <= room / 7 * (7 - m_nSkipCount);
     }
     const COleDateTime limit(static_cast<DATE>(kLaterLimit));
     const COleDateTime& later = m_dtPick1 >= m_dtPick2 ? m_dtPick1 : m_dtPick2;
-    return m_nDayCount <= (limit - later).GetDays();
+    return m_nInterval <= (limit - later).GetDays();
 }
 
 COleDateTime& CDateEngine::SelectedWork(int index)
@@ -412,133 +223,47 @@ COleDateTime& CDateEngine::SelectedWork(int index)
     return index == 0 ? m_dtWork1 : m_dtWork2;
 }
 
-// Day and week steps, also over skipped weekdays and holidays. Every selected date's new day is
-// found first, in wide arithmetic: when any of them would leave the supported years, nothing
-// moves and the result is false.
+std::optional<calendar::CivilDate> CDateEngine::Stepped(
+    const COleDateTime& date, Direction direction) const
+{
+    const KeptDays kept = Kept();
+    return SteppedDate(date.GetParts().date, m_nInterval, static_cast<StepUnit>(m_nUnit),
+        direction == Direction::Forward, LeftOutBy(kept));
+}
+
+// Day and week steps keep the time of day. When any selected date would leave the supported
+// years, nothing moves and the result is false.
 bool CDateEngine::StepByDays(Direction direction)
 {
-    const bool leavesOut
-        = (m_nSkipCount >= 1 && m_nSkipCount <= 6) || (m_nSkipCount == 0 && LeavesOutHolidays());
-    const bool skipWalk = m_nUnit == kUnitDays && leavesOut;
-    const bool plainStep
-        = (m_nUnit == kUnitDays && m_nSkipCount == 0 && !skipWalk) || m_nUnit == kUnitWeeks;
-    if (!skipWalk && !plainStep)
-        return true; // every weekday skipped: no date moves
-
-    const long long count = m_nUnit == kUnitWeeks ? 7LL * m_nInterval : m_nInterval;
-    const long long sign = direction == Direction::Forward ? 1 : -1;
-    const SkippedWeekdays weekdays(m_nSkipByDow);
-    const KeptDays kept = Kept(weekdays);
     long long moves[2] = { 0, 0 };
     for (int index = 0; index < 2; ++index) {
         if (m_nCalendar != index && m_nCalendar != 2)
             continue;
-        const SerialDay start = SelectedWork(index).GetSerialDay();
-        SerialDay target = start + sign * count;
-        if (skipWalk) {
-            // A walk over skipped days only ever moves in the direction of the command.
-            if (count <= 0)
-                target = start;
-            else
-                target = sign > 0 ? kept.WalkForward(start, count) : kept.WalkBack(start, count);
-        }
-        if (target < kFirstSteppedDay || target > kLastSteppedDay)
+        const COleDateTime& work = SelectedWork(index);
+        const std::optional<calendar::CivilDate> day = Stepped(work, direction);
+        if (!day)
             return false;
-        moves[index] = target - start;
+        moves[index]
+            = calendar::SerialFromCivil(day->year, day->month, day->day) - work.GetSerialDay();
     }
-
-    m_nDayCount = ClampToInt(count);
-    if (plainStep)
-        m_spanStep.SetDateTimeSpan(m_nDayCount, 0, 0, 0);
-    for (int index = 0; index < 2; ++index) {
-        if (m_nCalendar == index || m_nCalendar == 2)
-            SelectedWork(index) += WholeDays(moves[index]);
-    }
+    for (int index = 0; index < 2; ++index)
+        SelectedWork(index) += COleDateTimeSpan(static_cast<double>(moves[index]));
     return true;
 }
 
+// Month and year steps land at 00:00. Each date is refused on its own, with the range message,
+// and stays as it was.
 void CDateEngine::StepByMonthsOrYears(Direction direction)
 {
     for (int index = 0; index < 2; ++index) {
         if (m_nCalendar != index && m_nCalendar != 2)
             continue;
         COleDateTime& work = SelectedWork(index);
-        const bool forward = direction == Direction::Forward;
-        if (m_nUnit == kUnitMonths)
-            forward ? AddMonths(work) : SubtractMonths(work);
+        if (const std::optional<calendar::CivilDate> day = Stepped(work, direction))
+            work.SetDate(day->year, day->month, day->day);
         else
-            forward ? AddYears(work) : SubtractYears(work);
-        work = m_dtStepped;
+            ShowMessage(kRangeMessage);
     }
-}
-
-void CDateEngine::AddMonths(COleDateTime date)
-{
-    StepMonths(date, +1);
-}
-
-void CDateEngine::SubtractMonths(COleDateTime date)
-{
-    StepMonths(date, -1);
-}
-
-void CDateEngine::AddYears(COleDateTime date)
-{
-    StepYears(date, +1);
-}
-
-void CDateEngine::SubtractYears(COleDateTime date)
-{
-    StepYears(date, -1);
-}
-
-// Moves date by m_nDayCount months (none when it is not positive). Only the years 1753 to 9998
-// are accepted as a result.
-void CDateEngine::StepMonths(const COleDateTime& date, int sign)
-{
-    const calendar::CivilDate from = date.GetParts().date;
-    long long year = from.year;
-    int month = from.month;
-    if (m_nDayCount > 0) {
-        const long long months
-            = year * 12 + (month - 1) + sign * static_cast<long long>(m_nDayCount);
-        year = FloorDiv(months, 12);
-        month = static_cast<int>(months - year * 12) + 1;
-    }
-    const bool refused = sign > 0 ? year >= 9999 : year <= 1752;
-    if (refused) {
-        ShowRangeMessage();
-        m_dtStepped = date;
-        return;
-    }
-    SetSteppedDate(static_cast<int>(year), month, from.day);
-}
-
-// Moves date by m_nDayCount years (none when it is not positive), within 1752 to 9999.
-void CDateEngine::StepYears(const COleDateTime& date, int sign)
-{
-    const calendar::CivilDate from = date.GetParts().date;
-    long long year = from.year;
-    if (m_nDayCount > 0) {
-        year += sign * static_cast<long long>(m_nDayCount);
-        const bool beyond = sign > 0 ? year > 9999 : year < 1752;
-        if (beyond) {
-            ShowRangeMessage();
-            m_dtStepped = date;
-            return;
-        }
-    }
-    if (year < 1752 || year > 9999) {
-        m_dtStepped = date;
-        return;
-    }
-    SetSteppedDate(static_cast<int>(year), from.month, from.day);
-}
-
-// The stepped date at 00:00, its day of month cut to the length of the month.
-void CDateEngine::SetSteppedDate(int year, int month, int day)
-{
-    m_dtStepped.SetDate(year, month, std::min(day, DaysInMonth(year, month)));
 }
 
 void CDateEngine::OnToday()
@@ -574,10 +299,4 @@ void CDateEngine::WriteBack()
         m_dtCal1 = m_dtPick1 = m_dtWork1;
         m_dtCal2 = m_dtPick2 = m_dtWork2;
     }
-}
-
-void CDateEngine::ShowRangeMessage()
-{
-    m_strMessage = kRangeMessage;
-    ShowMessage(m_strMessage);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar.h"
+#include "difference.h"
 #include "holidays.h"
 #include "message.h"
 #include "ole_date_time.h"
@@ -8,8 +9,7 @@
 #include "stepped_date.h"
 #include "win_types.h"
 
-#include <cstdint>
-#include <span>
+#include <optional>
 #include <string>
 
 // The main window's calculation state and the operations on it: the difference between the
@@ -32,17 +32,11 @@ public:
 
     // The difference.
     void Recalculate();
-    int CountDaysByYears(COleDateTime earlier, COleDateTime later);
-    void CalculateMonthsAndYears();
 
     // Stepping.
     void OnAgo();
     void OnLater();
     void OnToday();
-    void AddMonths(COleDateTime date);
-    void SubtractMonths(COleDateTime date);
-    void AddYears(COleDateTime date);
-    void SubtractYears(COleDateTime date);
 
     void UpdateDayOfYear1();
     void UpdateDayOfYear2();
@@ -104,26 +98,10 @@ public:
     COleDateTime m_dtToday;
     COleDateTime m_dtWork1;
     COleDateTime m_dtWork2;
-    COleDateTime m_dtStepped;
-    COleDateTimeSpan m_spanStep;
-    double m_dblDate1 = 0.0; // the walking dates of a count with skipped days
+    double m_dblDate1 = 0.0; // the walking dates of a long count, at each progress step
     double m_dblDate2 = 0.0;
-    int m_nDayCount = 0;
     int m_nSkipCount = 0;
-    int m_nRemainderDays = 0;
     int m_nMonthLength = 0;
-    int m_nYear1 = 0;
-    int m_nYear2 = 0;
-    int m_nMonth1 = 0;
-    int m_nMonth2 = 0;
-    int m_nDay1 = 0;
-    int m_nDay2 = 0;
-    int m_nYearDiff = 0;
-    int m_nMonthDiff = 0;
-    int m_nDayDiff = 0;
-    int m_nDoyFrom = 0;
-    int m_nDoyTo = 0;
-    std::string m_strMessage;
 
 private:
     enum class Direction {
@@ -134,46 +112,19 @@ private:
     int CountSkipBoxes() const;
     bool LeavesOutHolidays() const { return m_pHolidays && !m_pHolidays->Empty(); }
     // The days a count keeps: the weekdays that are not skipped, less the holidays left out.
-    KeptDays Kept(const SkippedWeekdays& weekdays) const;
+    KeptDays Kept() const;
+    LeftOut LeftOutBy(const KeptDays& kept) const;
 
-    // A date as a calculation reads it, decoded once.
-    struct Decoded
-    {
-        bool valid;
-        double linear;             // on the linear scale, see COleDateTime::LinearFromDate
-        COleDateTime::Parts parts; // all zero for a date that is not valid
-        bool operator<(const Decoded& other) const
-        {
-            return valid && other.valid && linear < other.linear;
-        }
-    };
-    static Decoded Decode(const COleDateTime& date);
-    // The four dates of a recalculation.
-    struct Dates
-    {
-        Decoded pick1;
-        Decoded pick2;
-        Decoded cal1;
-        Decoded cal2;
-    };
-    Dates DecodeDates() const;
-
-    void CountPlainDays(const Dates& dates);
-    void CountDays(const COleDateTime::Parts& earlier, const COleDateTime::Parts& later);
-    void CalculateMonthsAndYears(const Dates& dates, const KeptDays& kept);
-    void CountSkippedDays(const Dates& dates, const KeptDays& kept);
-    void WalkSkippedDays(const Dates& dates, const KeptDays& kept, long long threshold);
-    void FormWeeks();
-    void CountDayPartWindow(const Decoded& later, const KeptDays& kept);
+    void CountSkippedDays(int days);
+    void WalkWithProgress(long long threshold, double endDay);
+    void FormWeeks(const Difference& result);
+    void CalculateMonthsAndYears(const Difference& result);
 
     void Step(Direction direction);
     bool PassesRangePreCheck(Direction direction) const;
+    std::optional<calendar::CivilDate> Stepped(const COleDateTime& date, Direction direction) const;
     bool StepByDays(Direction direction);
     void StepByMonthsOrYears(Direction direction);
-    void StepMonths(const COleDateTime& date, int sign);
-    void StepYears(const COleDateTime& date, int sign);
-    void SetSteppedDate(int year, int month, int day);
     COleDateTime& SelectedWork(int index);
     void WriteBack();
-    void ShowRangeMessage();
 };

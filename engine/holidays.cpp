@@ -21,6 +21,16 @@ template<typename Stops> std::int64_t FirstPassing(std::int64_t size, const Stop
     return low;
 }
 
+// Without a popcount instruction in the baseline instruction set, std::popcount is a library
+// call; this is a dozen inline operations.
+int BitsSet(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555ULL;
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
+}
+
 } // namespace
 
 HolidayDays::HolidayDays(std::vector<SerialDay> days) : m_days(std::move(days))
@@ -29,46 +39,51 @@ HolidayDays::HolidayDays(std::vector<SerialDay> days) : m_days(std::move(days))
     m_days.erase(std::unique(m_days.begin(), m_days.end()), m_days.end());
 }
 
-std::span<const SerialDay> HolidayDays::OnKeptWeekdays(const SkippedWeekdays& weekdays) const
+KeptDays::KeptDays(const SkippedWeekdays& weekdays) : m_weekdays(weekdays) { }
+
+KeptDays::KeptDays(const SkippedWeekdays& weekdays, const HolidayDays& holidays)
+    : m_weekdays(weekdays)
 {
-    if (weekdays.CountedMask() != m_keptMask) {
-        m_kept.clear();
-        std::copy_if(m_days.begin(), m_days.end(), std::back_inserter(m_kept),
-            [&](SerialDay day) { return weekdays.Counts(day); });
-        m_keptMask = weekdays.CountedMask();
+    const std::span<const SerialDay> days = holidays.Days();
+    std::copy_if(days.begin(), days.end(), std::back_inserter(m_holidays),
+        [&](SerialDay day) { return weekdays.Counts(day); });
+    if (m_holidays.empty())
+        return;
+    m_firstBlock = m_holidays.front();
+    const auto blocks = static_cast<std::size_t>((m_holidays.back() - m_firstBlock) / 64 + 1);
+    m_blockDays.assign(blocks, 0);
+    for (const SerialDay day : m_holidays) {
+        const SerialDay offset = day - m_firstBlock;
+        m_blockDays[static_cast<std::size_t>(offset / 64)] |= std::uint64_t { 1 } << (offset % 64);
     }
-    return m_kept;
+    m_beforeBlock.resize(blocks);
+    std::int64_t before = 0;
+    for (std::size_t block = 0; block < blocks; ++block) {
+        m_beforeBlock[block] = before;
+        before += BitsSet(m_blockDays[block]);
+    }
 }
 
-KeptDays::KeptDays(const SkippedWeekdays& weekdays, std::span<const SerialDay> keptHolidays)
-    : m_weekdays(weekdays), m_holidays(keptHolidays)
-{ }
+std::int64_t KeptDays::HolidaysBefore(SerialDay day) const
+{
+    const SerialDay offset = day - m_firstBlock;
+    if (m_holidays.empty() || offset <= 0)
+        return 0;
+    const auto block = static_cast<std::size_t>(offset / 64);
+    if (block >= m_blockDays.size())
+        return static_cast<std::int64_t>(m_holidays.size());
+    const std::uint64_t earlierDays = (std::uint64_t { 1 } << (offset % 64)) - 1;
+    return m_beforeBlock[block] + BitsSet(m_blockDays[block] & earlierDays);
+}
 
 std::int64_t KeptDays::HolidaysBetween(SerialDay from, SerialDay to) const
 {
-    if (to <= from)
-        return 0;
-    const auto first = std::lower_bound(m_holidays.begin(), m_holidays.end(), from);
-    const auto last = std::lower_bound(first, m_holidays.end(), to);
-    return last - first;
+    return to <= from ? 0 : HolidaysBefore(to) - HolidaysBefore(from);
 }
 
 std::int64_t KeptDays::CountBetween(SerialDay from, SerialDay to) const
 {
     return m_weekdays.CountBetween(from, to) - HolidaysBetween(from, to);
-}
-
-KeptDays::HolidaysBefore::HolidaysBefore(const KeptDays& kept, SerialDay end)
-    : m_holidays(kept.m_holidays),
-      m_end(end),
-      m_last(std::lower_bound(m_holidays.begin(), m_holidays.end(), end)),
-      m_first(m_last)
-{ }
-
-std::int64_t KeptDays::HolidaysBefore::operator()(std::int64_t days)
-{
-    m_first = std::lower_bound(m_holidays.begin(), m_first, m_end - days);
-    return m_last - m_first;
 }
 
 // Walking count kept days passes count + j kept weekdays, where j is the number of holidays it

@@ -45,18 +45,6 @@ std::int64_t SkippedWeekdays::CountBetween(calendar::SerialDay from, calendar::S
     return span / 7 * m_countedPerWeek + kBitsInWeekMask[countedInRest & restMask];
 }
 
-SkippedWeekdays::CountBefore::CountBefore(const SkippedWeekdays& skipped, calendar::SerialDay end)
-    : m_countedPerWeek(skipped.m_countedPerWeek)
-{
-    m_countedInLast[0] = 0;
-    int dayOfWeek = calendar::DayOfWeek(end);
-    for (int days = 1; days < 7; ++days) {
-        dayOfWeek = dayOfWeek == 1 ? 7 : dayOfWeek - 1;
-        const bool counted = (skipped.m_counted >> (dayOfWeek - 1)) & 1U;
-        m_countedInLast[days] = m_countedInLast[days - 1] + (counted ? 1 : 0);
-    }
-}
-
 calendar::SerialDay SkippedWeekdays::WalkForward(
     calendar::SerialDay start, std::int64_t count) const
 {

@@ -31,23 +31,6 @@ public:
     calendar::SerialDay WalkForward(calendar::SerialDay start, std::int64_t count) const;
     calendar::SerialDay WalkBack(calendar::SerialDay start, std::int64_t count) const;
 
-    // Counts the counted days among the days just before a fixed day, for any number of them,
-    // in a few operations each: for walks that stop many times on the way.
-    class CountBefore
-    {
-    public:
-        CountBefore(const SkippedWeekdays& skipped, calendar::SerialDay end);
-        // Counted days in [end - days, end). Preconditions: days >= 0.
-        std::int64_t operator()(std::int64_t days) const
-        {
-            return days / 7 * m_countedPerWeek + m_countedInLast[days % 7];
-        }
-
-    private:
-        int m_countedPerWeek;
-        int m_countedInLast[7]; // counted days among the last 0 to 6 days before end
-    };
-
 private:
     calendar::SerialDay Walk(calendar::SerialDay start, std::int64_t count, int direction) const;
     unsigned m_counted = 0; // bit d - 1 set: day of week d is counted

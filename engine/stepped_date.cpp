@@ -10,9 +10,6 @@ using calendar::SerialFromCivil;
 
 constexpr SerialDay kFirstSteppedDay = SerialFromCivil(1752, 1, 1);
 constexpr SerialDay kLastSteppedDay = SerialFromCivil(9999, 12, 31);
-// The days from which the room for Ago and Later is measured, in days whatever the unit.
-constexpr SerialDay kAgoLimit = SerialFromCivil(1752, 10, 1);
-constexpr SerialDay kLaterLimit = SerialFromCivil(9999, 12, 31);
 
 long long FloorDiv(long long value, long long divisor)
 {

@@ -19,8 +19,15 @@ enum class StepUnit {
 inline constexpr const char* kRangeMessage
     = TRANSLATABLE("Velmora", "The date is not within 1752 and 9999.");
 
+// The days from which the room for Ago and Later is measured, in days whatever the unit: a step
+// back may take as many kept days as whole weeks lie after the first, a step forward as many days
+// as lie before the second.
+inline constexpr calendar::SerialDay kAgoLimit = calendar::SerialFromCivil(1752, 10, 1);
+inline constexpr calendar::SerialDay kLaterLimit = calendar::SerialFromCivil(9999, 12, 31);
+
 // The day count units after (forward) or before the day, day steps walking over the days left
-// out; nothing where the window refuses the step with its range message. count is not
-// negative. When every weekday is left out, a day step leaves the day as it is.
+// out; nothing where the window refuses the step with its range message. A count below zero
+// moves a plain day or week step the other way and leaves other steps where they are. When every
+// weekday is left out, a day step leaves the day as it is.
 std::optional<calendar::CivilDate> SteppedDate(
     calendar::CivilDate day, int count, StepUnit unit, bool forward, const LeftOut& leftOut);

@@ -117,22 +117,17 @@ TEST(Recalculate, GivesTheDifferenceInEveryForm)
     }
 }
 
-TEST(Recalculate, WorksOnThePlainCountAndLeavesItsWorkingMembersSet)
+TEST(Recalculate, BorrowsTheEarlierDatesMonthWhateverTheTimesOfDay)
 {
     RecordingEngine engine;
     engine.SetDates(Date(2006, 3, 10, 15), Date(2004, 2, 20, 9));
     engine.m_dtCal1 = Date(2006, 3, 10);
     engine.Recalculate();
-    EXPECT_EQ(engine.m_nDoyFrom, 51);
-    EXPECT_EQ(engine.m_nDoyTo, 69);
-    EXPECT_EQ(engine.m_nYearDiff, 2);
-    EXPECT_EQ(engine.m_nMonthDiff, 0);
     // The borrowed month is February 2004, the earlier date's month, with 29 days.
-    EXPECT_EQ(engine.m_nDayCount, 19) << "the day part of the months form";
-    EXPECT_EQ(engine.m_dtWork1, engine.m_dtCal1);
-    EXPECT_EQ(engine.m_dtWork2, engine.m_dtCal2);
+    EXPECT_EQ(ResultsOf(engine), (Results { 749, 107, 0, 24, 19, 2, 0, 19 }));
     EXPECT_EQ(engine.m_nSkipCount, 0);
-    EXPECT_EQ(engine.events.back(), "write");
+    const std::vector<std::string> expected = { "write", "write", "write" };
+    EXPECT_EQ(engine.events, expected);
 }
 
 TEST(Recalculate, CountsTheEpochDayOnceWhateverTheTimeOfDay)

@@ -62,7 +62,7 @@ TEST(Holidays, CountsAndWalksAsADayByDayWalkDoes)
             f.holidays.push_back(round % 10 == 0 ? from : to); // on an end
         const SkippedWeekdays weekdays(f.skipByDow);
         const HolidayDays days(f.holidays);
-        const KeptDays kept(weekdays, days.OnKeptWeekdays(weekdays));
+        const KeptDays kept(weekdays, days);
         SCOPED_TRACE(testing::Message() << "round " << round << ", mask " << mask);
         ASSERT_EQ(kept.CountBetween(from, to), WalkedCount(f, from, to));
         const std::int64_t count = 1 + static_cast<std::int64_t>(random() % 400);
@@ -71,17 +71,20 @@ TEST(Holidays, CountsAndWalksAsADayByDayWalkDoes)
     }
 }
 
-TEST(Holidays, KeepsOnlyHolidaysOnKeptWeekdaysForTheLastMask)
+TEST(Holidays, AreHeldOnceAndLeftOutOnceOnSkippedWeekdays)
 {
     const SerialDay saturday = calendar::SerialFromCivil(2006, 1, 7);
     const HolidayDays days({ saturday + 2, saturday, saturday + 2, saturday + 1 });
-    int weekend[8] = { 0, 1, 0, 0, 0, 0, 0, 1 };
+    const int weekend[8] = { 0, 1, 0, 0, 0, 0, 0, 1 };
     const int none[8] = {};
     EXPECT_EQ(days.Days().size(), 3U) << "each day once";
-    const std::span<const SerialDay> onWorkingDays = days.OnKeptWeekdays(SkippedWeekdays(weekend));
-    EXPECT_EQ(std::vector<SerialDay>(onWorkingDays.begin(), onWorkingDays.end()),
-        std::vector<SerialDay> { saturday + 2 });
-    EXPECT_EQ(days.OnKeptWeekdays(SkippedWeekdays(none)).size(), 3U) << "made anew for a new mask";
+    const KeptDays workingDays(SkippedWeekdays(weekend), days);
+    EXPECT_EQ(workingDays.CountBetween(saturday, saturday + 7), 4) << "Monday the holiday";
+    EXPECT_EQ(workingDays.HolidaysBetween(saturday, saturday + 7), 1);
+    const KeptDays everyDay(SkippedWeekdays(none), days);
+    // Made after the other, which still holds its own days.
+    EXPECT_EQ(everyDay.CountBetween(saturday, saturday + 7), 4);
+    EXPECT_EQ(workingDays.HolidaysBetween(saturday, saturday + 7), 1);
 }
 
 } // namespace

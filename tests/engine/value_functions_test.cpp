@@ -58,9 +58,7 @@ public:
     Rules(const Choice& choice, const HolidayDays& holidays)
         : m_weekdays(SkipByDow(choice)),
           m_holidays(choice.holidays && !holidays.Empty()),
-          m_kept(m_weekdays,
-              m_holidays ? holidays.OnKeptWeekdays(m_weekdays)
-                         : std::span<const calendar::SerialDay>()),
+          m_kept(m_holidays ? KeptDays(m_weekdays, holidays) : KeptDays(m_weekdays)),
           m_leftOut { !choice.skipped.empty() || m_holidays ? &m_kept : nullptr, m_holidays }
     { }
     const LeftOut& leftOut() const { return m_leftOut; }
