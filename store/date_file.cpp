@@ -243,9 +243,7 @@ std::optional<Message> WriteBeside(
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count)
+template<typename Bytes> std::optional<Bytes> ReadStart(const std::string& path, std::size_t count)
 {
     // Not blocking: a FIFO would wait for a writer before the check below could refuse it.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -254,10 +252,10 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, 
     if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     // No more room than the file takes: a large limit costs nothing for a small file.
-    std::vector<std::uint8_t> bytes(std::min(count, static_cast<std::size_t>(status.st_size)));
+    Bytes bytes(std::min(count, static_cast<std::size_t>(status.st_size)), 0);
     std::size_t read = 0;
     while (read < bytes.size()) {
-        const ssize_t n = ::read(file.get(), bytes.data() + read, bytes.size() - read);
+        const ssize_t n = ::read(file.get(), &bytes[read], bytes.size() - read);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -268,6 +266,18 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, 
     }
     bytes.resize(read);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count)
+{
+    return ReadStart<std::vector<std::uint8_t>>(path, count);
+}
+
+std::optional<std::string> ReadFileText(const std::string& path, std::size_t count)
+{
+    return ReadStart<std::string>(path, count);
 }
 
 std::optional<Message> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes)

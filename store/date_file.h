@@ -13,6 +13,8 @@ inline constexpr const char* kDateFileName = "date.dat";
 // Up to count bytes from the start of the file, following links; nothing when it cannot be
 // opened or read, or is no regular file (a FIFO, a folder, a device, a socket). Never blocks.
 std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count);
+// The same as text.
+std::optional<std::string> ReadFileText(const std::string& path, std::size_t count);
 
 // Makes the bytes the file's whole contents. A link is followed and the file it leads to is
 // written; the link stays. The bytes go to a new file beside it, renamed over it, so that a

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -368,7 +369,7 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
         return { {}, {}, PassedOver::OutsideRange };
     if (event.uid.empty())
         event.uid = MadeUid(event);
-    return { event, {}, {} };
+    return { std::move(event), {}, {} };
 }
 
 bool LeavesOut(icalcomponent* vcalendar)
@@ -466,6 +467,7 @@ std::optional<std::variant<ReadHolidays, HolidayFileError>> ReadEventByEvent(
     if (!root)
         return std::nullopt;
     ReadHolidays read;
+    read.list.events.reserve(scan.eventSpans.size());
     for (icalcomponent* vcalendar : CalendarsOf(root.get())) {
         if (icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT))
             return std::nullopt;
@@ -485,11 +487,10 @@ std::optional<std::variant<ReadHolidays, HolidayFileError>> ReadEventByEvent(
 
 } // namespace
 
-std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& file)
+namespace {
+
+std::variant<ReadHolidays, HolidayFileError> ParseText(const std::string& text)
 {
-    // Some programs start their exports with a byte-order mark.
-    const std::string bom = "\xEF\xBB\xBF";
-    const std::string text = file.rfind(bom, 0) == 0 ? file.substr(bom.size()) : file;
     const Scan scan = ScanText(text);
     if (scan.problem)
         return HolidayFileError { *scan.problem };
@@ -513,6 +514,15 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
     return read;
 }
 
+} // namespace
+
+std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& file)
+{
+    // Some programs start their exports with a byte-order mark.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    return file.starts_with(bom) ? ParseText(file.substr(bom.size())) : ParseText(file);
+}
+
 namespace {
 
 HolidayFileError TooLarge()
@@ -530,12 +540,12 @@ std::variant<std::string, HolidayFileError> ReadHolidayText(const std::string& p
     if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
         && static_cast<std::uintmax_t>(status.st_size) > kLargestFile)
         return TooLarge();
-    const auto bytes = ReadFileStart(path, kLargestFile + 1);
-    if (!bytes)
+    auto text = ReadFileText(path, kLargestFile + 1);
+    if (!text)
         return HolidayFileError { { TRANSLATABLE("Velmora", "it cannot be read") } };
-    if (bytes->size() > kLargestFile)
+    if (text->size() > kLargestFile)
         return TooLarge();
-    return std::string(bytes->begin(), bytes->end());
+    return std::move(*text);
 }
 
 std::string FormatHolidays(const HolidayList& list)
@@ -683,11 +693,17 @@ YearlyPattern PatternOf(const HolidayEvent& event)
 
 void SortHolidays(std::vector<HolidayEvent>& events)
 {
-    std::stable_sort(
-        events.begin(), events.end(), [](const HolidayEvent& a, const HolidayEvent& b) {
-            const auto key = [](const HolidayEvent& e) {
-                return std::tie(e.date.year, e.date.month, e.date.day, e.name);
-            };
-            return key(a) < key(b);
-        });
+    const auto key = [](const HolidayEvent& e) {
+        return std::tie(e.date.year, e.date.month, e.date.day, e.name);
+    };
+    // Sorted by place, then each event moved once: an event is a few strings and a vector.
+    std::vector<std::size_t> order(events.size());
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return key(events[a]) < key(events[b]); });
+    std::vector<HolidayEvent> sorted;
+    sorted.reserve(events.size());
+    for (const std::size_t at : order)
+        sorted.push_back(std::move(events[at]));
+    events = std::move(sorted);
 }
