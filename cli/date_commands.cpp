@@ -1,8 +1,9 @@
 #include "date_commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstdlib>
+#include <cstring>
 #include <stdio_ext.h>
 #include <unistd.h>
 
@@ -132,6 +133,52 @@ std::optional<CommandProblem> RunLine(
     return std::nullopt;
 }
 
+// The lines of a file, without their ends, read in blocks as they come: a pipe's or a terminal's
+// as soon as they are there, a file's a block at a time.
+class LineReader
+{
+public:
+    explicit LineReader(int file) : m_file(file) { }
+    std::optional<std::string_view> Next();
+
+private:
+    int m_file;
+    std::vector<char> m_buffer = std::vector<char>(std::size_t { 1 } << 16);
+    std::size_t m_begin = 0; // the next line's start
+    std::size_t m_end = 0;   // the end of what was read
+    bool m_ended = false;
+};
+
+std::optional<std::string_view> LineReader::Next()
+{
+    for (;;) {
+        const char* begin = m_buffer.data() + m_begin;
+        const std::size_t left = m_end - m_begin;
+        if (const void* lineEnd = std::memchr(begin, '\n', left)) {
+            const auto length = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - begin);
+            m_begin += length + 1;
+            return std::string_view(begin, length);
+        }
+        if (m_ended) {
+            m_begin = m_end;
+            return left ? std::optional(std::string_view(begin, left)) : std::nullopt;
+        }
+        // The started line to the front, and room for a longer one than fits.
+        std::memmove(m_buffer.data(), begin, left);
+        m_begin = 0;
+        m_end = left;
+        if (m_end == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2);
+        const ssize_t read = ::read(m_file, m_buffer.data() + m_end, m_buffer.size() - m_end);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            m_ended = true;
+        else
+            m_end += static_cast<std::size_t>(read);
+    }
+}
+
 } // namespace
 
 std::variant<CivilDate, CommandProblem> CommandDate(
@@ -195,22 +242,19 @@ std::optional<CivilDate> CommandRules::Stepped(CivilDate date, const DateStep& s
 int RunStream(const StreamCommand& command, const CommandRules& rules, std::FILE* in,
     std::FILE* out, std::FILE* err, const Translation& translate)
 {
-    // Whole blocks to a file or a pipe; a line at a time only to someone watching. The streams
-    // are this thread's alone while it runs: no lock for each line.
+    // Whole blocks to a file or a pipe; a line at a time only to someone watching. The stream
+    // is this thread's alone while it runs: no lock for each line.
     if (!::isatty(::fileno(out)))
         std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
-    ::__fsetlocking(in, FSETLOCKING_BYCALLER);
     ::__fsetlocking(out, FSETLOCKING_BYCALLER);
     int worst = 0;
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
     long long number = 0;
-    for (ssize_t length; (length = ::getline(&buffer, &capacity, in)) >= 0;) {
+    LineReader lines(::fileno(in));
+    while (std::optional<std::string_view> line = lines.Next()) {
         ++number;
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.remove_suffix(1);
-        if (const auto problem = RunLine(command, rules, line, out)) {
+        while (!line->empty() && line->back() == '\r')
+            line->remove_suffix(1);
+        if (const auto problem = RunLine(command, rules, *line, out)) {
             const Message named { TRANSLATABLE("Velmora", "line %1: %2"),
                 { std::to_string(number), translate(problem->message) } };
             std::fprintf(err, "velmora: %s\n", translate(named).c_str());
@@ -218,7 +262,6 @@ int RunStream(const StreamCommand& command, const CommandRules& rules, std::FILE
             worst = std::max(worst, problem->code);
         }
     }
-    std::free(buffer);
     std::fflush(out);
     return worst;
 }

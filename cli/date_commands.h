@@ -74,6 +74,7 @@ using Translation = std::function<std::string(const Message&)>;
 
 // One output line for each input line: for Diff the two dates and the ten results, tab-separated,
 // for Step the date; with json, one object a line. A bad line is named by its number on err and
-// leaves an empty output line. Returns the worst exit code of the lines: 0, 1 or 2.
+// leaves an empty output line. in is read through its file descriptor, from where it stands.
+// Returns the worst exit code of the lines: 0, 1 or 2.
 int RunStream(const StreamCommand& command, const CommandRules& rules, std::FILE* in,
     std::FILE* out, std::FILE* err, const Translation& translate);

@@ -11,9 +11,10 @@ using calendar::CivilDate;
 constexpr std::array<std::string_view, 12> kMonthNames = { "january", "february", "march", "april",
     "may", "june", "july", "august", "september", "october", "november", "december" };
 
+// Only ASCII digits, in every locale, without a library call for each.
 bool IsDigit(char c)
 {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return c >= '0' && c <= '9';
 }
 
 bool IsBlank(char c)

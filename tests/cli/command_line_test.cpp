@@ -194,6 +194,19 @@ TEST(CommandLine, ReadsWholeFilesOfDates)
     const Answer steps = Command({ "step", "-", "+1y2m3d", "--json" }, "2026-01-31\n20240229\n");
     EXPECT_EQ(steps.out, "{\"date\": \"2027-04-03\"}\n{\"date\": \"2025-05-01\"}\n")
         << "29 February a year on is 28 February";
+    // Lines across the blocks the input is read in, one longer than a block, the last without
+    // its end.
+    std::string many;
+    for (int i = 0; i < 20000; ++i)
+        many += "2026-12-16\n";
+    many += std::string(100000, '9') + "\n2026-12-17";
+    const Answer longInput = Command({ "step", "-", "1" }, many);
+    const std::vector<std::string> stepped = Lines(longInput.out);
+    ASSERT_EQ(stepped.size(), 20002U);
+    EXPECT_EQ(stepped[19999], "2026-12-17");
+    EXPECT_EQ(stepped[20000], "") << "the long line";
+    EXPECT_EQ(stepped[20001], "2026-12-18");
+    EXPECT_EQ(longInput.code, 2);
     EXPECT_EQ(Command({ "diff", "-", "today" }, "").out, "") << "no lines, no output";
     EXPECT_EQ(Command({ "diff", "-", "today" }, "").code, 0);
 }
