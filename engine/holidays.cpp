@@ -21,16 +21,6 @@ template<typename Stops> std::int64_t FirstPassing(std::int64_t size, const Stop
     return low;
 }
 
-// Without a popcount instruction in the baseline instruction set, std::popcount is a library
-// call; this is a dozen inline operations.
-int BitsSet(std::uint64_t bits)
-{
-    bits -= (bits >> 1) & 0x5555555555555555ULL;
-    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
-}
-
 } // namespace
 
 HolidayDays::HolidayDays(std::vector<SerialDay> days) : m_days(std::move(days))
@@ -49,31 +39,31 @@ KeptDays::KeptDays(const SkippedWeekdays& weekdays, const HolidayDays& holidays)
         [&](SerialDay day) { return weekdays.Counts(day); });
     if (m_holidays.empty())
         return;
-    m_firstBlock = m_holidays.front();
-    const auto blocks = static_cast<std::size_t>((m_holidays.back() - m_firstBlock) / 64 + 1);
-    m_blockDays.assign(blocks, 0);
-    for (const SerialDay day : m_holidays) {
-        const SerialDay offset = day - m_firstBlock;
-        m_blockDays[static_cast<std::size_t>(offset / 64)] |= std::uint64_t { 1 } << (offset % 64);
-    }
-    m_beforeBlock.resize(blocks);
-    std::int64_t before = 0;
-    for (std::size_t block = 0; block < blocks; ++block) {
-        m_beforeBlock[block] = before;
-        before += BitsSet(m_blockDays[block]);
+    m_firstHoliday = m_holidays.front();
+    const SerialDay span = m_holidays.back() - m_firstHoliday;
+    while ((span >> m_blockShift) + 1 > static_cast<SerialDay>(m_holidays.size()))
+        ++m_blockShift;
+    const auto blocks = static_cast<std::size_t>((span >> m_blockShift) + 1);
+    m_blockStarts.resize(blocks + 1);
+    std::uint32_t at = 0;
+    for (std::size_t block = 0; block <= blocks; ++block) {
+        const SerialDay start = m_firstHoliday + (static_cast<SerialDay>(block) << m_blockShift);
+        while (at < m_holidays.size() && m_holidays[at] < start)
+            ++at;
+        m_blockStarts[block] = at;
     }
 }
 
 std::int64_t KeptDays::HolidaysBefore(SerialDay day) const
 {
-    const SerialDay offset = day - m_firstBlock;
-    if (m_holidays.empty() || offset <= 0)
+    if (m_holidays.empty() || day <= m_firstHoliday)
         return 0;
-    const auto block = static_cast<std::size_t>(offset / 64);
-    if (block >= m_blockDays.size())
+    const auto block = static_cast<std::size_t>((day - m_firstHoliday) >> m_blockShift);
+    if (block + 1 >= m_blockStarts.size())
         return static_cast<std::int64_t>(m_holidays.size());
-    const std::uint64_t earlierDays = (std::uint64_t { 1 } << (offset % 64)) - 1;
-    return m_beforeBlock[block] + BitsSet(m_blockDays[block] & earlierDays);
+    const auto first = m_holidays.begin() + m_blockStarts[block];
+    const auto last = m_holidays.begin() + m_blockStarts[block + 1];
+    return std::lower_bound(first, last, day) - m_holidays.begin();
 }
 
 std::int64_t KeptDays::HolidaysBetween(SerialDay from, SerialDay to) const

@@ -50,9 +50,9 @@ private:
 
     SkippedWeekdays m_weekdays;
     std::vector<calendar::SerialDay> m_holidays; // sorted, each on a kept weekday
-    // The days from the first holiday on in blocks of 64: the holidays before each block, and a
-    // bit for each day of the block that is a holiday.
-    calendar::SerialDay m_firstBlock = 0;
-    std::vector<std::int64_t> m_beforeBlock;
-    std::vector<std::uint64_t> m_blockDays;
+    // Where each block of days from the first holiday on starts among the holidays, so that a
+    // count searches only one block's; the blocks are about as many as the holidays.
+    calendar::SerialDay m_firstHoliday = 0;
+    int m_blockShift = 0;                     // a block is 2 to this power days
+    std::vector<std::uint32_t> m_blockStarts; // one more than the blocks: the end
 };
