@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -329,27 +330,36 @@ struct EventReading
     std::optional<HolidayEvent> event;
     std::optional<Message> error;
     std::optional<PassedOver> skipped;
+    std::string summary; // of an event passed over
 };
+
+EventReading Failed(Message message)
+{
+    return { {}, std::move(message), {}, {} };
+}
+
+EventReading PassOver(PassedOver reason, std::string summary)
+{
+    return { {}, {}, reason, std::move(summary) };
+}
 
 EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
 {
     const std::string summary = CalendarText(Text(icalcomponent_get_summary(vevent)));
     const std::string name = EventName(index, summary);
     if (const std::string error = ErrorIn(vevent); !error.empty())
-        return { {}, Message { TRANSLATABLE("Velmora", "event %1: %2"), { name, error } }, {} };
+        return Failed({ TRANSLATABLE("Velmora", "event %1: %2"), { name, error } });
     const icalproperty* dtstart = icalcomponent_get_first_property(vevent, ICAL_DTSTART_PROPERTY);
     const std::optional<CivilDate> start = dtstart ? DayWritten(dtstart) : std::nullopt;
     if (!start)
-        return { {},
-            Message {
-                TRANSLATABLE("Velmora", "event %1: it has no start date (DTSTART)"), { name } },
-            {} };
+        return Failed(
+            { TRANSLATABLE("Velmora", "event %1: it has no start date (DTSTART)"), { name } });
     HolidayEvent event { *start, summary, {}, {},
         CalendarText(Text(icalcomponent_get_uid(vevent))) };
     if (icalproperty* rule = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
         if (const auto reason = CannotFollow(event, recurrence, zeroWeekday))
-            return { {}, {}, reason };
+            return PassOver(*reason, summary);
         char* text = icalrecurrencetype_as_string_r(&recurrence);
         event.yearlyRule = Text(text);
         std::free(text);
@@ -358,18 +368,16 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
          exdate; exdate = icalcomponent_get_next_property(vevent, ICAL_EXDATE_PROPERTY)) {
         const std::optional<CivilDate> day = DayWritten(exdate);
         if (!day)
-            return { {},
-                Message {
-                    TRANSLATABLE("Velmora", "event %1: an exception (EXDATE) that is no date"),
-                    { name } },
-                {} };
+            return Failed(
+                { TRANSLATABLE("Velmora", "event %1: an exception (EXDATE) that is no date"),
+                    { name } });
         event.exceptions.push_back(*day);
     }
     if (event.date.year > kLastYear || (event.yearlyRule.empty() && event.date.year < kFirstYear))
-        return { {}, {}, PassedOver::OutsideRange };
+        return PassOver(PassedOver::OutsideRange, summary);
     if (event.uid.empty())
         event.uid = MadeUid(event);
-    return { std::move(event), {}, {} };
+    return { std::move(event), {}, {}, {} };
 }
 
 bool LeavesOut(icalcomponent* vcalendar)
@@ -436,18 +444,47 @@ std::vector<icalcomponent*> CalendarsOf(icalcomponent* root)
 }
 
 // Adds the event, the index-th of the file, to what was read; what is wrong with it otherwise.
-std::optional<HolidayFileError> AddEvent(
-    ReadHolidays& read, icalcomponent* vevent, int index, const Scan& scan)
+std::optional<HolidayFileError> AddEvent(ReadHolidays& read, EventReading&& event, int index)
 {
-    EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
     if (event.error)
         return HolidayFileError { *event.error };
     if (event.event)
         read.list.events.push_back(std::move(*event.event));
     else
-        read.skipped.push_back(
-            { index, CalendarText(Text(icalcomponent_get_summary(vevent))), *event.skipped });
+        read.skipped.push_back({ index, std::move(event.summary), *event.skipped });
     return std::nullopt;
+}
+
+// One event's text read as a holiday; nothing when libical does not read it as one event.
+std::optional<EventReading> ReadEventText(
+    const std::string& text, std::pair<std::size_t, std::size_t> span, int index, const Scan& scan)
+{
+    const auto [begin, end] = span;
+    const Component vevent(icalparser_parse_string(text.substr(begin, end - begin).c_str()));
+    if (!vevent || icalcomponent_isa(vevent.get()) != ICAL_VEVENT_COMPONENT)
+        return std::nullopt;
+    return ReadEvent(vevent.get(), index, scan.zeroWeekdayEvents.count(index) > 0);
+}
+
+// Each event's text read on its own, in order; a file of many on two threads at once, halving
+// the wait. libical parses separate texts without shared state.
+std::vector<std::optional<EventReading>> ReadEventTexts(const std::string& text, const Scan& scan)
+{
+    const std::size_t count = scan.eventSpans.size();
+    std::vector<std::optional<EventReading>> events(count);
+    const auto readSome = [&](std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at)
+            events[at] = ReadEventText(text, scan.eventSpans[at], static_cast<int>(at) + 1, scan);
+    };
+    constexpr std::size_t kManyEvents = 1000;
+    if (count < kManyEvents) {
+        readSome(0, count);
+        return events;
+    }
+    auto firstHalf = std::async(std::launch::async, readSome, 0, count / 2);
+    readSome(count / 2, count);
+    firstHalf.get();
+    return events;
 }
 
 // The calendars without their events, then each event on its own: libical's tree of a whole file
@@ -474,11 +511,10 @@ std::optional<std::variant<ReadHolidays, HolidayFileError>> ReadEventByEvent(
         read.list.leaveOut = read.list.leaveOut || LeavesOut(vcalendar);
     }
     int index = 0;
-    for (const auto& [begin, end] : scan.eventSpans) {
-        const Component vevent(icalparser_parse_string(text.substr(begin, end - begin).c_str()));
-        if (!vevent || icalcomponent_isa(vevent.get()) != ICAL_VEVENT_COMPONENT)
+    for (std::optional<EventReading>& event : ReadEventTexts(text, scan)) {
+        if (!event)
             return std::nullopt;
-        if (auto error = AddEvent(read, vevent.get(), ++index, scan))
+        if (auto error = AddEvent(read, std::move(*event), ++index))
             return *error;
     }
     SortHolidays(read.list.events);
@@ -506,7 +542,9 @@ std::variant<ReadHolidays, HolidayFileError> ParseText(const std::string& text)
         for (icalcomponent* vevent
              = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT);
              vevent; vevent = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
-            if (auto error = AddEvent(read, vevent, ++index, scan))
+            ++index;
+            EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
+            if (auto error = AddEvent(read, std::move(event), index))
                 return *error;
         }
     }

@@ -93,7 +93,7 @@ TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
 {
     const std::string event
         = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:A\r\n";
-    const std::pair<std::string, std::string> cases[] = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         { "", "line 1: the file is empty" },
         { "Date,Name\r\n2026-01-01,New Year\r\n",
             "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)" },
@@ -106,8 +106,15 @@ TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
                 "END:VEVENT\r\n"),
             "event 2 (Bad): " },
     };
+    // The first of two bad events, also when the events are read on two threads.
+    std::string many;
+    for (int n = 1; n <= 1500; ++n)
+        many += n == 600 || n == 1200
+            ? "BEGIN:VEVENT\r\nSUMMARY:No start " + std::to_string(n) + "\r\nEND:VEVENT\r\n"
+            : event + "END:VEVENT\r\n";
+    cases.emplace_back(Calendar(many), "event 600 (No start 600): it has no start date");
     for (const auto& [text, message] : cases) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 200));
         const auto parsed = ParseHolidays(text);
         const auto* error = std::get_if<HolidayFileError>(&parsed);
         ASSERT_NE(error, nullptr);
@@ -142,8 +149,19 @@ TEST(HolidayFile, ReadsEventByEventAsTheWholeFileReads)
         }
         return text;
     };
+    // Enough events to be read on two threads, one passed over in each half.
+    std::string events;
+    for (int n = 1; n <= 1500; ++n) {
+        events += "BEGIN:VEVENT\r\nUID:" + std::to_string(n) + "@x\r\nDTSTART;VALUE=DATE:"
+            + std::to_string(18000101 + n % 200 * 10000 + n % 12 * 100 + n % 28)
+            + (n == 300 || n == 1400 ? "\r\nRRULE:FREQ=WEEKLY" : "") + "\r\nSUMMARY:Day "
+            + std::to_string(n) + "\r\nEND:VEVENT\r\n";
+    }
+    const std::string many = Calendar(events);
+    ASSERT_EQ(Read(many).skipped.size(), 2U);
+    EXPECT_EQ(Read(many).skipped[1].name, "Day 1400");
     for (const std::string& text :
-        { twoCalendars, Fixture("national_holidays.ics"), Fixture("company_calendar.ics") }) {
+        { twoCalendars, Fixture("national_holidays.ics"), Fixture("company_calendar.ics"), many }) {
         const ReadHolidays byEvent = Read(text);
         const ReadHolidays whole = Read(smallLetters(text));
         ASSERT_FALSE(byEvent.list.events.empty());
