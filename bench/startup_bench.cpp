@@ -1,9 +1,9 @@
 // Start-up to the first painted window, offscreen: the program's main window, started as the
-// program starts it, beside a minimal dialog with two calendars and two date pickers in the same
-// places. Each start is a new process (startup_probe), timed from its start to its end right
-// after the first paint, so that loading the libraries and starting Qt count as a user waits for
-// them. The two take turns, so that a machine that slows down or speeds up meanwhile weighs on
-// both alike.
+// program starts it, through velmora's launcher (startup_launcher, which becomes startup_probe),
+// beside a minimal dialog with two calendars and two date pickers in the same places, started
+// directly. Each start is a new process, timed from its start to its end right after the first
+// paint, so that loading the libraries and starting Qt count as a user waits for them. The two take
+// turns, so that a machine that slows down or speeds up meanwhile weighs on both alike.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,12 +22,12 @@ namespace {
 constexpr int kRounds = 40;
 
 // Milliseconds from start to end of one probe; a negative number when it did not paint.
-double TimeProbe(const std::string& probe, const char* mode)
+double TimeProbe(const std::string& program, const char* mode)
 {
-    const char* argv[] = { probe.c_str(), mode, nullptr };
+    const char* argv[] = { program.c_str(), mode, nullptr };
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, probe.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ)
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ)
         != 0)
         return -1;
     int status = 0;
@@ -48,8 +48,9 @@ double Median(std::vector<double> times)
 
 int main()
 {
-    const std::string probe
-        = (std::filesystem::canonical("/proc/self/exe").parent_path() / "startup_probe").string();
+    const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::string probe = (here / "startup_probe").string();
+    const std::string launcher = (here / "startup_launcher").string();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // A folder of its own, so that no date.dat or holidays of the user's are read.
     char folder[] = "/tmp/velmora-startup-XXXXXX";
@@ -60,8 +61,11 @@ int main()
     std::vector<double> minimal;
     for (int round = 0; round < kRounds + 2; ++round) {
         const bool windowFirst = round % 2 == 0;
-        const double a = TimeProbe(probe, windowFirst ? "window" : "minimal");
-        const double b = TimeProbe(probe, windowFirst ? "minimal" : "window");
+        const auto start = [&](bool mainWindow) {
+            return mainWindow ? TimeProbe(launcher, "--window") : TimeProbe(probe, "--minimal");
+        };
+        const double a = start(windowFirst);
+        const double b = start(!windowFirst);
         if (a < 0 || b < 0) {
             std::fprintf(stderr, "startup_probe did not paint its window\n");
             return 1;
@@ -73,8 +77,8 @@ int main()
     }
     rmdir(folder);
     std::printf("Start-up to the first painted window, offscreen, %d starts each:\n", kRounds);
-    std::printf("  main window      median %6.1f ms\n", Median(window));
-    std::printf("  minimal dialog   median %6.1f ms\n", Median(minimal));
+    std::printf("  main window, through velmora's launcher  median %6.1f ms\n", Median(window));
+    std::printf("  minimal dialog, started directly         median %6.1f ms\n", Median(minimal));
     std::printf("  main window / minimal dialog: %.2f\n", Median(window) / Median(minimal));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Starts either the program's main window, as the program does, or a minimal dialog with two
 // calendars and two date pickers in the same places, and ends the process as soon as the window
 // has painted for the first time. startup_bench times it from the outside.
-// Usage: startup_probe window|minimal
+// Usage: startup_probe --window|--minimal (options, so that velmora's launcher passes them on)
 #include "dialog.h"
 #include "main_dialog.h"
 #include "orvendal_app.h"
@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     EndAfterFirstPaint end;
     application.installEventFilter(&end);
-    if (argc > 1 && std::strcmp(argv[1], "window") == 0) {
+    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) {
         COrvendalApp app;
         app.InitInstance();
     } else {
