@@ -372,7 +372,12 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* in, std::FILE* 
             return 0;
         }
         if (line.options.version) {
-            std::fprintf(out, "velmora 1.2\n");
+            std::fprintf(out,
+                "velmora 1.2\n"
+                "Copyright (C) 2026 Velmora's authors\n"
+                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n");
             return 0;
         }
         const std::string command = line.values.empty() ? std::string() : line.values[0];

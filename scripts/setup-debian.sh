@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
     fonts-dejavu-core fonts-wqy-microhei tzdata
     xvfb openbox xdotool x11-utils xdg-utils
     desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin libical-dev pkg-config
-    python3-numpy dateutils)
+    python3-numpy dateutils lintian)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -283,7 +283,9 @@ TEST(CommandLine, AnswersHelpAndVersion)
     EXPECT_NE(
         help.out.find("velmora step DATE STEP [--skip DAYS] [--holidays FILE]"), std::string::npos);
     EXPECT_NE(help.out.find("Exit status: 0 done"), std::string::npos) << "the help whole";
-    EXPECT_EQ(Command({ "--version" }).out, "velmora 1.2\n");
+    const std::string version = Command({ "--version" }).out;
+    EXPECT_EQ(version.substr(0, version.find('\n')), "velmora 1.2");
+    EXPECT_NE(version.find("License GPLv3+: GNU GPL version 3 or later"), std::string::npos);
 }
 
 // A command, or an option of the commands, anywhere on the line asks for a command; the

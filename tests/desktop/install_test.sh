@@ -23,7 +23,8 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1
 check "cmake --install" "0" "$?"
 for file in bin/velmora libexec/velmora/velmora-window libexec/velmora/velmora-holidays.so \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1 share/velmora/readme.rtf; do
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1.gz share/velmora/readme.rtf \
+    share/doc/velmora/copyright share/doc/velmora/changelog.gz; do
     check "installs $file" "yes" "$([ -s "$prefix/$file" ] && echo yes)"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -54,7 +55,8 @@ check "the installed commands read a holiday file" "In Days: 5" \
 check "the installed program speaks the user's language" "Aufruf: velmora diff" \
     "$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/velmora" --help 2>/dev/null | head -n 1 | cut -c1-20)"
 check "the manual page's sections" "NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT" \
-    "$(grep -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS|FILES|ENVIRONMENT)$' "$prefix/share/man/man1/velmora.1" \
+    "$(zcat "$prefix/share/man/man1/velmora.1.gz" \
+        | grep -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS|FILES|ENVIRONMENT)$' \
         | cut -d' ' -f2 | tr '\n' ' ' | sed 's/ $//')"
 
 # Started through its launcher from an X session's own home, as a menu starts it: the window
@@ -92,6 +94,10 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-transla
     fonts-dejavu-core; do
     check "the package depends on $package" "yes" "$(grep -q "$package" <<< "$depends" && echo yes)"
 done
+# What Debian's own checker says of the package: no error and no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1
+check "lintian finds no error or warning" "0" "$?"
+check "lintian's tags" "" "$(grep -E '^[EW]: ' "$work/lintian.log")"
 contents=$(dpkg-deb -c "$deb" 2>/dev/null)
 for file in ./usr/bin/velmora ./usr/libexec/velmora/velmora-window \
     ./usr/libexec/velmora/velmora-holidays.so "./usr/share/applications/$id.desktop" \
