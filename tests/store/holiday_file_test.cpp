@@ -31,6 +31,14 @@ ReadHolidays Read(const std::string& text)
     return std::get_if<ReadHolidays>(&parsed) ? std::get<ReadHolidays>(parsed) : ReadHolidays {};
 }
 
+// A written list without the time it was written, which two writings a second apart differ in.
+std::string WithoutStamps(std::string text)
+{
+    for (std::size_t at; (at = text.find("DTSTAMP:")) != std::string::npos;)
+        text.erase(at, text.find('\n', at) + 1 - at);
+    return text;
+}
+
 bool Has(const std::vector<calendar::SerialDay>& days, int year, int month, int day)
 {
     return std::find(days.begin(), days.end(), SerialFromCivil(year, month, day)) != days.end();
@@ -165,7 +173,8 @@ TEST(HolidayFile, ReadsEventByEventAsTheWholeFileReads)
         const ReadHolidays byEvent = Read(text);
         const ReadHolidays whole = Read(smallLetters(text));
         ASSERT_FALSE(byEvent.list.events.empty());
-        EXPECT_EQ(FormatHolidays(byEvent.list), FormatHolidays(whole.list));
+        EXPECT_TRUE(WithoutStamps(FormatHolidays(byEvent.list))
+            == WithoutStamps(FormatHolidays(whole.list)));
         ASSERT_EQ(byEvent.skipped.size(), whole.skipped.size());
         for (std::size_t i = 0; i < byEvent.skipped.size(); ++i) {
             EXPECT_EQ(byEvent.skipped[i].index, whole.skipped[i].index);
