@@ -160,7 +160,6 @@ BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
     }
     m_bmInfo = m_bitmap.size();
     m_imageList = QPixmap::fromImage(Recoloured(m_bitmap, mask, qRgba(0, 0, 0, 0)));
-    m_crMask = mask;
     m_bHasBitmap = TRUE;
     m_hDisabledBitmap = Recoloured(m_bitmap, mask, qRgb(255, 255, 255));
     RecalcLayout();

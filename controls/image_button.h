@@ -52,11 +52,9 @@ public:
     BOOL SetImageStyle(unsigned style);
     // Loads bitmap resource number resourceId; FALSE, and no picture, when there is none.
     BOOL SetBitmap(int resourceId, COLORREF mask);
-    void SetCaptionColor(COLORREF color) { m_crText = color; }
     void RecalcLayout();
     void DrawItem(const DRAWITEMSTRUCT& item);
 
-    COLORREF m_crMask = 0;
     QImage m_bitmap;
     QSize m_bmInfo;
     QImage m_hDisabledBitmap; // the mask colour made white

@@ -3,6 +3,7 @@
 #include "date_picker.h"
 #include "message_box.h"
 #include "program_text.h"
+#include "resource.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -49,8 +50,8 @@ constexpr ControlTemplate kControls[] = {
     { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 200, 57, 14, WS_TABSTOP },
 };
 
-const DialogTemplate kHolidaysTemplate
-    = { 103, QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 221, "MS Shell Dlg", 8, kControls };
+const DialogTemplate kHolidaysTemplate = { IDD_HOLIDAYS, QT_TRANSLATE_NOOP("Velmora", "Holidays"),
+    260, 221, "MS Shell Dlg", 8, kControls };
 
 // A rule on a weekday of a month, by the weekday's place in it: the first to fifth, or the last.
 constexpr std::pair<int, const char*> kWeekdayRules[] = {

@@ -54,8 +54,7 @@ void COrvendalDlg::OnFocusEditBox()
 
 void COrvendalDlg::ShowUnitLabel(int unit)
 {
-    m_strUnit = kUnitLabels[unit];
-    m_stcUnit.SetWindowText(ProgramText(m_strUnit));
+    m_stcUnit.SetWindowText(ProgramText(kUnitLabels[unit]));
 }
 
 void COrvendalDlg::SelectUnitByRadio(int unit)

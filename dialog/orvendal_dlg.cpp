@@ -131,14 +131,11 @@ void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_DAY_OF_YEAR2, m_nDayOfYear2);
     DDX_DateTimeCtrl(pDX, IDC_PICK1, m_dtPick1);
     DDX_DateTimeCtrl(pDX, IDC_PICK2, m_dtPick2);
-    DDX_Control(pDX, IDC_PICK1, m_ctlPick1);
-    DDX_Control(pDX, IDC_PICK2, m_ctlPick2);
     DDX_MonthCalCtrl(pDX, IDC_MONTH_CAL1, m_dtCal1);
     DDX_MonthCalCtrl(pDX, IDC_MONTH_CAL2, m_dtCal2);
     DDX_Radio(pDX, IDC_UNIT_DAYS, m_nUnit);
     DDX_Text(pDX, IDC_CALCULATING, m_strCalculating);
     DDX_Control(pDX, IDC_CALCULATE, m_btnCalculate);
-    DDX_Control(pDX, IDC_DAYS, m_edtDays);
     DDX_Control(pDX, IDC_UNIT_LABEL, m_stcUnit);
     DDX_Check(pDX, IDC_CROSS_OPERATION, m_bCrossOperation);
     DDX_Control(pDX, IDC_COPY_1TO2, m_btnCopy1To2);

@@ -97,15 +97,11 @@ public:
     void OnProgressCustomDraw(NMHDR* header, LRESULT* result);
 
     QIcon m_hIcon;
-    CDateTimeCtrl m_ctlPick1;
-    CDateTimeCtrl m_ctlPick2;
     CProgressCtrl m_ctlProgress;
     WORD m_wRecalcOnSel1 = 0;
     WORD m_wRecalcOnSel2 = 0;
     CButton m_btnCalculate;
-    CEdit m_edtDays;
     CStatic m_stcUnit;
-    std::string m_strUnit;
     CImageButton m_btnCopy1To2;
     CImageButton m_btnSubstitute;
     CImageButton m_btnCopy2To1;

@@ -66,6 +66,8 @@ void COrvendalDlg::OnPickChange(int index)
     UpdateDayOfYear(index);
     if (m_bAutoCalculate == TRUE)
         Recalculate();
+    // The first date's day of the year once more: intended, as the window has always done it, and
+    // harmless, since the value is the same.
     if (index == 0)
         UpdateDayOfYear1();
 }

@@ -8,6 +8,7 @@
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDS_ABOUTBOX = 101;
 constexpr int IDD_ORVENDAL_DIALOG = 102;
+constexpr int IDD_HOLIDAYS = 103;
 constexpr int IDR_MAINFRAME = 128;
 constexpr int IDB_SUBSTITUTE = 154;
 constexpr int IDB_COPY_1TO2 = 157;
