@@ -193,7 +193,7 @@ std::variant<CivilDate, CommandProblem> CommandDate(
             2 };
     }
     const CivilDate date = std::get<CivilDate>(read);
-    if (date.year < 1752 || date.year > 9999)
+    if (!calendar::InRange(date.year))
         return CommandProblem { { kRangeMessage }, 1 };
     return date;
 }

@@ -106,6 +106,18 @@ constexpr int DayOfYear(const CivilDate& date)
     return daysBeforeMonth[date.month - 1] + leapDay + date.day;
 }
 
+// The years the program works in: the first of the Gregorian calendar in Britain and its
+// colonies, to the last of four digits.
+inline constexpr int kFirstYear = 1752;
+inline constexpr int kLastYear = 9999;
+inline constexpr SerialDay kFirstDay = SerialFromCivil(kFirstYear, 1, 1);
+inline constexpr SerialDay kLastDay = SerialFromCivil(kLastYear, 12, 31);
+
+constexpr bool InRange(int year)
+{
+    return year >= kFirstYear && year <= kLastYear;
+}
+
 static_assert(SerialFromCivil(1899, 12, 30) == 0);
 static_assert(SerialFromCivil(1900, 1, 1) == 2);
 static_assert(DayOfWeek(SerialFromCivil(2006, 1, 1)) == 1, "1 January 2006 is a Sunday");

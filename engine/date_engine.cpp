@@ -100,8 +100,9 @@ void CDateEngine::CountSkippedDays(int days)
     const double span = std::fabs(COleDateTime::LinearFromDate(m_dtPick1.m_dt)
         - COleDateTime::LinearFromDate(m_dtPick2.m_dt));
     const double endDay = m_bIncludeEndDate == TRUE ? 1.0 : 0.0;
-    // A progress step every eleventh of the span; the long-count threshold is meant in these
-    // steps, so the two change together or not at all.
+    // A progress step every eleventh of the span, though there are ten steps: intended, as the
+    // window has always counted, and the long-count threshold is meant in these steps, so the
+    // two change together or not at all.
     const long long threshold
         = std::isfinite(span) ? static_cast<long long>((span + endDay) / 11) : 0;
     const bool longCount = threshold > kLongCountThreshold;

@@ -8,8 +8,8 @@ using calendar::CivilDate;
 using calendar::SerialDay;
 using calendar::SerialFromCivil;
 
-constexpr SerialDay kFirstSteppedDay = SerialFromCivil(1752, 1, 1);
-constexpr SerialDay kLastSteppedDay = SerialFromCivil(9999, 12, 31);
+using calendar::kFirstYear;
+using calendar::kLastYear;
 
 long long FloorDiv(long long value, long long divisor)
 {
@@ -37,8 +37,9 @@ std::optional<CivilDate> StepMonths(const CivilDate& from, int count, int sign)
         year = FloorDiv(months, 12);
         month = static_cast<int>(months - year * 12) + 1;
     }
-    // Only the years 1753 to 9998 are taken as a result.
-    if (sign > 0 ? year >= 9999 : year <= 1752)
+    // Only the years 1753 to 9998 are taken as a result, though a day step may reach 1752 and 9999:
+    // intended, as the window has always stepped months, and its tests hold it.
+    if (sign > 0 ? year >= kLastYear : year <= kFirstYear)
         return std::nullopt;
     return Clamped(static_cast<int>(year), month, from.day);
 }
@@ -48,10 +49,10 @@ std::optional<CivilDate> StepYears(const CivilDate& from, int count, int sign)
     long long year = from.year;
     if (count > 0) {
         year += sign * static_cast<long long>(count);
-        if (sign > 0 ? year > 9999 : year < 1752)
+        if (sign > 0 ? year > kLastYear : year < kFirstYear)
             return std::nullopt;
     }
-    if (year < 1752 || year > 9999)
+    if (!calendar::InRange(static_cast<int>(year)))
         return from;
     return Clamped(static_cast<int>(year), from.month, from.day);
 }
@@ -76,7 +77,7 @@ std::optional<CivilDate> StepDays(
             target = forward ? leftOut.kept->WalkForward(start, days)
                              : leftOut.kept->WalkBack(start, days);
     }
-    if (target < kFirstSteppedDay || target > kLastSteppedDay)
+    if (target < calendar::kFirstDay || target > calendar::kLastDay)
         return std::nullopt;
     return calendar::CivilFromSerial(target);
 }

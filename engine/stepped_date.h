@@ -22,8 +22,9 @@ inline constexpr const char* kRangeMessage
 // The days from which the room for Ago and Later is measured, in days whatever the unit: a step
 // back may take as many kept days as whole weeks lie after the first, a step forward as many days
 // as lie before the second.
-inline constexpr calendar::SerialDay kAgoLimit = calendar::SerialFromCivil(1752, 10, 1);
-inline constexpr calendar::SerialDay kLaterLimit = calendar::SerialFromCivil(9999, 12, 31);
+inline constexpr calendar::SerialDay kAgoLimit
+    = calendar::SerialFromCivil(calendar::kFirstYear, 10, 1);
+inline constexpr calendar::SerialDay kLaterLimit = calendar::kLastDay;
 
 // The day count units after (forward) or before the day, day steps walking over the days left
 // out; nothing where the window refuses the step with its range message. A count below zero

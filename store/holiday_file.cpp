@@ -25,8 +25,8 @@ namespace {
 
 using calendar::CivilDate;
 
-constexpr int kFirstYear = 1752;
-constexpr int kLastYear = 9999;
+using calendar::kFirstYear;
+using calendar::kLastYear;
 constexpr const char* kLeaveOutProperty = "X-VELMORA-LEAVE-OUT";
 // No calendar program nests components deeper (a calendar, an event, an alarm), nor writes a line
 // longer: libical frees nested components by recursion and reads a long line in quadratic time.

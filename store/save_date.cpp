@@ -37,7 +37,7 @@ std::optional<DateProblem> ProblemWithDate(const COleDateTime& date)
     if (!std::isfinite(date.m_dt))
         return DateProblem::NotANumber;
     const COleDateTime checked(date.m_dt);
-    if (checked.GetStatus() != COleDateTime::valid || checked.GetYear() < 1752)
+    if (checked.GetStatus() != COleDateTime::valid || !calendar::InRange(checked.GetYear()))
         return DateProblem::OutOfRange;
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ using calendar::DaysInYear;
 using calendar::SerialDay;
 using calendar::SerialFromCivil;
 
-constexpr int kLastYear = 9999;
+using calendar::kLastYear;
 constexpr int kCycleYears = 400;
 
 bool Contains(const std::vector<int>& list, int value)
