@@ -6,6 +6,7 @@
 #include "program_text.h"
 #include "resource.h"
 #include "shell.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int IDC_ABOUT_ICON = 130;
+constexpr int IDC_ABOUT_VERSION = 131;
 constexpr int IDC_VISIT_WEBSITE = 1012;
 constexpr int IDC_VISIT_DONATION = 1013;
 constexpr int IDC_SEND_MAIL = 1015;
@@ -26,7 +28,8 @@ using enum ControlKind;
 // In creation order, which is also the Tab order.
 constexpr ControlTemplate kControls[] = {
     { IDC_ABOUT_ICON, Icon, "", 11, 17, 20, 20, 0 },
-    { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Velmora Version 1.2"), 51, 10, 87, 8, WS_GROUP },
+    { IDC_ABOUT_VERSION, Static, QT_TRANSLATE_NOOP("Velmora", "Velmora Version %1"), 51, 10, 87, 8,
+        WS_GROUP },
     { -1, Static, links::kCopyrightLine, 51, 83, 71, 8, WS_GROUP },
     { IDOK, DefaultPushButton, QT_TRANSLATE_NOOP("Velmora", "OK"), 190, 7, 50, 16,
         WS_GROUP | WS_TABSTOP },
@@ -41,7 +44,7 @@ constexpr ControlTemplate kControls[] = {
 };
 
 const DialogTemplate kAboutTemplate = { IDD_ABOUTBOX,
-    QT_TRANSLATE_NOOP("Velmora", "About Velmora 1.2"), 247, 102, "MS Shell Dlg", 8, kControls };
+    QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 102, "MS Shell Dlg", 8, kControls };
 
 // Hands the address to the desktop; when it cannot open it, the user is told.
 void Open(const QUrl& address)
@@ -61,14 +64,14 @@ void Open(const char* address)
 }
 
 // The read-me the user put beside the dates first, then the installed one, then the one in the
-// source tree; nothing when there is none.
+// build tree; nothing when there is none.
 QString FindReadme()
 {
     const QString candidates[] = {
         QDir::current().absoluteFilePath(QString::fromLatin1(links::kReadmeFile)),
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
                             .absoluteFilePath(QStringLiteral(VELMORA_INSTALLED_README))),
-        QStringLiteral(VELMORA_SOURCE_README),
+        QStringLiteral(VELMORA_BUILT_README),
     };
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile())
@@ -112,6 +115,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(kAboutTemplate, parent) { }
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The version comes from the build, so that it is written in one place.
+    setWindowTitle(ProgramText(Message { kAboutTemplate.caption, { kVersion } }));
+    static_cast<QLabel*>(GetDlgItem(IDC_ABOUT_VERSION))
+        ->setText(ProgramText(Message { kControls[1].text, { kVersion } }));
     const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     auto* picture = static_cast<QLabel*>(GetDlgItem(IDC_ABOUT_ICON));

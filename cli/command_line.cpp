@@ -6,6 +6,7 @@
 #include "difference_lines.h"
 #include "holiday_days.h"
 #include "ole_date_time.h"
+#include "version.h"
 
 #include <getopt.h>
 
@@ -93,7 +94,7 @@ enum OptionId {
     kHolidays,
     kJson,
     kIncludeEnd,
-    kVersion,
+    kVersionOption,
 };
 
 // A negative step such as -2w is an argument, not an option: shielded from the parser, which
@@ -120,7 +121,7 @@ CommandLine Parse(const std::vector<std::string>& given)
         { "json", no_argument, nullptr, kJson },
         { "include-end", no_argument, nullptr, kIncludeEnd },
         { "help", no_argument, nullptr, 'h' },
-        { "version", no_argument, nullptr, kVersion },
+        { "version", no_argument, nullptr, kVersionOption },
         { "input-format", required_argument, nullptr, 'i' },
         { nullptr, 0, nullptr, 0 },
     };
@@ -150,7 +151,7 @@ CommandLine Parse(const std::vector<std::string>& given)
         case 'h':
             options.help = true;
             break;
-        case kVersion:
+        case kVersionOption:
             options.version = true;
             break;
         case ':':
@@ -373,11 +374,12 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* in, std::FILE* 
         }
         if (line.options.version) {
             std::fprintf(out,
-                "velmora 1.2\n"
+                "velmora %s\n"
                 "Copyright (C) 2026 Velmora's authors\n"
                 "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
                 "This is free software: you are free to change and redistribute it.\n"
-                "There is NO WARRANTY, to the extent permitted by law.\n");
+                "There is NO WARRANTY, to the extent permitted by law.\n",
+                kVersion);
             return 0;
         }
         const std::string command = line.values.empty() ? std::string() : line.values[0];

@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "program_text.h"
 #include "resource.h"
+#include "version.h"
 #include "win_app.h"
 
 #include <QAction>
@@ -148,6 +149,8 @@ void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
 BOOL COrvendalDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The version comes from the build, so that it is written in one place.
+    setWindowTitle(ProgramText(Message { kMainDialogTemplate.caption, { kVersion } }));
 
     if (const QString about = ProgramText(kAboutMenuText); !about.isEmpty()) {
         AppendSystemMenuItem(0, QString());

@@ -110,5 +110,5 @@ constexpr ControlTemplate kControls[] = {
 } // namespace
 
 const DialogTemplate kMainDialogTemplate
-    = { IDD_ORVENDAL_DIALOG, QT_TRANSLATE_NOOP("Velmora", "Velmora 1.2"), 380, 311, "Verdana", 9,
+    = { IDD_ORVENDAL_DIALOG, QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9,
           kControls, WS_MINIMIZEBOX };

@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora Version 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>E-Mail senden</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>Über Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Tag des Jahres: %9 %10
         <translation>Datum verschieben</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Daten speichern</translation>
     </message>
@@ -880,6 +868,18 @@ der schlimmste aller Zeilen.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>Feiertagsdateien können hier nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora Version %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>Über Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora versión 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>Enviar correo</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>Acerca de Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Día del año: %9 %10
         <translation>Mover fechas</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Guardar fechas</translation>
     </message>
@@ -877,6 +865,18 @@ todas las líneas.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>aquí no se pueden leer archivos de festivos: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora versión %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>Acerca de Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

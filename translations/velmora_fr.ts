@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora version 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>Envoyer un e-mail</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>À propos de Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Jour de l&apos;année : %9 %10
         <translation>Déplacer les dates</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Enregistrer les dates</translation>
     </message>
@@ -880,6 +868,18 @@ sortie est le pire de toutes les lignes.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>les fichiers de jours fériés ne peuvent pas être lus ici : %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora version %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>À propos de Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

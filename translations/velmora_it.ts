@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora versione 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>Invia e-mail</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>Informazioni su Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Giorno dell&apos;anno: %9 %10
         <translation>Sposta le date</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Salva date</translation>
     </message>
@@ -877,6 +865,18 @@ le righe.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>qui non si possono leggere file di festività: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora versione %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>Informazioni su Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora バージョン 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>メールを送る</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>Velmora 1.2 について</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Day of Year: %9 %10
         <translation>日付の移動</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>日付を保存</translation>
     </message>
@@ -873,6 +861,18 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>ここでは祝日ファイルを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora バージョン %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>Velmora %1 について</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

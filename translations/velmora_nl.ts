@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora versie 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>E-mail sturen</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>Over Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Dag van het jaar: %9 %10
         <translation>Datums verplaatsen</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Datums opslaan</translation>
     </message>
@@ -878,6 +866,18 @@ van alle regels.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>feestdagbestanden kunnen hier niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora versie %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>Over Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

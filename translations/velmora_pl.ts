@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora wersja 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>Wyślij e-mail</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>O programie Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Dzień roku: %9 %10
         <translation>Przesuwanie dat</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Zapisz daty</translation>
     </message>
@@ -877,6 +865,18 @@ wierszy.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>nie można tu odczytać plików świąt: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora wersja %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>O programie Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

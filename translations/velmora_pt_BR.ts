@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora versão 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>Enviar e-mail</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>Sobre o Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Dia do ano: %9 %10
         <translation>Mover as datas</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Salvar datas</translation>
     </message>
@@ -877,6 +865,18 @@ linhas.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>arquivos de feriados não podem ser lidos aqui: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora versão %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>Sobre o Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

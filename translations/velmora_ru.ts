@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora версия 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>Написать письмо</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>О программе Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Day of Year: %9 %10
         <translation>Сдвиг дат</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>Сохранить даты</translation>
     </message>
@@ -876,6 +864,18 @@ is the worst of all lines.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>файлы праздников здесь не читаются: %1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora версия %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>О программе Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>Velmora</name>
     <message>
-        <source>Velmora Version 1.2</source>
-        <translation>Velmora 版本 1.2</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Send E-Mail</source>
         <translation>发送电子邮件</translation>
-    </message>
-    <message>
-        <source>About Velmora 1.2</source>
-        <translation>关于 Velmora 1.2</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -526,10 +518,6 @@ Day of Year: %9 %10
         <translation>日期移动</translation>
     </message>
     <message>
-        <source>Velmora 1.2</source>
-        <translation>Velmora 1.2</translation>
-    </message>
-    <message>
         <source>Save Dates</source>
         <translation>保存日期</translation>
     </message>
@@ -868,6 +856,18 @@ is the worst of all lines.
     <message>
         <source>holiday files cannot be read here: %1</source>
         <translation>此处无法读取节假日文件：%1</translation>
+    </message>
+    <message>
+        <source>Velmora Version %1</source>
+        <translation>Velmora 版本 %1</translation>
+    </message>
+    <message>
+        <source>About Velmora %1</source>
+        <translation>关于 Velmora %1</translation>
+    </message>
+    <message>
+        <source>Velmora %1</source>
+        <translation>Velmora %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // command line can be wrong.
 #include "command_line.h"
 #include "ole_date_time.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,7 @@ TEST(CommandLine, AnswersHelpAndVersion)
         help.out.find("velmora step DATE STEP [--skip DAYS] [--holidays FILE]"), std::string::npos);
     EXPECT_NE(help.out.find("Exit status: 0 done"), std::string::npos) << "the help whole";
     const std::string version = Command({ "--version" }).out;
-    EXPECT_EQ(version.substr(0, version.find('\n')), "velmora 1.2");
+    EXPECT_EQ(version.substr(0, version.find('\n')), std::string("velmora ") + kVersion);
     EXPECT_NE(version.find("License GPLv3+: GNU GPL version 3 or later"), std::string::npos);
 }
 

@@ -19,6 +19,7 @@ png_size() { # width x height from the PNG header
 }
 
 prefix="$work/prefix"
+version=$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1
 check "cmake --install" "0" "$?"
 for file in bin/velmora libexec/velmora/velmora-window libexec/velmora/velmora-holidays.so \
@@ -73,7 +74,7 @@ mkdir -p "$work/home"
     exec gio launch "$prefix/share/applications/$id.desktop"
 ) > "$work/launch.log" 2>&1
 check "gio launch" "0" "$?"
-window=$(wait_window "Velmora 1.2")
+window=$(wait_window "Velmora $version")
 check "the launcher opened the window" "yes" "$([ -n "$window" ] && echo yes)"
 if [ -n "$window" ]; then
     guard xdotool windowactivate --sync "$window"
@@ -94,6 +95,10 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-transla
     fonts-dejavu-core; do
     check "the package depends on $package" "yes" "$(grep -q "$package" <<< "$depends" && echo yes)"
 done
+check "the package's version" "$version" "$(dpkg-deb -f "$deb" Version 2>/dev/null)"
+check "the change log's last entry is of this version" "velmora ($version)" \
+    "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/velmora/changelog.gz | zcat \
+        | head -n 1 | cut -d' ' -f1-2)"
 # What Debian's own checker says of the package: no error and no warning.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1
 check "lintian finds no error or warning" "0" "$?"

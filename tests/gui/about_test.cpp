@@ -3,6 +3,7 @@
 #include "main_window.h"
 #include "resource.h"
 #include "shell.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ TEST_F(Links, TheAboutBoxOpensFromTheHelpMenuAndItsLinksLeaveItOpen)
     });
     ChooseMenuItem({ "Help", "About Velmora" });
     EXPECT_TRUE(about.Ran());
-    EXPECT_EQ(title, "About Velmora 1.2");
+    EXPECT_EQ(title, QStringLiteral("About Velmora %1").arg(kVersion));
     EXPECT_TRUE(stillOpen);
     const std::vector<QString> expected = { "https://velmora.example/",
         "https://velmora.example/donate", "mailto:mail@velmora.example" };
@@ -90,7 +91,7 @@ TEST_F(Links, TheWindowMenuOpensTheAboutBoxAndEscapeClosesIt)
     RightClickBackground();
     EXPECT_TRUE(menu.Ran());
     EXPECT_TRUE(aboutRan);
-    EXPECT_EQ(title, "About Velmora 1.2");
+    EXPECT_EQ(title, QStringLiteral("About Velmora %1").arg(kVersion));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "focus_mark.h"
 #include "main_window.h"
 #include "resource.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -52,7 +53,7 @@ TEST_F(MainWindow, HidesOnlyTheCalculateButtonAndTheProgressBar)
 
 TEST_F(MainWindow, HasTheCaptionMenuAndIcon)
 {
-    EXPECT_EQ(dlg.windowTitle(), "Velmora 1.2");
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Velmora %1").arg(kVersion));
     EXPECT_FALSE(dlg.windowIcon().isNull());
     ASSERT_NE(dlg.MenuBar(), nullptr);
     QStringList menus;

@@ -3,6 +3,7 @@
 #include "about_dlg.h"
 #include "main_window.h"
 #include "resource.h"
+#include "version.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -116,7 +117,7 @@ TEST_F(TranslatedWindow, ShowsEveryTextOfItsOwnTranslated)
     });
     ChooseMenuItem({ "«Help»", "«About Velmora»" });
     ASSERT_TRUE(box.Ran());
-    EXPECT_EQ(about, QStringList { "«About Velmora 1.2»" });
+    EXPECT_EQ(about, QStringList { QStringLiteral("«About Velmora %1»").arg(kVersion) });
 
     QStringList windowMenu;
     const WhenWindowOpens menu([&](QWidget* popup) {
