@@ -16,7 +16,6 @@ constexpr calendar::SerialDay kLastDay = calendar::SerialFromCivil(9999, 12, 31)
 void SkipWeekend(CDateEngine& engine)
 {
     engine.m_bSkipDay[5] = engine.m_bSkipDay[6] = TRUE;
-    engine.m_nSkipByDow[1] = engine.m_nSkipByDow[7] = 1;
 }
 
 // 10,000 holidays spread over the supported years, at a fixed seed.
@@ -139,8 +138,8 @@ void LaterSkipWalkOfTwoMillionDays(benchmark::State& state, bool withHolidays)
     SkipWeekend(engine);
     if (withHolidays)
         engine.m_pHolidays = &TenThousandHolidays();
-    engine.m_nCalendar = 0;
-    engine.m_nUnit = 0;
+    engine.m_nCalendar = CalendarChoice::First;
+    engine.m_nUnit = StepUnit::Days;
     engine.m_nInterval = 2000000;
     const COleDateTime start(1800, 1, 1, 0, 0, 0);
     for (auto _ : state) {

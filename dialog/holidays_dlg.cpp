@@ -1,9 +1,11 @@
 #include "holidays_dlg.h"
 
 #include "date_picker.h"
+#include "date_range.h"
 #include "message_box.h"
 #include "program_text.h"
 #include "resource.h"
+#include "skipped_weekdays.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -85,7 +87,7 @@ QString When(const HolidayEvent& event)
     if (pattern.kind == YearlyPattern::Kind::Weekday) {
         for (const auto& [position, text] : kWeekdayRules) {
             if (position == pattern.position) {
-                const int qtWeekday = (pattern.weekday + 5) % 7 + 1; // Monday = 1
+                const int qtWeekday = BoxOfDayOfWeek(pattern.weekday) + 1; // Monday = 1
                 return ProgramText(text).arg(
                     locale.dayName(qtWeekday), locale.monthName(pattern.month));
             }
@@ -175,6 +177,7 @@ CHolidaysDlg::CHolidaysDlg(
 
 BOOL CHolidaysDlg::OnInitDialog()
 {
+    SetDateRange(IDC_HOLIDAY_DATE, FirstDate(), LastDate());
     CDialog::OnInitDialog();
     const std::pair<int, int> buddies[] = { { IDC_HOLIDAY_LIST_LABEL, IDC_HOLIDAY_LIST },
         { IDC_HOLIDAY_DATE_LABEL, IDC_HOLIDAY_DATE },

@@ -16,9 +16,6 @@ constexpr const char* kUnitLabels[] = {
     QT_TRANSLATE_NOOP("Velmora", "Year(s)"),
 };
 
-// The day of week (1 = Sunday) of each skip box, Monday to Sunday.
-constexpr int kDayOfWeekOfBox[] = { 2, 3, 4, 5, 6, 7, 1 };
-
 constexpr BOOL kSkipWeekend[7] = { FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE };
 constexpr BOOL kSkipWorkingDays[7] = { TRUE, TRUE, TRUE, TRUE, TRUE, FALSE, FALSE };
 constexpr BOOL kSkipNone[7] = {};
@@ -52,12 +49,12 @@ void COrvendalDlg::OnFocusEditBox()
     interval.SetWindowText(strEmpty);
 }
 
-void COrvendalDlg::ShowUnitLabel(int unit)
+void COrvendalDlg::ShowUnitLabel(StepUnit unit)
 {
-    m_stcUnit.SetWindowText(ProgramText(kUnitLabels[unit]));
+    m_stcUnit.SetWindowText(ProgramText(kUnitLabels[static_cast<int>(unit)]));
 }
 
-void COrvendalDlg::SelectUnitByRadio(int unit)
+void COrvendalDlg::SelectUnitByRadio(StepUnit unit)
 {
     ShowUnitLabel(unit);
     UpdateData(TRUE);
@@ -67,10 +64,10 @@ void COrvendalDlg::SelectUnitByRadio(int unit)
     }
 }
 
-void COrvendalDlg::SelectUnitByMenu(int unit)
+void COrvendalDlg::SelectUnitByMenu(StepUnit unit)
 {
     ValidateInterval();
-    FocusControl(kUnitRadios[unit]);
+    FocusControl(kUnitRadios[static_cast<int>(unit)]);
     ShowUnitLabel(unit);
     if (m_nUnit != unit) {
         m_nUnit = unit;
@@ -80,35 +77,35 @@ void COrvendalDlg::SelectUnitByMenu(int unit)
 
 void COrvendalDlg::OnUnitDays()
 {
-    SelectUnitByRadio(0);
+    SelectUnitByRadio(StepUnit::Days);
 }
 void COrvendalDlg::OnUnitWeeks()
 {
-    SelectUnitByRadio(1);
+    SelectUnitByRadio(StepUnit::Weeks);
 }
 void COrvendalDlg::OnUnitMonths()
 {
-    SelectUnitByRadio(2);
+    SelectUnitByRadio(StepUnit::Months);
 }
 void COrvendalDlg::OnUnitYears()
 {
-    SelectUnitByRadio(3);
+    SelectUnitByRadio(StepUnit::Years);
 }
 void COrvendalDlg::OnTimeIntervalDays()
 {
-    SelectUnitByMenu(0);
+    SelectUnitByMenu(StepUnit::Days);
 }
 void COrvendalDlg::OnTimeIntervalWeeks()
 {
-    SelectUnitByMenu(1);
+    SelectUnitByMenu(StepUnit::Weeks);
 }
 void COrvendalDlg::OnTimeIntervalMonths()
 {
-    SelectUnitByMenu(2);
+    SelectUnitByMenu(StepUnit::Months);
 }
 void COrvendalDlg::OnTimeIntervalYears()
 {
-    SelectUnitByMenu(3);
+    SelectUnitByMenu(StepUnit::Years);
 }
 
 void COrvendalDlg::RecalculateIfAuto()
@@ -117,41 +114,39 @@ void COrvendalDlg::RecalculateIfAuto()
         Recalculate();
 }
 
-// The flag by day of week follows the box in the same step.
-void COrvendalDlg::OnSkip(int box)
+void COrvendalDlg::OnSkip()
 {
     UpdateData(TRUE);
-    m_nSkipByDow[kDayOfWeekOfBox[box]] = m_bSkipDay[box] == TRUE ? 1 : 0;
     RecalculateIfAuto();
 }
 
 void COrvendalDlg::OnSkipMonday()
 {
-    OnSkip(0);
+    OnSkip();
 }
 void COrvendalDlg::OnSkipTuesday()
 {
-    OnSkip(1);
+    OnSkip();
 }
 void COrvendalDlg::OnSkipWednesday()
 {
-    OnSkip(2);
+    OnSkip();
 }
 void COrvendalDlg::OnSkipThursday()
 {
-    OnSkip(3);
+    OnSkip();
 }
 void COrvendalDlg::OnSkipFriday()
 {
-    OnSkip(4);
+    OnSkip();
 }
 void COrvendalDlg::OnSkipSaturday()
 {
-    OnSkip(5);
+    OnSkip();
 }
 void COrvendalDlg::OnSkipSunday()
 {
-    OnSkip(6);
+    OnSkip();
 }
 
 void COrvendalDlg::ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7])
@@ -161,14 +156,7 @@ void COrvendalDlg::ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7])
     for (int box = 0; box < 7; ++box)
         m_bSkipDay[box] = skipDays[box];
     UpdateData(FALSE);
-    SkipDaysOfTheBoxes();
     RecalculateIfAuto();
-}
-
-void COrvendalDlg::SkipDaysOfTheBoxes()
-{
-    for (int box = 0; box < 7; ++box)
-        m_nSkipByDow[kDayOfWeekOfBox[box]] = m_bSkipDay[box] == TRUE ? 1 : 0;
 }
 
 // Count weekdays only.

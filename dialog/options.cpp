@@ -80,7 +80,6 @@ void COrvendalDlg::OnCopyResults()
     };
     results.SetDates(day(m_dtCal1), day(m_dtCal2));
     std::copy(std::begin(m_bSkipDay), std::end(m_bSkipDay), std::begin(results.m_bSkipDay));
-    std::copy(std::begin(m_nSkipByDow), std::end(m_nSkipByDow), std::begin(results.m_nSkipByDow));
     results.m_pHolidays = m_pHolidays;
     results.m_bIncludeEndDate = m_bIncludeEndDate;
     results.Recalculate();
@@ -97,14 +96,13 @@ void COrvendalDlg::RestoreSettings()
         skipped += part.split(u',', Qt::SkipEmptyParts);
     for (int box = 0; box < 7; ++box)
         m_bSkipDay[box] = skipped.contains(QLatin1String(kWeekdayKeys[box])) ? TRUE : FALSE;
-    SkipDaysOfTheBoxes();
     if (const int unit = IndexOf(kUnitKeys, kept.value(QStringLiteral("unit")).toString());
         unit >= 0)
-        m_nUnit = unit;
+        m_nUnit = static_cast<StepUnit>(unit);
     if (const int calendar
         = IndexOf(kCalendarKeys, kept.value(QStringLiteral("calendar")).toString());
         calendar >= 0)
-        m_nCalendar = calendar;
+        m_nCalendar = static_cast<CalendarChoice>(calendar);
     bool number = false;
     if (const int interval = kept.value(QStringLiteral("interval")).toString().toInt(&number);
         number)
@@ -134,8 +132,9 @@ std::string COrvendalDlg::SettingsText() const
         return index >= 0 && index < static_cast<int>(std::size(keys)) ? keys[index] : keys[0];
     };
     return std::string("[General]\n") + "skippedDays=" + skipped + "\n"
-        + "unit=" + key(kUnitKeys, m_nUnit) + "\n" + "interval=" + std::to_string(m_nInterval)
-        + "\n" + "calendar=" + key(kCalendarKeys, m_nCalendar) + "\n" + "crossOperation="
+        + "unit=" + key(kUnitKeys, static_cast<int>(m_nUnit)) + "\n"
+        + "interval=" + std::to_string(m_nInterval) + "\n"
+        + "calendar=" + key(kCalendarKeys, static_cast<int>(m_nCalendar)) + "\n" + "crossOperation="
         + Flag(m_bCrossOperation) + "\n" + "autoCalculate=" + Flag(m_bAutoCalculate) + "\n"
         + "includeEndDate=" + Flag(m_bIncludeEndDate) + "\n";
 }

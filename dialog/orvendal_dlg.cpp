@@ -1,6 +1,7 @@
 #include "orvendal_dlg.h"
 
 #include "about_dlg.h"
+#include "date_range.h"
 #include "holidays_dlg.h"
 #include "icon.h"
 #include "main_dialog.h"
@@ -148,6 +149,8 @@ void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL COrvendalDlg::OnInitDialog()
 {
+    for (const int id : { IDC_PICK1, IDC_PICK2, IDC_MONTH_CAL1, IDC_MONTH_CAL2 })
+        SetDateRange(id, FirstDate(), LastDate());
     CDialog::OnInitDialog();
     // The version comes from the build, so that it is written in one place.
     setWindowTitle(ProgramText(Message { kMainDialogTemplate.caption, { kVersion } }));
@@ -169,8 +172,8 @@ BOOL COrvendalDlg::OnInitDialog()
     NameControlsForScreenReaders();
 
     m_nSkipCount = 0;
-    m_nCalendar = 0;
-    m_nUnit = 0;
+    m_nCalendar = CalendarChoice::First;
+    m_nUnit = StepUnit::Days;
     m_nInterval = 0;
     m_bAutoCalculate = TRUE;
     m_btnCalculate.ShowWindow(SW_HIDE);

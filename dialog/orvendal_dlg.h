@@ -130,19 +130,18 @@ private:
     void UpdateDayOfYear(int index);
 
     // Calendar choice: the focus to a control, then the choice read and, if it differs, set.
-    void ChooseCalendar(int focusId, int calendar);
+    void ChooseCalendar(int focusId, CalendarChoice calendar);
     void OnPickChange(int index);
     void OnCalReleasedCapture(int index);
     void OnCalSelect(int index);
     void OnCalSelChange(int index);
     void CopyDate(int from);
-    void SelectUnitByRadio(int unit);
-    void SelectUnitByMenu(int unit);
-    void ShowUnitLabel(int unit);
-    void OnSkip(int box);
+    void SelectUnitByRadio(StepUnit unit);
+    void SelectUnitByMenu(StepUnit unit);
+    void ShowUnitLabel(StepUnit unit);
+    void OnSkip();
     void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
     // The flags by day of week from the boxes' members.
-    void SkipDaysOfTheBoxes();
     void ShowIncludeEndDate();
     // The choices kept between starts: skipped weekdays, unit, interval, calendar, Cross
     // Operation, Auto Calculate and Include End Date.

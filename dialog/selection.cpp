@@ -15,7 +15,7 @@ void COrvendalDlg::UpdateDayOfYear(int index)
     index == 0 ? UpdateDayOfYear1() : UpdateDayOfYear2();
 }
 
-void COrvendalDlg::ChooseCalendar(int focusId, int calendar)
+void COrvendalDlg::ChooseCalendar(int focusId, CalendarChoice calendar)
 {
     // Moving the focus into a picker already chooses its date, through its focus notification.
     FocusControl(focusId);
@@ -28,29 +28,29 @@ void COrvendalDlg::ChooseCalendar(int focusId, int calendar)
 
 void COrvendalDlg::OnCalendar1()
 {
-    ChooseCalendar(IDC_PICK1, 0);
+    ChooseCalendar(IDC_PICK1, CalendarChoice::First);
 }
 
 void COrvendalDlg::OnCalendar2()
 {
-    ChooseCalendar(IDC_PICK2, 1);
+    ChooseCalendar(IDC_PICK2, CalendarChoice::Second);
 }
 
 void COrvendalDlg::OnBothCalendars()
 {
-    ChooseCalendar(IDC_BOTH_CALENDARS, 2);
+    ChooseCalendar(IDC_BOTH_CALENDARS, CalendarChoice::Both);
 }
 
 void COrvendalDlg::OnPick1SetFocus(NMHDR*, LRESULT* result)
 {
-    m_nCalendar = 0;
+    m_nCalendar = CalendarChoice::First;
     UpdateData(FALSE);
     *result = 0;
 }
 
 void COrvendalDlg::OnPick2SetFocus(NMHDR*, LRESULT* result)
 {
-    m_nCalendar = 1;
+    m_nCalendar = CalendarChoice::Second;
     UpdateData(FALSE);
     *result = 0;
 }
@@ -90,7 +90,7 @@ void COrvendalDlg::OnCalReleasedCapture(int index)
     side.recalcOnSelection = 1;
     ValidateInterval();
     FocusControl(side.calendarId);
-    m_nCalendar = index;
+    m_nCalendar = index == 0 ? CalendarChoice::First : CalendarChoice::Second;
     UpdateData(FALSE);
 }
 

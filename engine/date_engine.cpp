@@ -9,9 +9,6 @@ namespace {
 // progress step; there are ten steps to a long count, one every threshold + 1 days.
 constexpr long long kLongCountThreshold = 700;
 
-constexpr int kUnitMonths = 2;
-constexpr int kUnitYears = 3;
-
 } // namespace
 
 CDateEngine::CDateEngine()
@@ -82,7 +79,7 @@ void CDateEngine::Recalculate()
 
 KeptDays CDateEngine::Kept() const
 {
-    const SkippedWeekdays weekdays(m_nSkipByDow);
+    const SkippedWeekdays weekdays = Skipped();
     return LeavesOutHolidays() ? KeptDays(weekdays, *m_pHolidays) : KeptDays(weekdays);
 }
 
@@ -191,7 +188,7 @@ void CDateEngine::Step(Direction direction)
 
     m_dtWork1 = m_dtPick1;
     m_dtWork2 = m_dtPick2;
-    if (m_nUnit == kUnitMonths || m_nUnit == kUnitYears) {
+    if (m_nUnit == StepUnit::Months || m_nUnit == StepUnit::Years) {
         StepByMonthsOrYears(direction);
     } else if (!StepByDays(direction)) {
         ShowMessage(kRangeMessage);
@@ -219,6 +216,12 @@ bool CDateEngine::PassesRangePreCheck(Direction direction) const
     return m_nInterval <= (limit - later).GetDays();
 }
 
+bool CDateEngine::Moves(int index) const
+{
+    return m_nCalendar == CalendarChoice::Both
+        || m_nCalendar == (index == 0 ? CalendarChoice::First : CalendarChoice::Second);
+}
+
 COleDateTime& CDateEngine::SelectedWork(int index)
 {
     return index == 0 ? m_dtWork1 : m_dtWork2;
@@ -228,8 +231,8 @@ std::optional<calendar::CivilDate> CDateEngine::Stepped(
     const COleDateTime& date, Direction direction) const
 {
     const KeptDays kept = Kept();
-    return SteppedDate(date.GetParts().date, m_nInterval, static_cast<StepUnit>(m_nUnit),
-        direction == Direction::Forward, LeftOutBy(kept));
+    return SteppedDate(date.GetParts().date, m_nInterval, m_nUnit, direction == Direction::Forward,
+        LeftOutBy(kept));
 }
 
 // Day and week steps keep the time of day. When any selected date would leave the supported
@@ -238,7 +241,7 @@ bool CDateEngine::StepByDays(Direction direction)
 {
     long long moves[2] = { 0, 0 };
     for (int index = 0; index < 2; ++index) {
-        if (m_nCalendar != index && m_nCalendar != 2)
+        if (!Moves(index))
             continue;
         const COleDateTime& work = SelectedWork(index);
         const std::optional<calendar::CivilDate> day = Stepped(work, direction);
@@ -257,7 +260,7 @@ bool CDateEngine::StepByDays(Direction direction)
 void CDateEngine::StepByMonthsOrYears(Direction direction)
 {
     for (int index = 0; index < 2; ++index) {
-        if (m_nCalendar != index && m_nCalendar != 2)
+        if (!Moves(index))
             continue;
         COleDateTime& work = SelectedWork(index);
         if (const std::optional<calendar::CivilDate> day = Stepped(work, direction))
@@ -273,15 +276,15 @@ void CDateEngine::OnToday()
     FocusButton(Button::Today);
     const calendar::CivilDate now = COleDateTime::GetCurrentTime().GetParts().date;
     m_dtToday.SetDate(now.year, now.month, now.day);
-    if (m_nCalendar == 0 || m_nCalendar == 2)
+    if (Moves(0))
         m_dtCal1 = m_dtPick1 = m_dtToday;
-    if (m_nCalendar == 1 || m_nCalendar == 2)
+    if (Moves(1))
         m_dtCal2 = m_dtPick2 = m_dtToday;
-    if (m_nCalendar >= 0 && m_nCalendar <= 2) {
+    if (m_nCalendar != CalendarChoice::None) {
         WriteControls();
-        if (m_nCalendar != 1)
+        if (Moves(0))
             UpdateDayOfYear1();
-        if (m_nCalendar != 0)
+        if (Moves(1))
             UpdateDayOfYear2();
     }
     WriteControls();
@@ -292,9 +295,9 @@ void CDateEngine::OnToday()
 void CDateEngine::WriteBack()
 {
     const bool cross = m_bCrossOperation == TRUE;
-    if (cross && m_nCalendar == 0) {
+    if (cross && m_nCalendar == CalendarChoice::First) {
         m_dtCal2 = m_dtPick2 = m_dtWork1;
-    } else if (cross && m_nCalendar == 1) {
+    } else if (cross && m_nCalendar == CalendarChoice::Second) {
         m_dtCal1 = m_dtPick1 = m_dtWork2;
     } else {
         m_dtCal1 = m_dtPick1 = m_dtWork1;

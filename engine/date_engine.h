@@ -12,6 +12,14 @@
 #include <optional>
 #include <string>
 
+// Which dates Later, Ago and Today change: the radio buttons under the calendars, in order.
+enum class CalendarChoice {
+    None = -1, // no button chosen
+    First,
+    Second,
+    Both,
+};
+
 // The main window's calculation state and the operations on it: the difference between the
 // two dates, stepping them, and the calendar rules they share. The window derives from this
 // class; everything the calculations need of the window goes through the virtual hooks below,
@@ -43,6 +51,9 @@ public:
     // Both dates at once, in the pickers and the calendars, with their days of the year.
     void SetDates(const COleDateTime& first, const COleDateTime& second);
 
+    // The weekdays the boxes leave out, by day of week.
+    SkippedWeekdays Skipped() const { return SkippedWeekdays::OfBoxes(m_bSkipDay); }
+
     // Hooks to the window; here they do nothing.
     // Reads every control into its member; an empty interval box reads as 0.
     virtual BOOL ValidateInterval() { return TRUE; }
@@ -67,11 +78,10 @@ public:
     COleDateTime m_dtPick2;
     COleDateTime m_dtCal1; // the calendars' dates
     COleDateTime m_dtCal2;
-    BOOL m_bSkipDay[7] = {};  // Monday to Sunday
-    int m_nSkipByDow[8] = {}; // by day of week, 1 = Sunday ... 7 = Saturday; 1 = skipped
+    BOOL m_bSkipDay[7] = {}; // Monday to Sunday, as the boxes run; TRUE = skipped
     int m_nInterval = 0;
-    int m_nUnit = 0;      // 0 days, 1 weeks, 2 months, 3 years
-    int m_nCalendar = -1; // 0 the 1st date moves, 1 the 2nd, 2 both
+    StepUnit m_nUnit = StepUnit::Days; // the unit radio buttons, in order
+    CalendarChoice m_nCalendar = CalendarChoice::None;
     BOOL m_bCrossOperation = FALSE;
     BOOL m_bAutoCalculate = FALSE;
     // Every result counts through the later date, as if it were a day later; stepping is not
@@ -125,6 +135,8 @@ private:
     std::optional<calendar::CivilDate> Stepped(const COleDateTime& date, Direction direction) const;
     bool StepByDays(Direction direction);
     void StepByMonthsOrYears(Direction direction);
+    // Whether the date of calendar index, 0 or 1, moves.
+    bool Moves(int index) const;
     COleDateTime& SelectedWork(int index);
     void WriteBack();
 };

@@ -33,6 +33,14 @@ SkippedWeekdays::SkippedWeekdays(const int (&skipByDow)[8])
     m_countedPerWeek = kBitsInWeekMask[m_counted];
 }
 
+SkippedWeekdays SkippedWeekdays::OfBoxes(const int (&skippedBoxes)[7])
+{
+    int skipByDow[8] = {};
+    for (int box = 0; box < 7; ++box)
+        skipByDow[DayOfWeekOfBox(box)] = skippedBoxes[box] == 1 ? 1 : 0;
+    return SkippedWeekdays(skipByDow);
+}
+
 std::int64_t SkippedWeekdays::CountBetween(calendar::SerialDay from, calendar::SerialDay to) const
 {
     if (to <= from)

@@ -7,9 +7,24 @@
 // The days of the week that a count or a walk leaves out. Everything is computed from whole
 // weeks and a mask of the days within one week, so spans of millions of days cost the same as
 // one week.
+// The skip boxes of the window run Monday to Sunday, box 0 to 6; days of the week count
+// 1 = Sunday ... 7 = Saturday.
+constexpr int DayOfWeekOfBox(int box)
+{
+    return box == 6 ? 1 : box + 2;
+}
+
+constexpr int BoxOfDayOfWeek(int dayOfWeek)
+{
+    return (dayOfWeek + 5) % 7;
+}
+
 class SkippedWeekdays
 {
 public:
+    // skippedBoxes: Monday to Sunday, as the boxes run; an entry of exactly 1 leaves that
+    // weekday out.
+    static SkippedWeekdays OfBoxes(const int (&skippedBoxes)[7]);
     // skipByDow is indexed by day of week, 1 = Sunday ... 7 = Saturday; an entry of exactly 1
     // leaves that weekday out, any other value counts it. Index 0 is not read.
     explicit SkippedWeekdays(const int (&skipByDow)[8]);

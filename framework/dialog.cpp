@@ -147,8 +147,6 @@ struct ExchangeFailed
 const QString kCalendarViewName = QStringLiteral("qt_calendar_calendarview");
 // The style shows no focus on such a control: the dialog's focus mark does.
 constexpr char kNeedsFocusMark[] = "velmoraNeedsFocusMark";
-const QDate kFirstDate(1752, 1, 1);
-const QDate kLastDate(9999, 12, 31);
 
 // A date value is a calendar day and a time of day on no time zone's clock. The widgets hold it
 // as UTC, which has no gaps: in the local zone, the midnight of a day whose summer time starts
@@ -167,13 +165,14 @@ COleDateTime FromQt(const QDateTime& value)
         date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
 }
 
-// Whether a control can show the value: the pickers and calendars hold 1752 to 9999 only. A
-// value they cannot show leaves them as they were.
-bool Showable(const COleDateTime& value)
+// Whether a control that offers the days first to last can show the value; one it cannot show
+// leaves it as it was.
+bool Showable(const COleDateTime& value, const QDate& first, const QDate& last)
 {
-    const int year = value.GetYear();
-    return value.GetStatus() == COleDateTime::valid && year >= kFirstDate.year()
-        && year <= kLastDate.year();
+    if (value.GetStatus() != COleDateTime::valid)
+        return false;
+    const QDate day(value.GetYear(), value.GetMonth(), value.GetDay());
+    return day >= first && day <= last;
 }
 
 // The keys that move a calendar's selection: arrows, pages, the month's first and last day.
@@ -302,7 +301,7 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value)
         value = FromQt(picker->dateTime());
         return;
     }
-    if (!Showable(value))
+    if (!Showable(value, picker->minimumDate(), picker->maximumDate()))
         return;
     // A picker that shows the date already is left as it is: setting it again formats it anew.
     const QDateTime shown = ToQt(value);
@@ -320,7 +319,7 @@ void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value)
         value.SetDate(selected.year(), selected.month(), selected.day());
         return;
     }
-    if (!Showable(value))
+    if (!Showable(value, calendar->minimumDate(), calendar->maximumDate()))
         return;
     // Selecting the day a calendar already has would turn it back to that day's month, away
     // from the month the user has paged to.
@@ -439,6 +438,18 @@ void CDialog::done(int result)
 {
     m_ended = true;
     QDialog::done(result);
+}
+
+void CDialog::SetDateRange(int id, const COleDateTime& first, const COleDateTime& last)
+{
+    const QDate from(first.GetYear(), first.GetMonth(), first.GetDay());
+    const QDate to(last.GetYear(), last.GetMonth(), last.GetDay());
+    QWidget* control = GetDlgItem(id);
+    // A picker's drop-down calendar is made when it first opens, with the picker's range.
+    if (auto* picker = qobject_cast<QDateTimeEdit*>(control))
+        picker->setDateRange(from, to);
+    else if (auto* calendar = qobject_cast<QCalendarWidget*>(control))
+        calendar->setDateRange(from, to);
 }
 
 BOOL CDialog::OnInitDialog()
@@ -609,15 +620,12 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         auto* picker = new DatePicker(DateFormat(locale(), control.style), this);
         picker->setTimeSpec(Qt::UTC); // see ToQt
         picker->setCalendarPopup(true);
-        // The drop-down calendar is made when it first opens, with the picker's range.
-        picker->setDateRange(kFirstDate, kLastDate);
         if (control.style & DTS_RIGHTALIGN)
             new RightAlignedDropDown(picker);
         return picker;
     }
     case ControlKind::MonthCalendar: {
         auto* calendar = new QCalendarWidget(this);
-        calendar->setDateRange(kFirstDate, kLastDate);
         calendar->setGridVisible(false);
         calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
         calendar->setVerticalHeaderFormat((control.style & MCS_WEEKNUMBERS)

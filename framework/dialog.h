@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class COleDateTime;
@@ -34,6 +35,15 @@ void DDX_Check(CDataExchange* pDX, int id, BOOL& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Radio(CDataExchange* pDX, int id, int& index);
+// The same for a choice named by an enumeration whose values count the buttons from 0.
+template<typename Choice>
+requires std::is_enum_v<Choice>
+void DDX_Radio(CDataExchange* pDX, int id, Choice& choice)
+{
+    int index = static_cast<int>(choice);
+    DDX_Radio(pDX, id, index);
+    choice = static_cast<Choice>(index);
+}
 void DDX_DateTimeCtrl(CDataExchange* pDX, int id, COleDateTime& value);
 void DDX_MonthCalCtrl(CDataExchange* pDX, int id, COleDateTime& value);
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
@@ -59,6 +69,8 @@ public:
     void done(int result) override;
 
     QWidget* GetDlgItem(int id) const;
+    // The days a date picker or month calendar offers; a value outside them is not shown.
+    void SetDateRange(int id, const COleDateTime& first, const COleDateTime& last);
     // What a screen reader says for a control, also for the part of it that takes the focus.
     void SetAccessibleName(int id, const QString& name, const QString& toolTip = QString());
     // The radio buttons of the group that starts at id, in template order.

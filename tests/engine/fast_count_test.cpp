@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -67,12 +68,15 @@ protected:
                 days.push_back(dow);
         }
         engine.SkipWeekdays({});
+        std::fill(std::begin(m_skipped), std::end(m_skipped), 0);
         for (const int dow : days) {
-            engine.m_bSkipDay[(dow + 5) % 7] = TRUE;
-            engine.m_nSkipByDow[dow] = 1;
+            engine.m_bSkipDay[BoxOfDayOfWeek(dow)] = TRUE;
+            m_skipped[dow] = 1;
         }
         engine.m_nSkipCount = static_cast<int>(days.size());
     }
+
+    Skips m_skipped = {}; // what RandomSkips skipped last, by day of week, for the walks
 
     // One pair of dates, checked in every result that skipping changes.
     void CheckPair(const COleDateTime& first, const COleDateTime& second)
@@ -91,9 +95,9 @@ protected:
         engine.Recalculate();
         const COleDateTime& later = first < second ? second : first;
         const int workingWeek = 7 - engine.m_nSkipCount;
-        ASSERT_EQ(engine.m_nDays, WalkedCount(first, second, engine.m_nSkipByDow));
+        ASSERT_EQ(engine.m_nDays, WalkedCount(first, second, m_skipped));
         ASSERT_EQ(engine.m_nMonthDays,
-            WalkedCount(later - COleDateTimeSpan(plainDayPart), later, engine.m_nSkipByDow));
+            WalkedCount(later - COleDateTimeSpan(plainDayPart), later, m_skipped));
         ASSERT_EQ(engine.m_nYearDays, engine.m_nMonthDays);
         if (workingWeek == 0) {
             ASSERT_EQ(engine.m_nWeekDays, 0);
@@ -151,14 +155,14 @@ TEST_F(FastCounts, SkipWalksEndWhereTheDayByDayWalkEnds)
         // Far enough from the end the walk moves away from to stay in range.
         const COleDateTime start = later ? RandomDate(1752, 5000) : RandomDate(7000, 9999);
         engine.SetDates(start, start);
-        engine.m_nCalendar = 0;
-        engine.m_nUnit = 0;
+        engine.m_nCalendar = CalendarChoice::First;
+        engine.m_nUnit = StepUnit::Days;
         engine.m_nInterval = longWalk ? RandomInt(1, 100000) : RandomInt(1, 40);
         later ? engine.OnLater() : engine.OnAgo();
         SCOPED_TRACE(::testing::Message() << "walk " << walk << " of " << engine.m_nInterval);
         ASSERT_TRUE(engine.messages.empty());
         const COleDateTime walked
-            = WalkedStep(start, engine.m_nInterval, later ? 1.0 : -1.0, engine.m_nSkipByDow);
+            = WalkedStep(start, engine.m_nInterval, later ? 1.0 : -1.0, m_skipped);
         // The day-by-day walk adds up rounding in the time of day; compare to the second.
         ASSERT_LT(std::fabs((engine.m_dtPick1 - walked).GetTotalDays()), 1.0 / 86400);
         ASSERT_EQ(engine.m_dtPick1.GetSerialDay(), walked.GetSerialDay());

@@ -49,7 +49,7 @@ TEST(HolidayCounts, WithoutHolidaysEveryResultAndStepIsAsBefore)
             engine->SetDates(COleDateTime(first), COleDateTime(second));
             engine->SkipWeekdays(skipped[round % 4]);
             engine->Recalculate();
-            engine->m_nCalendar = 2;
+            engine->m_nCalendar = CalendarChoice::Both;
             engine->m_nInterval = interval;
             engine->OnLater();
         }
@@ -125,7 +125,7 @@ TEST(HolidayCounts, StepsByDaysOverHolidays)
     RecordingEngine engine;
     engine.m_pHolidays = &holidays;
     engine.SkipWeekdays({ kSunday, kSaturday });
-    engine.m_nCalendar = 0;
+    engine.m_nCalendar = CalendarChoice::First;
     engine.m_nInterval = 1;
     engine.SetDates(Day(2005, 12, 23), Day(2005, 12, 23));
     engine.OnLater();
@@ -142,7 +142,7 @@ TEST(HolidayCounts, StepsByDaysOverHolidays)
     engine.OnLater();
     EXPECT_EQ(engine.m_dtPick1, Day(2005, 12, 27));
     // Weeks stay whole weeks.
-    engine.m_nUnit = 1;
+    engine.m_nUnit = StepUnit::Weeks;
     engine.SetDates(Day(2005, 12, 19), Day(2005, 12, 19));
     engine.OnLater();
     EXPECT_EQ(engine.m_dtPick1, Day(2005, 12, 26));

@@ -50,17 +50,13 @@ public:
     }
 
     // Ticks the skip boxes of these days of the week (1 = Sunday ... 7 = Saturday) and clears
-    // the others, keeping the boxes and the flags by day of week in agreement.
+    // the others.
     void SkipWeekdays(std::initializer_list<int> daysOfWeek)
     {
-        for (int box = 0; box < 7; ++box)
-            m_bSkipDay[box] = FALSE;
-        for (int dow = 1; dow <= 7; ++dow)
-            m_nSkipByDow[dow] = 0;
-        for (const int dow : daysOfWeek) {
-            m_bSkipDay[(dow + 5) % 7] = TRUE; // the boxes run Monday to Sunday
-            m_nSkipByDow[dow] = 1;
-        }
+        for (BOOL& box : m_bSkipDay)
+            box = FALSE;
+        for (const int dow : daysOfWeek)
+            m_bSkipDay[BoxOfDayOfWeek(dow)] = TRUE;
     }
 
     int Count(const std::string& event) const

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr int kDays = 0;
-constexpr int kWeeks = 1;
-constexpr int kMonths = 2;
-constexpr int kYears = 3;
-constexpr int kFirst = 0;
-constexpr int kSecond = 1;
-constexpr int kBoth = 2;
+constexpr StepUnit kDays = StepUnit::Days;
+constexpr StepUnit kWeeks = StepUnit::Weeks;
+constexpr StepUnit kMonths = StepUnit::Months;
+constexpr StepUnit kYears = StepUnit::Years;
+constexpr CalendarChoice kFirst = CalendarChoice::First;
+constexpr CalendarChoice kSecond = CalendarChoice::Second;
+constexpr CalendarChoice kBoth = CalendarChoice::Both;
 
 enum class Command {
     Ago,
@@ -23,9 +23,9 @@ struct StepSetup
 {
     COleDateTime first;
     COleDateTime second;
-    int unit = kDays;
+    StepUnit unit = kDays;
     int interval = 1;
-    int calendar = kFirst;
+    CalendarChoice calendar = kFirst;
     std::initializer_list<int> skipped = {};
     bool cross = false;
 };
@@ -184,8 +184,8 @@ TEST(DaySteps, WeekStepsNeverSkipWeekdays)
     const COleDateTime saturday = Date(2006, 3, 4, 9);
     for (const Command command : { Command::Ago, Command::Later }) {
         const double direction = command == Command::Later ? 7.0 : -7.0;
-        for (const int calendar : { kFirst, kSecond, kBoth }) {
-            SCOPED_TRACE(calendar);
+        for (const CalendarChoice calendar : { kFirst, kSecond, kBoth }) {
+            SCOPED_TRACE(static_cast<int>(calendar));
             RecordingEngine engine;
             RunStep(engine, command, { friday, saturday, kWeeks, 1, calendar, kWeekend });
             const bool first = calendar != kSecond;
@@ -314,14 +314,14 @@ TEST(Today, SetsTheChosenDatesToTodayAtMidnight)
         = COleDateTime::SetClock([] { return Date(2006, 7, 14, 16, 45); });
     struct Case
     {
-        int calendar;
+        CalendarChoice calendar;
         bool firstMoves;
         bool secondMoves;
         int days;
     };
     for (const Case c : { Case { kFirst, true, false, 1623 }, Case { kSecond, false, true, 2020 },
              Case { kBoth, true, true, 0 } }) {
-        SCOPED_TRACE(c.calendar);
+        SCOPED_TRACE(static_cast<int>(c.calendar));
         RecordingEngine engine;
         engine.SetDates(Date(2001, 1, 1, 5), Date(2002, 2, 2, 5));
         engine.m_nCalendar = c.calendar;

@@ -39,10 +39,8 @@ Difference FromEngine(const CivilDate& first, const CivilDate& second, const Cho
     engine.UpdateDayOfYear1();
     engine.UpdateDayOfYear2();
     engine.SkipWeekdays({});
-    for (const int dow : choice.skipped) {
-        engine.m_nSkipByDow[dow] = 1;
-        engine.m_bSkipDay[(dow + 5) % 7] = TRUE;
-    }
+    for (const int dow : choice.skipped)
+        engine.m_bSkipDay[BoxOfDayOfWeek(dow)] = TRUE;
     engine.m_pHolidays = choice.holidays ? &holidays : nullptr;
     engine.m_bIncludeEndDate = choice.includeEnd ? TRUE : FALSE;
     engine.Recalculate();
@@ -84,13 +82,11 @@ std::optional<CivilDate> StepInEngine(const CivilDate& day, int count, StepUnit 
     const COleDateTime date(day.year, day.month, day.day, 0, 0, 0);
     engine.SetDates(date, date);
     engine.SkipWeekdays({});
-    for (const int dow : choice.skipped) {
-        engine.m_nSkipByDow[dow] = 1;
-        engine.m_bSkipDay[(dow + 5) % 7] = TRUE;
-    }
+    for (const int dow : choice.skipped)
+        engine.m_bSkipDay[BoxOfDayOfWeek(dow)] = TRUE;
     engine.m_pHolidays = choice.holidays ? &holidays : nullptr;
-    engine.m_nCalendar = 0;
-    engine.m_nUnit = static_cast<int>(unit);
+    engine.m_nCalendar = CalendarChoice::First;
+    engine.m_nUnit = unit;
     engine.m_nInterval = count;
     forward ? engine.OnLater() : engine.OnAgo();
     if (!engine.messages.empty())

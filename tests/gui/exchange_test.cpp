@@ -101,13 +101,13 @@ TEST_F(MainWindow, ProgramWritesRaiseNoNotifications)
 
 TEST_F(MainWindow, ARadioIndexOfMinusOneClearsTheGroup)
 {
-    dlg.m_nCalendar = -1;
+    dlg.m_nCalendar = CalendarChoice::None;
     dlg.UpdateData(FALSE);
     for (const int id : { IDC_CALENDAR1, IDC_CALENDAR2, IDC_BOTH_CALENDARS })
         EXPECT_FALSE(static_cast<QAbstractButton*>(Item(id))->isChecked()) << id;
     dlg.UpdateData(TRUE);
-    EXPECT_EQ(dlg.m_nCalendar, -1);
-    dlg.m_nCalendar = 2;
+    EXPECT_EQ(dlg.m_nCalendar, CalendarChoice::None);
+    dlg.m_nCalendar = CalendarChoice::Both;
     dlg.UpdateData(FALSE);
     EXPECT_TRUE(static_cast<QAbstractButton*>(Item(IDC_BOTH_CALENDARS))->isChecked());
     EXPECT_TRUE(static_cast<QAbstractButton*>(Item(IDC_UNIT_DAYS))->isChecked())

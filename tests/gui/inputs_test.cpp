@@ -98,26 +98,28 @@ TEST_F(MainWindow, AnyIntervalTextStepsRightOrIsRefused)
     struct Case
     {
         const char* text;
-        int unit; // 0 days, 1 weeks
+        StepUnit unit;
         QDate expected;
         int prompts;
         int refusals;
     };
+    constexpr StepUnit kDays = StepUnit::Days;
+    constexpr StepUnit kWeeks = StepUnit::Weeks;
     const Case cases[] = {
-        { "", 0, QDate(2006, 3, 1), 0, 0 },
-        { "   ", 1, QDate(2006, 3, 1), 1, 0 },
-        { "+3", 0, QDate(2006, 3, 4), 0, 0 },
-        { "-3", 1, QDate(2006, 2, 8), 0, 0 },
-        { "-", 0, QDate(2006, 3, 1), 1, 0 },
-        { "abc", 0, QDate(2006, 3, 1), 1, 0 },
-        { "1e5", 0, QDate(2006, 3, 2), 0, 0 },
-        { "0x10", 0, QDate(2006, 3, 1), 0, 0 },
-        { "99999999999", 0, QDate(2006, 3, 1), 1, 0 },
-        { "2147483647", 0, QDate(2006, 3, 1), 0, 1 },
-        { "-2147483648", 1, QDate(2006, 3, 1), 0, 1 },
-        { "400000", 1, QDate(9672, 4, 20), 0, 0 },
-        { "500000", 1, QDate(2006, 3, 1), 0, 1 },
-        { "-300000", 0, QDate(2006, 3, 1), 0, 1 },
+        { "", kDays, QDate(2006, 3, 1), 0, 0 },
+        { "   ", kWeeks, QDate(2006, 3, 1), 1, 0 },
+        { "+3", kDays, QDate(2006, 3, 4), 0, 0 },
+        { "-3", kWeeks, QDate(2006, 2, 8), 0, 0 },
+        { "-", kDays, QDate(2006, 3, 1), 1, 0 },
+        { "abc", kDays, QDate(2006, 3, 1), 1, 0 },
+        { "1e5", kDays, QDate(2006, 3, 2), 0, 0 },
+        { "0x10", kDays, QDate(2006, 3, 1), 0, 0 },
+        { "99999999999", kDays, QDate(2006, 3, 1), 1, 0 },
+        { "2147483647", kDays, QDate(2006, 3, 1), 0, 1 },
+        { "-2147483648", kWeeks, QDate(2006, 3, 1), 0, 1 },
+        { "400000", kWeeks, QDate(9672, 4, 20), 0, 0 },
+        { "500000", kWeeks, QDate(2006, 3, 1), 0, 1 },
+        { "-300000", kDays, QDate(2006, 3, 1), 0, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -197,23 +199,25 @@ TEST_F(MainWindow, TheUnitFollowsTheRadiosAndTheTimeIntervalKeys)
     TypeInterval(QStringLiteral("2"));
     Press(Qt::Key_F7);
     EXPECT_EQ(Shown(Item(IDC_PICK1)).date(), QDate(2006, 3, 15));
-    EXPECT_EQ(dlg.m_nUnit, 1);
+    EXPECT_EQ(dlg.m_nUnit, StepUnit::Weeks);
 }
 
-TEST_F(MainWindow, SkipPresetsSetTheBoxesAndTheFlagsTogether)
+TEST_F(MainWindow, SkipPresetsSetTheBoxesThatTheCountsRead)
 {
     SetDates(COleDateTime(2006, 3, 1, 0, 0, 0), COleDateTime(2006, 3, 15, 0, 0, 0));
     Click(IDC_WEEKDAYS);
     for (int id = IDC_SKIP_MONDAY; id <= IDC_SKIP_SUNDAY; ++id)
         EXPECT_EQ(IsChecked(id), id >= IDC_SKIP_SATURDAY) << id;
-    const int weekendFlags[8] = { 0, 1, 0, 0, 0, 0, 0, 1 };
-    EXPECT_TRUE(std::equal(std::begin(weekendFlags), std::end(weekendFlags), dlg.m_nSkipByDow));
+    constexpr unsigned kSunday = 1U << 0;
+    constexpr unsigned kFriday = 1U << 5;
+    constexpr unsigned kSaturday = 1U << 6;
+    constexpr unsigned kEveryDay = 0x7F;
+    // The days counted, bit d - 1 for day of week d: the boxes read by day of week.
+    EXPECT_EQ(dlg.Skipped().CountedMask(), kEveryDay & ~(kSaturday | kSunday));
     EXPECT_EQ(Text(IDC_DAYS), "10");
 
     Click(IDC_WEEKEND);
-    const int workingDayFlags[8] = { 0, 0, 1, 1, 1, 1, 1, 0 };
-    EXPECT_TRUE(
-        std::equal(std::begin(workingDayFlags), std::end(workingDayFlags), dlg.m_nSkipByDow));
+    EXPECT_EQ(dlg.Skipped().CountedMask(), kSaturday | kSunday);
     EXPECT_EQ(Text(IDC_DAYS), "4");
 
     Click(IDC_AUTO_CALCULATE); // off: the presets no longer recalculate
@@ -221,16 +225,15 @@ TEST_F(MainWindow, SkipPresetsSetTheBoxesAndTheFlagsTogether)
     Click(IDC_ALL_DAYS);
     for (int id = IDC_SKIP_MONDAY; id <= IDC_SKIP_SUNDAY; ++id)
         EXPECT_FALSE(IsChecked(id)) << id;
-    EXPECT_TRUE(
-        std::all_of(dlg.m_nSkipByDow + 1, dlg.m_nSkipByDow + 8, [](int f) { return f == 0; }));
+    EXPECT_EQ(dlg.Skipped().CountedMask(), kEveryDay);
     EXPECT_EQ(Text(IDC_DAYS), "4");
     Click(IDC_SKIP_FRIDAY);
-    EXPECT_EQ(dlg.m_nSkipByDow[6], 1);
+    EXPECT_EQ(dlg.Skipped().CountedMask(), kEveryDay & ~kFriday);
     EXPECT_EQ(Text(IDC_DAYS), "4");
     Click(IDC_CALCULATE);
     EXPECT_EQ(Text(IDC_DAYS), "12");
     Click(IDC_SKIP_FRIDAY);
-    EXPECT_EQ(dlg.m_nSkipByDow[6], 0);
+    EXPECT_EQ(dlg.Skipped().CountedMask(), kEveryDay);
     Click(IDC_AUTO_CALCULATE); // on again: recalculates at once
     EXPECT_FALSE(Item(IDC_CALCULATE)->isVisible());
     EXPECT_EQ(Text(IDC_DAYS), "14");

@@ -180,7 +180,7 @@ TEST_F(MainWindow, AccessKeysActOnTheirControls)
     Press(Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(IsChecked(IDC_UNIT_YEARS));
     EXPECT_EQ(Text(IDC_UNIT_LABEL), "Year(s)");
-    EXPECT_EQ(dlg.m_nUnit, 3);
+    EXPECT_EQ(dlg.m_nUnit, StepUnit::Years);
 
     Press(Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(IsChecked(IDC_SKIP_FRIDAY));

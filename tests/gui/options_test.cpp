@@ -84,7 +84,8 @@ TEST_F(MainWindow, KeepsTheChoicesBetweenStarts)
         };
         EXPECT_TRUE(checked(IDC_SKIP_FRIDAY));
         EXPECT_FALSE(checked(IDC_SKIP_SATURDAY));
-        EXPECT_EQ(restarted.m_nSkipByDow[6], 1);
+        EXPECT_FALSE(restarted.Skipped().Counts(calendar::SerialFromCivil(2026, 12, 18)))
+            << "a Friday";
         EXPECT_TRUE(checked(IDC_CALENDAR2));
         EXPECT_TRUE(checked(IDC_UNIT_MONTHS));
         EXPECT_EQ(static_cast<QLabel*>(restarted.GetDlgItem(IDC_UNIT_LABEL))->text(), "Month(s)");
@@ -106,9 +107,9 @@ TEST_F(MainWindow, KeepsTheChoicesBetweenStarts)
         RecordingDialog restarted;
         restarted.Create();
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(restarted.m_nUnit, 0);
+        EXPECT_EQ(restarted.m_nUnit, StepUnit::Days);
         EXPECT_EQ(restarted.m_nInterval, 0);
-        EXPECT_EQ(restarted.m_nCalendar, 0);
+        EXPECT_EQ(restarted.m_nCalendar, CalendarChoice::First);
         EXPECT_EQ(restarted.m_bAutoCalculate, TRUE);
         EXPECT_EQ(
             std::count(std::begin(restarted.m_bSkipDay), std::end(restarted.m_bSkipDay), TRUE), 0);
