@@ -1,9 +1,9 @@
-// Start-up to the first painted window, offscreen: the program's main window, started as the
-// program starts it, through velmora's launcher (startup_launcher, which becomes startup_probe),
-// beside a minimal dialog with two calendars and two date pickers in the same places, started
-// directly. Each start is a new process, timed from its start to its end right after the first
-// paint, so that loading the libraries and starting Qt count as a user waits for them. The two take
-// turns, so that a machine that slows down or speeds up meanwhile weighs on both alike.
+// Start-up to the first painted window, offscreen: the program's main window, started as
+// people start it, through velmora's launcher (startup_launcher, which becomes startup_probe),
+// and started directly, beside a minimal dialog with two calendars and two date pickers in the
+// same places. Each start is a new process, timed from its start to its end right after the
+// first paint, so that loading the libraries and starting Qt count as a user waits for them. The
+// three take turns, so that a machine that slows down or speeds up meanwhile weighs on all alike.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -57,28 +57,40 @@ int main()
     if (!mkdtemp(folder) || chdir(folder) != 0)
         return 1;
     setenv("XDG_RUNTIME_DIR", folder, 1);
-    std::vector<double> window;
-    std::vector<double> minimal;
+    // Three ways to start, in a turn that changes its order every round.
+    struct Start
+    {
+        const char* name;
+        const std::string& program;
+        const char* mode;
+        std::vector<double> times;
+    };
+    Start starts[] = {
+        { "main window, through velmora's launcher", launcher, "--window", {} },
+        { "main window, started directly", probe, "--window", {} },
+        { "minimal dialog, started directly", probe, "--minimal", {} },
+    };
+    constexpr int kStarts = 3;
     for (int round = 0; round < kRounds + 2; ++round) {
-        const bool windowFirst = round % 2 == 0;
-        const auto start = [&](bool mainWindow) {
-            return mainWindow ? TimeProbe(launcher, "--window") : TimeProbe(probe, "--minimal");
-        };
-        const double a = start(windowFirst);
-        const double b = start(!windowFirst);
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "startup_probe did not paint its window\n");
-            return 1;
+        for (int turn = 0; turn < kStarts; ++turn) {
+            Start& start = starts[(round + turn) % kStarts];
+            const double time = TimeProbe(start.program, start.mode);
+            if (time < 0) {
+                std::fprintf(stderr, "startup_probe did not paint its window\n");
+                return 1;
+            }
+            if (round >= 2) // the first starts fill the disk cache
+                start.times.push_back(time);
         }
-        if (round < 2)
-            continue; // the first starts fill the disk cache
-        window.push_back(windowFirst ? a : b);
-        minimal.push_back(windowFirst ? b : a);
     }
     rmdir(folder);
     std::printf("Start-up to the first painted window, offscreen, %d starts each:\n", kRounds);
-    std::printf("  main window, through velmora's launcher  median %6.1f ms\n", Median(window));
-    std::printf("  minimal dialog, started directly         median %6.1f ms\n", Median(minimal));
-    std::printf("  main window / minimal dialog: %.2f\n", Median(window) / Median(minimal));
+    for (const Start& start : starts)
+        std::printf("  %-40s median %6.1f ms\n", start.name, Median(start.times));
+    const double minimal = Median(starts[2].times);
+    std::printf("  main window through the launcher / minimal dialog: %.2f\n",
+        Median(starts[0].times) / minimal);
+    std::printf("  main window started directly / minimal dialog: %.2f\n",
+        Median(starts[1].times) / minimal);
     return 0;
 }
