@@ -109,6 +109,5 @@ constexpr ControlTemplate kControls[] = {
 
 } // namespace
 
-const DialogTemplate kMainDialogTemplate
-    = { IDD_ORVENDAL_DIALOG, QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9,
-          kControls, WS_MINIMIZEBOX };
+const DialogTemplate kMainDialogTemplate = { IDD_ORVENDAL_DIALOG,
+    QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9, kControls, WS_MINIMIZEBOX };
