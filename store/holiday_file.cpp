@@ -14,7 +14,6 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -731,17 +730,21 @@ YearlyPattern PatternOf(const HolidayEvent& event)
 
 void SortHolidays(std::vector<HolidayEvent>& events)
 {
-    const auto key = [](const HolidayEvent& e) {
-        return std::tie(e.date.year, e.date.month, e.date.day, e.name);
-    };
-    // Sorted by place, then each event moved once: an event is a few strings and a vector.
-    std::vector<std::size_t> order(events.size());
-    std::iota(order.begin(), order.end(), std::size_t { 0 });
-    std::stable_sort(order.begin(), order.end(),
-        [&](std::size_t a, std::size_t b) { return key(events[a]) < key(events[b]); });
+    // By day, the day as one number, and by name only between the events of one day; then each
+    // event moved once: an event is a few strings and a vector.
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(events.size());
+    for (std::size_t at = 0; at < events.size(); ++at) {
+        const CivilDate& day = events[at].date;
+        order.emplace_back((day.year * 100 + day.month) * 100 + day.day, at);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first
+                                  : events[a.second].name < events[b.second].name;
+    });
     std::vector<HolidayEvent> sorted;
     sorted.reserve(events.size());
-    for (const std::size_t at : order)
+    for (const auto& [day, at] : order)
         sorted.push_back(std::move(events[at]));
     events = std::move(sorted);
 }
