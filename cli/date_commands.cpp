@@ -203,8 +203,7 @@ CommandRules::CommandRules(
     : m_holidays(std::move(holidays)),
       m_weekdays(Weekdays(skipped)),
       m_kept(m_weekdays, m_holidays),
-      m_leftOut { m_weekdays.CountedPerWeek() < 7 || !m_holidays.Empty() ? &m_kept : nullptr,
-          !m_holidays.Empty() },
+      m_leftOut(LeftOut::By(m_kept, !m_holidays.Empty())),
       m_includeEnd(includeEnd)
 { }
 

@@ -64,7 +64,7 @@ void CDateEngine::Recalculate()
         || m_dtPick2.GetStatus() != COleDateTime::valid)
         return;
     const KeptDays kept = Kept();
-    const LeftOut leftOut = LeftOutBy(kept);
+    const LeftOut leftOut = LeftOut::By(kept, LeavesOutHolidays());
     const Difference result = DifferenceBetween(
         m_dtPick1.GetParts().date, m_dtPick2.GetParts().date, leftOut, m_bIncludeEndDate == TRUE);
     if (leftOut.kept) {
@@ -81,11 +81,6 @@ KeptDays CDateEngine::Kept() const
 {
     const SkippedWeekdays weekdays = Skipped();
     return LeavesOutHolidays() ? KeptDays(weekdays, *m_pHolidays) : KeptDays(weekdays);
-}
-
-LeftOut CDateEngine::LeftOutBy(const KeptDays& kept) const
-{
-    return { m_nSkipCount != 0 || LeavesOutHolidays() ? &kept : nullptr, LeavesOutHolidays() };
 }
 
 // A count that leaves days out shows the days when it is done; over a long span it hides the
@@ -232,7 +227,7 @@ std::optional<calendar::CivilDate> CDateEngine::Stepped(
 {
     const KeptDays kept = Kept();
     return SteppedDate(date.GetParts().date, m_nInterval, m_nUnit, direction == Direction::Forward,
-        LeftOutBy(kept));
+        LeftOut::By(kept, LeavesOutHolidays()));
 }
 
 // Day and week steps keep the time of day. When any selected date would leave the supported

@@ -123,7 +123,6 @@ private:
     bool LeavesOutHolidays() const { return m_pHolidays && !m_pHolidays->Empty(); }
     // The days a count keeps: the weekdays that are not skipped, less the holidays left out.
     KeptDays Kept() const;
-    LeftOut LeftOutBy(const KeptDays& kept) const;
 
     void CountSkippedDays(int days);
     void WalkWithProgress(long long threshold, double endDay);

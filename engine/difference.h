@@ -26,6 +26,13 @@ struct LeftOut
     const KeptDays* kept = nullptr;
     bool holidays = false; // whether kept leaves out holidays too
 
+    // kept's skipped weekdays and, with holidays, its holidays; nothing when kept keeps every
+    // weekday and no holiday list is in use.
+    static LeftOut By(const KeptDays& kept, bool holidays)
+    {
+        return { kept.Weekdays().CountedPerWeek() < 7 || holidays ? &kept : nullptr, holidays };
+    }
+
     int SkippedWeekdays() const { return kept ? 7 - kept->Weekdays().CountedPerWeek() : 0; }
 };
 

@@ -57,7 +57,7 @@ public:
         : m_weekdays(SkipByDow(choice)),
           m_holidays(choice.holidays && !holidays.Empty()),
           m_kept(m_holidays ? KeptDays(m_weekdays, holidays) : KeptDays(m_weekdays)),
-          m_leftOut { !choice.skipped.empty() || m_holidays ? &m_kept : nullptr, m_holidays }
+          m_leftOut(LeftOut::By(m_kept, m_holidays))
     { }
     const LeftOut& leftOut() const { return m_leftOut; }
 
