@@ -6,6 +6,7 @@
 #include "program_text.h"
 #include "resource.h"
 #include "skipped_weekdays.h"
+#include "store_texts.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -217,15 +218,15 @@ void CHolidaysDlg::ShowList()
         list->addItem(Describe(event));
 }
 
-bool CHolidaysDlg::Saved(const std::optional<Message>& error)
+bool CHolidaysDlg::Saved(const StoreResult<>& saved)
 {
-    if (!error) {
+    if (saved) {
         m_changed();
         return true;
     }
     AfxMessageBox(
         ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays could not be saved to %1: %2."))
-            .arg(QString::fromLatin1(kHolidayFileName), ProgramText(*error)),
+            .arg(QString::fromLatin1(kHolidayFileName), ProgramText(StoreMessage(saved.Error()))),
         MB_ICONEXCLAMATION);
     return false;
 }
@@ -275,22 +276,16 @@ void CHolidaysDlg::OnImport()
     m_importFolder = QFileInfo(path).absolutePath();
     const QString file = QFileInfo(path).fileName();
     const auto text = ReadHolidayText(QFile::encodeName(path).toStdString());
-    if (const auto* error = std::get_if<HolidayFileError>(&text)) {
+    const auto imported
+        = text ? m_book.Import(*text) : StoreResult<HolidayBook::Imported>(text.Error());
+    if (!imported) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
-                .arg(file, ProgramText(error->message)),
+                .arg(file, ProgramText(StoreMessage(imported.Error()))),
             MB_ICONEXCLAMATION);
         return;
     }
-    const auto imported = m_book.Import(std::get<std::string>(text));
-    if (const auto* error = std::get_if<Message>(&imported)) {
-        AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
-                .arg(file, ProgramText(*error)),
-            MB_ICONEXCLAMATION);
-        return;
-    }
-    const auto& done = std::get<HolidayBook::Imported>(imported);
+    const HolidayBook::Imported& done = *imported;
     QString report;
     if (done.eventsAdded == 0)
         report = ProgramText(QT_TRANSLATE_NOOP("Velmora", "No new holidays in %1.")).arg(file);

@@ -32,7 +32,7 @@ protected:
 private:
     void ShowList();
     // Says what went wrong when a change could not be saved; false then.
-    bool Saved(const std::optional<Message>& error);
+    bool Saved(const StoreResult<>& saved);
 
     HolidayBook& m_book;
     QString& m_importFolder;

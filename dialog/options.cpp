@@ -150,7 +150,7 @@ void COrvendalDlg::KeepSettings()
         return;
     const QString path = SettingsPath();
     QDir().mkpath(QFileInfo(path).path());
-    if (!ReplaceFile(QFile::encodeName(path).toStdString(),
+    if (ReplaceFile(QFile::encodeName(path).toStdString(),
             std::vector<std::uint8_t>(text.begin(), text.end())))
         m_keptSettings = text;
 }

@@ -9,6 +9,7 @@
 #include "message_box.h"
 #include "program_text.h"
 #include "resource.h"
+#include "store_texts.h"
 #include "version.h"
 #include "win_app.h"
 
@@ -182,12 +183,13 @@ BOOL COrvendalDlg::OnInitDialog()
     RestoreSettings();
     UpdateData(FALSE);
 
-    if (const auto error = m_holidayBook.Load()) {
+    if (const auto loaded = m_holidayBook.Load(); !loaded) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora",
                             "The holidays in %1 were not loaded: %2. A change to the holidays "
                             "keeps that file as %3."))
-                .arg(QString::fromLatin1(kHolidayFileName), ProgramText(*error),
+                .arg(QString::fromLatin1(kHolidayFileName),
+                    ProgramText(StoreMessage(loaded.Error())),
                     QString::fromLatin1(kOldHolidayFileName)),
             MB_ICONEXCLAMATION);
     }
@@ -197,14 +199,7 @@ BOOL COrvendalDlg::OnInitDialog()
         connect(static_cast<QCalendarWidget*>(GetDlgItem(id)), &QCalendarWidget::currentPageChanged,
             this, [this, id] { MarkHolidays(id); });
     }
-    try {
-        LoadDates();
-    } catch (const std::exception& error) {
-        // Reported like any error that leaves a handler; the window still shows the dates and
-        // their days of the year below.
-        AfxMessageBox(ProgramText(error.what()), MB_ICONSTOP);
-    }
-    UpdateData(FALSE);
+    LoadDates();
     return FALSE; // the focus is not put on the first control
 }
 

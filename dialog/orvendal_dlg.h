@@ -5,6 +5,7 @@
 #include "holiday_book.h"
 #include "image_button.h"
 #include "message_map.h"
+#include "store_result.h"
 
 #include <QDate>
 #include <QIcon>
@@ -115,7 +116,8 @@ private:
 
     void BuildMenuBar();
     void NameControlsForScreenReaders();
-    bool ApplySavedDates();
+    StoreResult<> ApplySavedDates();
+    void ReportNotLoaded(const StoreError& error);
 
     // The members of the 1st (index 0) or the 2nd date.
     struct DateSide

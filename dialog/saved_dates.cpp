@@ -5,6 +5,7 @@
 #include "orvendal_dlg.h"
 #include "program_text.h"
 #include "save_date.h"
+#include "store_texts.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ void COrvendalDlg::SaveDates()
     save.m_dtDate2 = m_dtPick2 == m_dtToday ? TodayMarker() : m_dtPick2;
     CArchive sakla(CArchive::store);
     save.Serialize(sakla);
-    if (const auto error = ReplaceFile(kDateFileName, sakla.Bytes())) {
+    if (const auto saved = ReplaceFile(kDateFileName, sakla.Bytes()); !saved) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved to %1: %2."))
-                .arg(QString::fromLatin1(kDateFileName), ProgramText(*error)),
+                .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(saved.Error()))),
             MB_ICONEXCLAMATION);
     }
 }
@@ -37,40 +38,44 @@ void COrvendalDlg::LoadDates()
     m_dtCal1 = m_dtCal2 = m_dtPick1 = m_dtPick2 = m_dtToday;
     UpdateDayOfYear1();
     UpdateDayOfYear2();
-    bool loaded = false;
-    try {
-        loaded = ApplySavedDates();
-    } catch (...) {
+    const auto applied = ApplySavedDates();
+    if (!applied) {
         Recalculate();
-        throw;
+        ReportNotLoaded(applied.Error());
     }
-    if (!loaded)
-        Recalculate();
     UpdateData(FALSE);
 }
 
-// The dates of date.dat; false when there is no file or its record is not applied.
-bool COrvendalDlg::ApplySavedDates()
+// The dates of date.dat, if its record is two dates of 1752 to 9999.
+StoreResult<> COrvendalDlg::ApplySavedDates()
 {
     const auto bytes = ReadFileStart(kDateFileName, kRecordSize);
     if (!bytes)
-        return false;
-    CArchive load(CArchive::load, *bytes);
-    CSaveDate get;
-    get.Serialize(load); // a short file ends the command here, with the archive's error
-    if (const auto problem = ProblemWith(get)) {
-        AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates in %1 were not loaded: %2."))
-                .arg(QString::fromLatin1(kDateFileName), ProgramText(*problem)),
-            MB_ICONEXCLAMATION);
-        return false;
-    }
-    m_dtPick1 = IsTodayMarker(get.m_dtDate1) ? m_dtToday : get.m_dtDate1;
+        return bytes.Error();
+    const auto record = RecordFrom(*bytes);
+    if (!record)
+        return record.Error();
+    m_dtPick1 = IsTodayMarker(record->m_dtDate1) ? m_dtToday : record->m_dtDate1;
     m_dtCal1 = m_dtPick1;
-    m_dtPick2 = IsTodayMarker(get.m_dtDate2) ? m_dtToday : get.m_dtDate2;
+    m_dtPick2 = IsTodayMarker(record->m_dtDate2) ? m_dtToday : record->m_dtDate2;
     m_dtCal2 = m_dtPick2;
     Recalculate();
     UpdateDayOfYear1();
     UpdateDayOfYear2();
-    return true;
+    return {};
+}
+
+// Nothing to say when there is no file to read; a record cut short is reported as the file
+// archive reports reading past its end.
+void COrvendalDlg::ReportNotLoaded(const StoreError& error)
+{
+    if (error.kind == StoreError::Kind::Unreadable)
+        return;
+    if (error.kind == StoreError::Kind::RecordShort) {
+        AfxMessageBox(ProgramText(StoreMessage(error)), MB_ICONSTOP);
+        return;
+    }
+    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates in %1 were not loaded: %2."))
+                      .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(error))),
+        MB_ICONEXCLAMATION);
 }

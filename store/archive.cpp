@@ -14,8 +14,11 @@ void CArchive::Write(std::uint64_t value, std::size_t size)
 
 std::uint64_t CArchive::Read(std::size_t size)
 {
-    if (m_bytes.size() - m_position < size)
-        throw CArchiveException();
+    if (m_bytes.size() - m_position < size) {
+        m_short = true;
+        m_position = m_bytes.size();
+        return 0;
+    }
     std::uint64_t value = 0;
     for (std::size_t byte = 0; byte < size; ++byte)
         value |= static_cast<std::uint64_t>(m_bytes[m_position++]) << (8 * byte);

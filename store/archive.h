@@ -1,24 +1,13 @@
 #pragma once
 
-#include "message.h"
 #include "ole_date_time.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
-// Reading past the end of what an archive holds.
-class CArchiveException : public std::runtime_error
-{
-public:
-    CArchiveException()
-        : std::runtime_error(
-            TRANSLATABLE("Velmora", "An attempt was made to access an unnamed file past its end."))
-    { }
-};
-
-// The bytes of a record, written or read field by field, little-endian.
+// The bytes of a record, written or read field by field, little-endian. A read past the end of
+// the bytes reads zeros and marks the archive short.
 class CArchive
 {
 public:
@@ -32,6 +21,8 @@ public:
 
     bool IsStoring() const { return m_mode == store; }
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    // Whether a read went past the end.
+    bool IsShort() const { return m_short; }
 
     // A date value is its status as a 32-bit integer, then its DATE as an 8-byte double.
     CArchive& operator<<(const COleDateTime& date);
@@ -44,4 +35,5 @@ private:
     Mode m_mode;
     std::vector<std::uint8_t> m_bytes;
     std::size_t m_position = 0;
+    bool m_short = false;
 };

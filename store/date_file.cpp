@@ -7,6 +7,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,10 +61,10 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// What went wrong and the system's reason: the text ends in ": %1".
-Message Failure(const char* what)
+// What went wrong, with the system's reason.
+StoreError Failure(StoreError::Kind kind)
 {
-    return { what, { std::strerror(errno) } };
+    return { kind, { std::strerror(errno) } };
 }
 
 // The path that a chain of symbolic links leads to, the path itself when it is no link, also
@@ -155,47 +156,43 @@ bool SyncFolder(const std::string& directory)
 // whose old and new contents each fit in one page is written so, in one write that covers the
 // old contents whole (padded with line ends, cut after). The room is reserved first, and the old
 // contents are put back when the write fails all the same: the file is either old or new.
-std::optional<Message> WriteInPlace(const std::string& path, const std::vector<std::uint8_t>& bytes)
+StoreResult<> WriteInPlace(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     FileDescriptor file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat status
     { };
     if (!file.valid() || ::fstat(file.get(), &status) != 0)
-        return Failure(TRANSLATABLE("Velmora", "cannot write it: %1"));
+        return Failure(StoreError::Kind::CannotWrite);
     if (!S_ISREG(status.st_mode))
-        return Message { TRANSLATABLE("Velmora", "it is not a regular file") };
+        return StoreError { StoreError::Kind::NotRegularFile };
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto oldSize = static_cast<std::size_t>(status.st_size);
     if (bytes.size() > page || oldSize > page)
-        return Message { TRANSLATABLE("Velmora",
-            "the folder is read-only, and the file is too large to be rewritten where it is "
-            "without risk") };
+        return StoreError { StoreError::Kind::TooLargeToRewriteInPlace };
     std::vector<std::uint8_t> old(oldSize);
     if (::pread(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size()))
-        return Failure(TRANSLATABLE("Velmora", "cannot read it: %1"));
+        return Failure(StoreError::Kind::CannotReadBack);
     std::vector<std::uint8_t> padded = bytes;
     padded.resize(std::max(bytes.size(), old.size()), '\n');
     if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(padded.size())) != 0
         && errno != EOPNOTSUPP)
-        return Failure(TRANSLATABLE("Velmora", "no room for it: %1"));
+        return Failure(StoreError::Kind::NoRoom);
     if (!WriteAll(file.get(), padded)) {
-        const Message error = Failure(TRANSLATABLE("Velmora", "cannot write it: %1"));
+        StoreError error = Failure(StoreError::Kind::CannotWrite);
         if (::pwrite(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())
             || ::ftruncate(file.get(), static_cast<off_t>(old.size())) != 0)
-            return Message { TRANSLATABLE(
-                                 "Velmora", "cannot write it, nor put the old contents back: %1"),
-                error.values };
+            error.kind = StoreError::Kind::CannotWriteNorRestore;
         return error;
     }
     if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.get()) != 0
         || !file.Close())
-        return Failure(TRANSLATABLE("Velmora", "cannot write it: %1"));
-    return std::nullopt;
+        return Failure(StoreError::Kind::CannotWrite);
+    return {};
 }
 
 // A new file beside the old, unnamed until it is whole where the file system allows it, then
 // renamed over the old one. keepMode: the permissions of the file it replaces, if any.
-std::optional<Message> WriteBeside(
+StoreResult<> WriteBeside(
     const std::string& path, const std::vector<std::uint8_t>& bytes, std::optional<mode_t> keepMode)
 {
     const std::string directory = DirectoryOf(path);
@@ -207,19 +204,19 @@ std::optional<Message> WriteBeside(
         temporary = path + kTemporaryTag + "XXXXXX";
         fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
-            return Failure(TRANSLATABLE("Velmora", "cannot create a file beside it: %1"));
+            return Failure(StoreError::Kind::CannotCreateBeside);
         mode = keepMode.value_or(0666 & ~CurrentUmask());
     }
     FileDescriptor file(fd);
-    const auto fail = [&temporary](const char* what) {
-        Message error = Failure(what);
+    const auto fail = [&temporary](StoreError::Kind kind) {
+        StoreError error = Failure(kind);
         if (!temporary.empty())
             ::unlink(temporary.c_str()); // the old file stays as it was
         return error;
     };
     if (!WriteAll(file.get(), bytes) || (mode && ::fchmod(file.get(), *mode) != 0)
         || ::fsync(file.get()) != 0)
-        return fail(TRANSLATABLE("Velmora", "cannot write it: %1"));
+        return fail(StoreError::Kind::CannotWrite);
     if (unnamed) {
         // Named only for the moment before the rename.
         const std::string self = "/proc/self/fd/" + std::to_string(file.get());
@@ -231,26 +228,26 @@ std::optional<Message> WriteBeside(
         } while (linked != 0 && errno == EEXIST);
         if (linked != 0) {
             temporary.clear();
-            return fail(TRANSLATABLE("Velmora", "cannot create a file beside it: %1"));
+            return fail(StoreError::Kind::CannotCreateBeside);
         }
     }
     if (!file.Close())
-        return fail(TRANSLATABLE("Velmora", "cannot write it: %1"));
+        return fail(StoreError::Kind::CannotWrite);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail(TRANSLATABLE("Velmora", "cannot replace it: %1"));
+        return fail(StoreError::Kind::CannotReplace);
     if (!SyncFolder(directory))
-        return Failure(TRANSLATABLE("Velmora", "cannot make it last: %1"));
-    return std::nullopt;
+        return Failure(StoreError::Kind::CannotMakeLast);
+    return {};
 }
 
-template<typename Bytes> std::optional<Bytes> ReadStart(const std::string& path, std::size_t count)
+template<typename Bytes> StoreResult<Bytes> ReadStart(const std::string& path, std::size_t count)
 {
     // Not blocking: a FIFO would wait for a writer before the check below could refuse it.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status
     { };
     if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
+        return StoreError { StoreError::Kind::Unreadable };
     // No more room than the file takes: a large limit costs nothing for a small file.
     Bytes bytes(std::min(count, static_cast<std::size_t>(status.st_size)), 0);
     std::size_t read = 0;
@@ -259,7 +256,7 @@ template<typename Bytes> std::optional<Bytes> ReadStart(const std::string& path,
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return std::nullopt; // a failed read is no end of the file
+            return StoreError { StoreError::Kind::Unreadable }; // a failed read is no end
         if (n == 0)
             break;
         read += static_cast<std::size_t>(n);
@@ -270,34 +267,34 @@ template<typename Bytes> std::optional<Bytes> ReadStart(const std::string& path,
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count)
+StoreResult<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count)
 {
     return ReadStart<std::vector<std::uint8_t>>(path, count);
 }
 
-std::optional<std::string> ReadFileText(const std::string& path, std::size_t count)
+StoreResult<std::string> ReadFileText(const std::string& path, std::size_t count)
 {
     return ReadStart<std::string>(path, count);
 }
 
-std::optional<Message> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+StoreResult<> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     const std::optional<std::string> target = FollowLinks(path);
     if (!target)
-        return Failure(TRANSLATABLE("Velmora", "cannot follow its links: %1"));
+        return Failure(StoreError::Kind::CannotFollowLinks);
     struct stat status
     { };
     const bool exists = ::stat(target->c_str(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode))
-        return Message { TRANSLATABLE("Velmora", "it is not a regular file") };
+        return StoreError { StoreError::Kind::NotRegularFile };
     if (exists && ::access(target->c_str(), W_OK) != 0)
-        return Message { TRANSLATABLE("Velmora", "the file is read-only") };
+        return StoreError { StoreError::Kind::FileReadOnly };
     const std::string directory = DirectoryOf(*target);
     if (::access(directory.c_str(), W_OK) != 0) {
         if (errno != EACCES && errno != EROFS)
-            return Failure(TRANSLATABLE("Velmora", "cannot reach its folder: %1"));
+            return Failure(StoreError::Kind::CannotReachFolder);
         if (!exists)
-            return Message { TRANSLATABLE("Velmora", "the folder is read-only") };
+            return StoreError { StoreError::Kind::FolderReadOnly };
         return WriteInPlace(*target, bytes);
     }
     RemoveStaleTemporaries(directory, NameOf(*target));

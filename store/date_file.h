@@ -1,20 +1,19 @@
 #pragma once
 
-#include "message.h"
+#include "store_result.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 // The file of the saved dates, by its bare name in the current directory.
 inline constexpr const char* kDateFileName = "date.dat";
 
-// Up to count bytes from the start of the file, following links; nothing when it cannot be
+// Up to count bytes from the start of the file, following links; Unreadable when it cannot be
 // opened or read, or is no regular file (a FIFO, a folder, a device, a socket). Never blocks.
-std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count);
+StoreResult<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count);
 // The same as text.
-std::optional<std::string> ReadFileText(const std::string& path, std::size_t count);
+StoreResult<std::string> ReadFileText(const std::string& path, std::size_t count);
 
 // Makes the bytes the file's whole contents. A link is followed and the file it leads to is
 // written; the link stays. The bytes go to a new file beside it, renamed over it, so that a
@@ -22,5 +21,5 @@ std::optional<std::string> ReadFileText(const std::string& path, std::size_t cou
 // written in place, and only while its old and new contents each fit in a page of memory (one
 // write finishes them whole): either way the file holds the old contents or the new. A replaced
 // file keeps its permissions, a new one gets what the umask allows. Whether the file and folder may
-// be written is the system's answer for the running user. Returns what went wrong, or nothing.
-std::optional<Message> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// be written is the system's answer for the running user.
+StoreResult<> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

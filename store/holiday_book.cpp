@@ -19,23 +19,23 @@ std::string DayKey(const HolidayEvent& event)
 
 } // namespace
 
-std::optional<Message> HolidayBook::Load()
+StoreResult<> HolidayBook::Load()
 {
     if (::access(kHolidayFileName, F_OK) != 0)
-        return std::nullopt; // no list yet
+        return {}; // no list yet
     const auto text = ReadHolidayText(kHolidayFileName);
-    if (const auto* error = std::get_if<HolidayFileError>(&text)) {
+    if (!text) {
         m_fileUnread = true;
-        return error->message;
+        return text.Error();
     }
-    auto parsed = ParseHolidays(std::get<std::string>(text));
-    if (const auto* error = std::get_if<HolidayFileError>(&parsed)) {
+    auto parsed = ParseHolidays(*text);
+    if (!parsed) {
         m_fileUnread = true;
-        return error->message;
+        return parsed.Error();
     }
-    m_list = std::get<ReadHolidays>(parsed).list;
+    m_list = std::move(parsed->list);
     m_days = HolidayDays(DaysOf(m_list.events));
-    return std::nullopt;
+    return {};
 }
 
 bool HolidayBook::IsHoliday(const calendar::CivilDate& date) const
@@ -45,32 +45,32 @@ bool HolidayBook::IsHoliday(const calendar::CivilDate& date) const
         days.begin(), days.end(), calendar::SerialFromCivil(date.year, date.month, date.day));
 }
 
-std::optional<Message> HolidayBook::Save(HolidayList next)
+StoreResult<> HolidayBook::Save(HolidayList next)
 {
     SortHolidays(next.events);
     if (m_fileUnread) {
         if (std::rename(kHolidayFileName, kOldHolidayFileName) != 0)
-            return Message { TRANSLATABLE("Velmora", "the unreadable file could not be kept as %1"),
-                { kOldHolidayFileName } };
+            return StoreError { StoreError::Kind::OldFileNotKept, { kOldHolidayFileName } };
         m_fileUnread = false;
     }
     const std::string text = FormatHolidays(next);
-    if (auto error
-        = ReplaceFile(kHolidayFileName, std::vector<std::uint8_t>(text.begin(), text.end())))
-        return error;
+    const auto written
+        = ReplaceFile(kHolidayFileName, std::vector<std::uint8_t>(text.begin(), text.end()));
+    if (!written)
+        return written;
     m_list = std::move(next);
     m_days = HolidayDays(DaysOf(m_list.events));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Message> HolidayBook::SetLeaveOut(bool leaveOut)
+StoreResult<> HolidayBook::SetLeaveOut(bool leaveOut)
 {
     HolidayList next = m_list;
     next.leaveOut = leaveOut;
     return Save(std::move(next));
 }
 
-std::optional<Message> HolidayBook::Add(const calendar::CivilDate& date, const std::string& name)
+StoreResult<> HolidayBook::Add(const calendar::CivilDate& date, const std::string& name)
 {
     HolidayList next = m_list;
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
@@ -79,21 +79,21 @@ std::optional<Message> HolidayBook::Add(const calendar::CivilDate& date, const s
     return Save(std::move(next));
 }
 
-std::optional<Message> HolidayBook::Remove(std::size_t index)
+StoreResult<> HolidayBook::Remove(std::size_t index)
 {
     if (index >= m_list.events.size())
-        return std::nullopt;
+        return {};
     HolidayList next = m_list;
     next.events.erase(next.events.begin() + static_cast<std::ptrdiff_t>(index));
     return Save(std::move(next));
 }
 
-std::variant<HolidayBook::Imported, Message> HolidayBook::Import(const std::string& text)
+StoreResult<HolidayBook::Imported> HolidayBook::Import(const std::string& text)
 {
-    auto parsed = ParseHolidays(text);
-    if (const auto* error = std::get_if<HolidayFileError>(&parsed))
-        return error->message;
-    const ReadHolidays& read = std::get<ReadHolidays>(parsed);
+    const auto parsed = ParseHolidays(text);
+    if (!parsed)
+        return parsed.Error();
+    const ReadHolidays& read = *parsed;
     HolidayList next = m_list;
     std::set<std::string> uids;
     std::set<std::string> days;
@@ -115,8 +115,8 @@ std::variant<HolidayBook::Imported, Message> HolidayBook::Import(const std::stri
         yearlyAdded += event.yearlyRule.empty() ? 0 : 1;
     }
     if (eventsAdded > 0) {
-        if (auto error = Save(std::move(next)))
-            return *error;
+        if (const auto saved = Save(std::move(next)); !saved)
+            return saved.Error();
     }
     return Imported { eventsAdded, yearlyAdded, read.skipped };
 }

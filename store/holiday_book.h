@@ -3,9 +3,7 @@
 #include "holiday_file.h"
 #include "holidays.h"
 
-#include <optional>
 #include <string>
-#include <variant>
 
 // The user's holiday list as the program keeps it: read from holidays.ics in the current folder,
 // and every change written back at once, replacing the file whole. A change that cannot be
@@ -13,10 +11,9 @@
 class HolidayBook
 {
 public:
-    // What went wrong, or nothing; a file that is not there is an empty list. A file that
-    // cannot be read, or is no calendar, is kept: the first change moves it aside to
-    // holidays.ics.old.
-    std::optional<Message> Load();
+    // A file that is not there is an empty list. A file that cannot be read, or is no calendar,
+    // is kept: the first change moves it aside to holidays.ics.old.
+    StoreResult<> Load();
 
     const HolidayList& List() const { return m_list; }
     const HolidayDays& Days() const { return m_days; }
@@ -24,10 +21,9 @@ public:
     // Whether the list makes the day a holiday, by a day of its own or by a rule.
     bool IsHoliday(const calendar::CivilDate& date) const;
 
-    // Each returns what went wrong, or nothing.
-    std::optional<Message> SetLeaveOut(bool leaveOut);
-    std::optional<Message> Add(const calendar::CivilDate& date, const std::string& name);
-    std::optional<Message> Remove(std::size_t index);
+    StoreResult<> SetLeaveOut(bool leaveOut);
+    StoreResult<> Add(const calendar::CivilDate& date, const std::string& name);
+    StoreResult<> Remove(std::size_t index);
 
     struct Imported
     {
@@ -37,10 +33,10 @@ public:
     };
     // Merges the events of an iCalendar text that are not in the list yet; a malformed text
     // changes nothing and says what is wrong.
-    std::variant<Imported, Message> Import(const std::string& text);
+    StoreResult<Imported> Import(const std::string& text);
 
 private:
-    std::optional<Message> Save(HolidayList next);
+    StoreResult<> Save(HolidayList next);
 
     HolidayList m_list;
     HolidayDays m_days;

@@ -23,6 +23,7 @@
 namespace {
 
 using calendar::CivilDate;
+using Kind = StoreError::Kind;
 
 using calendar::kFirstYear;
 using calendar::kLastYear;
@@ -75,7 +76,7 @@ std::optional<CivilDate> DayWritten(const icalproperty* property)
 // and the events whose rule numbers a weekday 0, which libical reads as every such weekday.
 struct Scan
 {
-    std::optional<Message> problem;
+    std::optional<StoreError> problem;
     std::set<int> zeroWeekdayEvents; // by their place among the events of the calendars
     // Where each event of a calendar stands in the text, from its BEGIN line to the start of the
     // line after its END, in order.
@@ -112,14 +113,12 @@ Scan ScanText(const std::string& text)
     std::size_t logicalStart = 0;
     Scan scan;
     // Takes the logical line that ends where the next one starts.
-    const auto finish = [&](std::size_t nextStart) -> std::optional<Message> {
+    const auto finish = [&](std::size_t nextStart) -> std::optional<StoreError> {
         const std::string line = std::to_string(logicalNumber);
         if (logicalLength > kLongestLine)
-            return Message { TRANSLATABLE("Velmora", "line %1: a line longer than %2 bytes"),
-                { line, std::to_string(kLongestLine) } };
+            return StoreError { Kind::LineTooLong, { line, std::to_string(kLongestLine) } };
         if (logicalNumber == 1 && logical != "BEGIN:VCALENDAR")
-            return Message { TRANSLATABLE("Velmora",
-                "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)") };
+            return StoreError { Kind::NotCalendarStart };
         if (logical.rfind("BEGIN:", 0) == 0) {
             if (open.size() == 1 && open.front() == "VCALENDAR" && logical == "BEGIN:VEVENT") {
                 ++events;
@@ -127,16 +126,13 @@ Scan ScanText(const std::string& text)
             }
             open.push_back(logical.substr(6));
             if (open.size() > kDeepestNesting)
-                return Message { TRANSLATABLE(
-                                     "Velmora", "line %1: components nested deeper than %2"),
+                return StoreError { Kind::NestedTooDeep,
                     { line, std::to_string(kDeepestNesting) } };
         } else if (logical.rfind("END:", 0) == 0) {
             if (open.empty())
-                return Message { TRANSLATABLE("Velmora", "line %1: %2 does not end anything"),
-                    { line, logical } };
+                return StoreError { Kind::EndOfNothing, { line, logical } };
             if (open.back() != logical.substr(4))
-                return Message { TRANSLATABLE("Velmora", "line %1: %2 does not end BEGIN:%3"),
-                    { line, logical, open.back() } };
+                return StoreError { Kind::EndOfAnother, { line, logical, open.back() } };
             open.pop_back();
             if (open.size() == 1 && open.front() == "VCALENDAR" && logical == "END:VEVENT")
                 scan.eventSpans.back().second = nextStart;
@@ -174,11 +170,10 @@ Scan ScanText(const std::string& text)
         at = end + 1;
     }
     if (number == 0)
-        return { Message { TRANSLATABLE("Velmora", "line 1: the file is empty") }, {}, {} };
+        return { StoreError { Kind::HolidayFileEmpty }, {}, {} };
     scan.problem = finish(text.size());
     if (!scan.problem && !open.empty())
-        scan.problem = Message { TRANSLATABLE("Velmora", "line %1: BEGIN:%2 is never ended"),
-            { std::to_string(number), open.back() } };
+        scan.problem = StoreError { Kind::NeverEnded, { std::to_string(number), open.back() } };
     return scan;
 }
 
@@ -327,14 +322,14 @@ std::string ErrorIn(icalcomponent* vevent)
 struct EventReading
 {
     std::optional<HolidayEvent> event;
-    std::optional<Message> error;
+    std::optional<StoreError> error;
     std::optional<PassedOver> skipped;
     std::string summary; // of an event passed over
 };
 
-EventReading Failed(Message message)
+EventReading Failed(StoreError error)
 {
-    return { {}, std::move(message), {}, {} };
+    return { {}, std::move(error), {}, {} };
 }
 
 EventReading PassOver(PassedOver reason, std::string summary)
@@ -347,12 +342,11 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
     const std::string summary = CalendarText(Text(icalcomponent_get_summary(vevent)));
     const std::string name = EventName(index, summary);
     if (const std::string error = ErrorIn(vevent); !error.empty())
-        return Failed({ TRANSLATABLE("Velmora", "event %1: %2"), { name, error } });
+        return Failed({ Kind::EventUnreadable, { name, error } });
     const icalproperty* dtstart = icalcomponent_get_first_property(vevent, ICAL_DTSTART_PROPERTY);
     const std::optional<CivilDate> start = dtstart ? DayWritten(dtstart) : std::nullopt;
     if (!start)
-        return Failed(
-            { TRANSLATABLE("Velmora", "event %1: it has no start date (DTSTART)"), { name } });
+        return Failed({ Kind::EventWithoutStart, { name } });
     HolidayEvent event { *start, summary, {}, {},
         CalendarText(Text(icalcomponent_get_uid(vevent))) };
     if (icalproperty* rule = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
@@ -367,9 +361,7 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
          exdate; exdate = icalcomponent_get_next_property(vevent, ICAL_EXDATE_PROPERTY)) {
         const std::optional<CivilDate> day = DayWritten(exdate);
         if (!day)
-            return Failed(
-                { TRANSLATABLE("Velmora", "event %1: an exception (EXDATE) that is no date"),
-                    { name } });
+            return Failed({ Kind::ExceptionNotDate, { name } });
         event.exceptions.push_back(*day);
     }
     if (event.date.year > kLastYear || (event.yearlyRule.empty() && event.date.year < kFirstYear))
@@ -442,16 +434,16 @@ std::vector<icalcomponent*> CalendarsOf(icalcomponent* root)
     return calendars;
 }
 
-// Adds the event, the index-th of the file, to what was read; what is wrong with it otherwise.
-std::optional<HolidayFileError> AddEvent(ReadHolidays& read, EventReading&& event, int index)
+// Adds the event, the index-th of the file, to what was read, unless something is wrong with it.
+StoreResult<> AddEvent(ReadHolidays& read, EventReading&& event, int index)
 {
     if (event.error)
-        return HolidayFileError { *event.error };
+        return *event.error;
     if (event.event)
         read.list.events.push_back(std::move(*event.event));
     else
         read.skipped.push_back({ index, std::move(event.summary), *event.skipped });
-    return std::nullopt;
+    return {};
 }
 
 // One event's text read as a holiday; nothing when libical does not read it as one event.
@@ -489,8 +481,7 @@ std::vector<std::optional<EventReading>> ReadEventTexts(const std::string& text,
 // The calendars without their events, then each event on its own: libical's tree of a whole file
 // of thousands of events costs more than all the rest. Nothing when the file holds an event the
 // scan did not find (a BEGIN line written another way), so that the whole file is read instead.
-std::optional<std::variant<ReadHolidays, HolidayFileError>> ReadEventByEvent(
-    const std::string& text, const Scan& scan)
+std::optional<StoreResult<ReadHolidays>> ReadEventByEvent(const std::string& text, const Scan& scan)
 {
     std::string calendarsAlone;
     std::size_t from = 0;
@@ -513,8 +504,8 @@ std::optional<std::variant<ReadHolidays, HolidayFileError>> ReadEventByEvent(
     for (std::optional<EventReading>& event : ReadEventTexts(text, scan)) {
         if (!event)
             return std::nullopt;
-        if (auto error = AddEvent(read, std::move(*event), ++index))
-            return *error;
+        if (const auto added = AddEvent(read, std::move(*event), ++index); !added)
+            return added.Error();
     }
     SortHolidays(read.list.events);
     return read;
@@ -524,16 +515,16 @@ std::optional<std::variant<ReadHolidays, HolidayFileError>> ReadEventByEvent(
 
 namespace {
 
-std::variant<ReadHolidays, HolidayFileError> ParseText(const std::string& text)
+StoreResult<ReadHolidays> ParseText(const std::string& text)
 {
     const Scan scan = ScanText(text);
     if (scan.problem)
-        return HolidayFileError { *scan.problem };
+        return *scan.problem;
     if (auto read = ReadEventByEvent(text, scan))
         return std::move(*read);
     const Component root(icalparser_parse_string(text.c_str()));
     if (!root)
-        return HolidayFileError { { TRANSLATABLE("Velmora", "line 1: not an iCalendar file") } };
+        return StoreError { Kind::NotCalendar };
     ReadHolidays read;
     int index = 0;
     for (icalcomponent* vcalendar : CalendarsOf(root.get())) {
@@ -543,8 +534,8 @@ std::variant<ReadHolidays, HolidayFileError> ParseText(const std::string& text)
              vevent; vevent = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
             ++index;
             EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
-            if (auto error = AddEvent(read, std::move(event), index))
-                return *error;
+            if (const auto added = AddEvent(read, std::move(event), index); !added)
+                return added.Error();
         }
     }
     SortHolidays(read.list.events);
@@ -553,7 +544,7 @@ std::variant<ReadHolidays, HolidayFileError> ParseText(const std::string& text)
 
 } // namespace
 
-std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& file)
+StoreResult<ReadHolidays> ParseHolidays(const std::string& file)
 {
     // Some programs start their exports with a byte-order mark.
     constexpr std::string_view bom = "\xEF\xBB\xBF";
@@ -562,15 +553,14 @@ std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& fi
 
 namespace {
 
-HolidayFileError TooLarge()
+StoreError TooLarge()
 {
-    return { { TRANSLATABLE("Velmora", "it is larger than %1 MiB"),
-        { std::to_string(kLargestFile >> 20) } } };
+    return { Kind::HolidayFileTooLarge, { std::to_string(kLargestFile >> 20) } };
 }
 
 } // namespace
 
-std::variant<std::string, HolidayFileError> ReadHolidayText(const std::string& path)
+StoreResult<std::string> ReadHolidayText(const std::string& path)
 {
     struct stat status
     { };
@@ -579,7 +569,7 @@ std::variant<std::string, HolidayFileError> ReadHolidayText(const std::string& p
         return TooLarge();
     auto text = ReadFileText(path, kLargestFile + 1);
     if (!text)
-        return HolidayFileError { { TRANSLATABLE("Velmora", "it cannot be read") } };
+        return text.Error();
     if (text->size() > kLargestFile)
         return TooLarge();
     return std::move(*text);

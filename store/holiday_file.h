@@ -1,12 +1,11 @@
 #pragma once
 
 #include "calendar.h"
-#include "message.h"
+#include "store_result.h"
 
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 // The holiday list, kept as an iCalendar file (RFC 5545) that any calendar program can export:
@@ -56,25 +55,18 @@ struct ReadHolidays
     std::vector<SkippedEvent> skipped;
 };
 
-// A file that is not a well-formed iCalendar, or cannot be read: what is wrong, naming the line
-// or the event.
-struct HolidayFileError
-{
-    Message message;
-};
-
 // A text value (a name, a UID) as iCalendar allows it and as it reads back once written: UTF-8,
 // with a byte of no character as U+FFFD, no control character but tab and line end, and no
 // blanks around it.
 std::string CalendarText(const std::string& text);
 
-// Every event read gets a UID, made from its contents when the file gave none. A file nested
-// deeper than any calendar or with a line longer than any calendar's is refused before libical
-// reads it.
-std::variant<ReadHolidays, HolidayFileError> ParseHolidays(const std::string& text);
-// The whole text of a holiday file, following links; what is wrong otherwise: it cannot be read
-// (not there, no regular file, not allowed) or is larger than any real calendar.
-std::variant<std::string, HolidayFileError> ReadHolidayText(const std::string& path);
+// Every event read gets a UID, made from its contents when the file gave none. A text that is not
+// a well-formed iCalendar is refused, naming the line or the event; so is one nested deeper than
+// any calendar or with a line longer than any calendar's, before libical reads it.
+StoreResult<ReadHolidays> ParseHolidays(const std::string& text);
+// The whole text of a holiday file, following links; Unreadable when it cannot be read (not
+// there, no regular file, not allowed), HolidayFileTooLarge when larger than any real calendar.
+StoreResult<std::string> ReadHolidayText(const std::string& path);
 // What reads back as the same list: an event without a name is written without SUMMARY.
 std::string FormatHolidays(const HolidayList& list);
 

@@ -1,6 +1,7 @@
 #include "save_date.h"
 
 #include <cmath>
+#include <optional>
 
 void CSaveDate::Serialize(CArchive& ar)
 {
@@ -24,6 +25,8 @@ bool IsTodayMarker(const COleDateTime& date)
 
 namespace {
 
+using Kind = StoreError::Kind;
+
 enum class DateProblem : std::size_t {
     NotValid,
     NotANumber,
@@ -42,24 +45,25 @@ std::optional<DateProblem> ProblemWithDate(const COleDateTime& date)
     return std::nullopt;
 }
 
-// Whole sentences for each date, so that each language words them its own way.
-constexpr const char* kProblemTexts[2][3] = {
-    { TRANSLATABLE("Velmora", "the 1st date is marked as not valid"),
-        TRANSLATABLE("Velmora", "the 1st date is not a number"),
-        TRANSLATABLE("Velmora", "the 1st date is not within 1752 and 9999") },
-    { TRANSLATABLE("Velmora", "the 2nd date is marked as not valid"),
-        TRANSLATABLE("Velmora", "the 2nd date is not a number"),
-        TRANSLATABLE("Velmora", "the 2nd date is not within 1752 and 9999") },
+// Each date's problems apart, so that each language words them as whole sentences.
+constexpr Kind kProblems[2][3] = {
+    { Kind::FirstDateNotValid, Kind::FirstDateNotANumber, Kind::FirstDateOutOfRange },
+    { Kind::SecondDateNotValid, Kind::SecondDateNotANumber, Kind::SecondDateOutOfRange },
 };
 
 } // namespace
 
-std::optional<Message> ProblemWith(const CSaveDate& record)
+StoreResult<CSaveDate> RecordFrom(std::vector<std::uint8_t> bytes)
 {
+    CArchive load(CArchive::load, std::move(bytes));
+    CSaveDate record;
+    record.Serialize(load);
+    if (load.IsShort())
+        return StoreError { Kind::RecordShort };
     const COleDateTime* dates[] = { &record.m_dtDate1, &record.m_dtDate2 };
     for (std::size_t which = 0; which < 2; ++which) {
         if (const auto problem = ProblemWithDate(*dates[which]))
-            return Message { kProblemTexts[which][static_cast<std::size_t>(*problem)] };
+            return StoreError { kProblems[which][static_cast<std::size_t>(*problem)] };
     }
-    return std::nullopt;
+    return record;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "archive.h"
-#include "message.h"
 #include "ole_date_time.h"
+#include "store_result.h"
 
-#include <optional>
-#include <string>
+#include <cstdint>
+#include <vector>
 
 // The record of the two saved dates, 24 bytes in date.dat: each date's status, then its DATE.
 class CSaveDate
@@ -24,5 +24,6 @@ COleDateTime TodayMarker();
 // A date read from the file is the marker whatever its time of day.
 bool IsTodayMarker(const COleDateTime& date);
 
-// What keeps a loaded record from being used as two dates of 1752 to 9999, or nothing.
-std::optional<Message> ProblemWith(const CSaveDate& record);
+// The record at the start of the bytes, if it is two dates of 1752 to 9999: RecordShort when the
+// bytes end before its last field, else what is wrong with its first date that is none.
+StoreResult<CSaveDate> RecordFrom(std::vector<std::uint8_t> bytes);

@@ -42,14 +42,19 @@ void Show(const char* which, const HolidayEvent& event)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto first = ParseHolidays(std::string(reinterpret_cast<const char*>(data), size));
-    if (std::holds_alternative<HolidayFileError>(first))
+    if (!first)
         return 0;
-    const HolidayList& list = std::get<ReadHolidays>(first).list;
+    const HolidayList& list = first->list;
     const std::string written = FormatHolidays(list);
     const auto second = ParseHolidays(written);
-    if (const auto* error = std::get_if<HolidayFileError>(&second))
-        Broken(error->message.English().c_str(), written);
-    const HolidayList& again = std::get<ReadHolidays>(second).list;
+    if (!second) {
+        std::string why
+            = "refused, failure " + std::to_string(static_cast<int>(second.Error().kind));
+        for (const std::string& fact : second.Error().facts)
+            why += ", " + fact;
+        Broken(why.c_str(), written);
+    }
+    const HolidayList& again = second->list;
     if (again.leaveOut != list.leaveOut || again.events.size() != list.events.size())
         Broken("another list", written);
     for (std::size_t i = 0; i < list.events.size(); ++i) {

@@ -1,6 +1,7 @@
 // The holiday list as the program keeps it: every change in holidays.ics at once, a change that
 // cannot be saved changes nothing, and a file that could not be read is never lost.
 #include "holiday_book.h"
+#include "store_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,14 @@ private:
 TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 {
     HolidayBook book;
-    EXPECT_EQ(book.Load(), std::nullopt) << "no file is an empty list";
-    EXPECT_EQ(book.Add({ 2026, 12, 28 }, "Closed"), std::nullopt);
-    EXPECT_EQ(book.Add({ 2026, 1, 1 }, "New Year"), std::nullopt);
-    EXPECT_EQ(book.SetLeaveOut(true), std::nullopt);
-    EXPECT_EQ(book.Remove(1), std::nullopt);
+    EXPECT_EQ(FailureOf(book.Load()), std::nullopt) << "no file is an empty list";
+    EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 28 }, "Closed")), std::nullopt);
+    EXPECT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
+    EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), std::nullopt);
+    EXPECT_EQ(FailureOf(book.Remove(1)), std::nullopt);
 
     HolidayBook again;
-    ASSERT_EQ(again.Load(), std::nullopt);
+    ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
     ASSERT_EQ(again.List().events.size(), 1U);
     EXPECT_EQ(again.List().events.front().name, "New Year") << "by date; the later one removed";
     EXPECT_TRUE(again.LeavesOut());
@@ -63,10 +64,10 @@ TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 {
     HolidayBook book;
-    ASSERT_EQ(book.Add({ 2026, 12, 26 }, "  Boxing Day "), std::nullopt);
-    ASSERT_EQ(book.Add({ 2026, 12, 31 }, ""), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 26 }, "  Boxing Day ")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 31 }, "")), std::nullopt);
     HolidayBook again;
-    ASSERT_EQ(again.Load(), std::nullopt);
+    ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
     ASSERT_EQ(again.List().events.size(), 2U);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(again.List().events[i].name, book.List().events[i].name);
@@ -78,11 +79,12 @@ TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 TEST_F(HolidayBookFile, AChangeThatCannotBeSavedChangesNothing)
 {
     HolidayBook book;
-    ASSERT_EQ(book.Add({ 2026, 1, 1 }, "New Year"), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
     std::filesystem::remove(kHolidayFileName);
     std::filesystem::create_directory(kHolidayFileName); // a folder in the file's place
-    EXPECT_NE(book.Add({ 2026, 12, 25 }, "Christmas"), std::nullopt);
-    EXPECT_NE(book.SetLeaveOut(true), std::nullopt);
+    const StoreError notAFile { StoreError::Kind::NotRegularFile };
+    EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), notAFile);
+    EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), notAFile);
     EXPECT_EQ(book.List().events.size(), 1U);
     EXPECT_FALSE(book.LeavesOut());
 }
@@ -94,15 +96,17 @@ TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
                                  "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260101\r\n"
                                  "SUMMARY:A\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     const auto first = book.Import(calendar);
-    ASSERT_TRUE(std::holds_alternative<HolidayBook::Imported>(first));
-    EXPECT_EQ(std::get<HolidayBook::Imported>(first).eventsAdded, 1U);
-    EXPECT_EQ(std::get<HolidayBook::Imported>(first).yearlyAdded, 0U);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->eventsAdded, 1U);
+    EXPECT_EQ(first->yearlyAdded, 0U);
     EXPECT_TRUE(book.IsHoliday({ 2026, 1, 1 }));
     EXPECT_FALSE(book.IsHoliday({ 2026, 1, 2 }));
     const auto second = book.Import(calendar);
-    EXPECT_EQ(std::get<HolidayBook::Imported>(second).eventsAdded, 0U) << "merged";
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->eventsAdded, 0U) << "merged";
     const auto bad = book.Import(calendar.substr(0, calendar.size() - 15));
-    ASSERT_TRUE(std::holds_alternative<Message>(bad));
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.Error().kind, StoreError::Kind::NeverEnded);
     EXPECT_EQ(book.List().events.size(), 1U);
 }
 
@@ -113,14 +117,13 @@ TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
         broken << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";
     }
     HolidayBook book;
-    const auto error = book.Load();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->English(), "line 2: BEGIN:VEVENT is never ended");
+    EXPECT_EQ(
+        FailureOf(book.Load()), (StoreError { StoreError::Kind::NeverEnded, { "2", "VEVENT" } }));
     EXPECT_EQ(Contents(kHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << "untouched";
-    ASSERT_EQ(book.Add({ 2026, 1, 1 }, "New Year"), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
     EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
     EXPECT_NE(Contents(kHolidayFileName).find("New Year"), std::string::npos);
-    ASSERT_EQ(book.Add({ 2026, 12, 25 }, "Christmas"), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), std::nullopt);
     EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n")
         << "kept once, not replaced by the next change";
 }

@@ -1,6 +1,7 @@
 // The holiday list as an iCalendar file: yearly rules, fixed and moving, EXDATE, timed events,
 // what is passed over, malformed files, a large file, and writing it back.
 #include "holiday_file.h"
+#include "store_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,8 @@ std::string Fixture(const char* name)
 ReadHolidays Read(const std::string& text)
 {
     auto parsed = ParseHolidays(text);
-    if (auto* error = std::get_if<HolidayFileError>(&parsed))
-        ADD_FAILURE() << error->message.English();
-    return std::get_if<ReadHolidays>(&parsed) ? std::get<ReadHolidays>(parsed) : ReadHolidays {};
+    EXPECT_EQ(FailureOf(parsed), std::nullopt);
+    return parsed ? *parsed : ReadHolidays {};
 }
 
 // A written list without the time it was written, which two writings a second apart differ in.
@@ -99,20 +99,22 @@ TEST(HolidayFile, TakesExceptionsAndTimedEventsAndPassesOverOtherRepeats)
 
 TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
 {
+    using Kind = StoreError::Kind;
     const std::string event
         = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:A\r\n";
-    std::vector<std::pair<std::string, std::string>> cases = {
-        { "", "line 1: the file is empty" },
-        { "Date,Name\r\n2026-01-01,New Year\r\n",
-            "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)" },
-        { Calendar(event), "line 8: END:VCALENDAR does not end BEGIN:VEVENT" },
-        { Calendar(event + "END:VEVENT\r\n").substr(0, 60), "is never ended" },
+    // The text, and what it fails with: libical's own words, when it says what is wrong with an
+    // event, come after the facts given here.
+    std::vector<std::pair<std::string, StoreError>> cases = {
+        { "", { Kind::HolidayFileEmpty } },
+        { "Date,Name\r\n2026-01-01,New Year\r\n", { Kind::NotCalendarStart } },
+        { Calendar(event), { Kind::EndOfAnother, { "8", "END:VCALENDAR", "VEVENT" } } },
+        { Calendar(event + "END:VEVENT\r\n").substr(0, 60), { Kind::NeverEnded, { "4", "VEVE" } } },
         { Calendar("BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:No start\r\nEND:VEVENT\r\n"),
-            "event 1 (No start): it has no start date (DTSTART)" },
+            { Kind::EventWithoutStart, { "1 (No start)" } } },
         { Calendar(event
               + "END:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Bad\r\nDTSTART;VALUE=DATE:2026\r\n"
                 "END:VEVENT\r\n"),
-            "event 2 (Bad): " },
+            { Kind::EventUnreadable, { "2 (Bad)" } } },
     };
     // The first of two bad events, also when the events are read on two threads.
     std::string many;
@@ -120,14 +122,15 @@ TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
         many += n == 600 || n == 1200
             ? "BEGIN:VEVENT\r\nSUMMARY:No start " + std::to_string(n) + "\r\nEND:VEVENT\r\n"
             : event + "END:VEVENT\r\n";
-    cases.emplace_back(Calendar(many), "event 600 (No start 600): it has no start date");
-    for (const auto& [text, message] : cases) {
+    cases.emplace_back(
+        Calendar(many), StoreError { Kind::EventWithoutStart, { "600 (No start 600)" } });
+    for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text.substr(0, 200));
         const auto parsed = ParseHolidays(text);
-        const auto* error = std::get_if<HolidayFileError>(&parsed);
-        ASSERT_NE(error, nullptr);
-        EXPECT_NE(error->message.English().find(message), std::string::npos)
-            << error->message.English();
+        ASSERT_FALSE(parsed);
+        StoreError named = parsed.Error();
+        named.facts.resize(std::min(named.facts.size(), expected.facts.size()));
+        EXPECT_EQ(named, expected);
     }
 }
 
@@ -278,23 +281,20 @@ TEST(HolidayFile, RefusesOrPassesOverWhatNoCalendarHolds)
     std::string nested = "BEGIN:VCALENDAR\r\n";
     for (int i = 0; i < 300000; ++i)
         nested += "BEGIN:X\r\n";
-    const auto deep = ParseHolidays(nested);
-    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(deep));
-    EXPECT_EQ(std::get<HolidayFileError>(deep).message.English(),
-        "line 17: components nested deeper than 16");
+    EXPECT_EQ(FailureOf(ParseHolidays(nested)),
+        (StoreError { StoreError::Kind::NestedTooDeep, { "17", "16" } }));
 
     const std::string longLine = Calendar(Event(
         "a", "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:" + std::string(16 << 20, 'x') + "\r\n"));
-    const auto wide = ParseHolidays(longLine);
-    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(wide));
-    EXPECT_EQ(std::get<HolidayFileError>(wide).message.English(),
-        "line 7: a line longer than 262144 bytes");
+    EXPECT_EQ(FailureOf(ParseHolidays(longLine)),
+        (StoreError { StoreError::Kind::LineTooLong, { "7", "262144" } }));
     std::string folded = "SUMMARY:x";
     for (int i = 0; i < 5000; ++i)
         folded += "\r\n " + std::string(73, 'y');
-    EXPECT_TRUE(std::holds_alternative<HolidayFileError>(
-        ParseHolidays(Calendar(Event("b", "DTSTART;VALUE=DATE:20260101\r\n" + folded + "\r\n")))))
-        << "a line folded over many";
+    const auto foldedOverMany
+        = ParseHolidays(Calendar(Event("b", "DTSTART;VALUE=DATE:20260101\r\n" + folded + "\r\n")));
+    ASSERT_FALSE(foldedOverMany);
+    EXPECT_EQ(foldedOverMany.Error().kind, StoreError::Kind::LineTooLong);
 
     std::string everyDay;
     for (int i = 0; i < 100; ++i) {
@@ -380,11 +380,8 @@ TEST(HolidayFile, RefusesAFileOverTheSizeLimit)
     std::filesystem::resize_file(path, (256U << 20) + 1); // sparse: no room taken
     const auto text = ReadHolidayText(path);
     std::filesystem::remove(path);
-    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(text));
-    EXPECT_EQ(std::get<HolidayFileError>(text).message.English(), "it is larger than 256 MiB");
-    const auto missing = ReadHolidayText(path);
-    ASSERT_TRUE(std::holds_alternative<HolidayFileError>(missing));
-    EXPECT_EQ(std::get<HolidayFileError>(missing).message.English(), "it cannot be read");
+    EXPECT_EQ(FailureOf(text), (StoreError { StoreError::Kind::HolidayFileTooLarge, { "256" } }));
+    EXPECT_EQ(FailureOf(ReadHolidayText(path)), StoreError { StoreError::Kind::Unreadable });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "archive.h"
 #include "date_file.h"
 #include "save_date.h"
+#include "store_failure.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -40,19 +42,27 @@ TEST(Archive, WritesStatusThenDateLittleEndianAndReadsThemBack)
     CArchive in(CArchive::load, odd);
     CSaveDate get;
     get.Serialize(in);
+    EXPECT_FALSE(in.IsShort());
     EXPECT_EQ(get.m_dtDate1.m_status, 7);
     EXPECT_EQ(get.m_dtDate1.m_dt, 38718.0);
     EXPECT_TRUE(IsTodayMarker(get.m_dtDate2));
-    EXPECT_EQ(ProblemWith(get)->English(), "the 1st date is marked as not valid");
+    EXPECT_EQ(FailureOf(RecordFrom(odd)), StoreError { StoreError::Kind::FirstDateNotValid });
+    const auto record = RecordFrom(expected);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_dtDate1, COleDateTime(2006, 1, 1, 0, 0, 0));
+    EXPECT_TRUE(IsTodayMarker(record->m_dtDate2));
 }
 
-TEST(Archive, ReadingPastTheEndRaisesTheEndOfFileError)
+TEST(Archive, ReadingPastTheEndMarksTheRecordShort)
 {
     for (const std::size_t size : { 0U, 11U, 12U, 23U }) {
         SCOPED_TRACE(size);
         CArchive in(CArchive::load, std::vector<std::uint8_t>(size));
         CSaveDate get;
-        EXPECT_THROW(get.Serialize(in), CArchiveException);
+        get.Serialize(in);
+        EXPECT_TRUE(in.IsShort());
+        EXPECT_EQ(FailureOf(RecordFrom(std::vector<std::uint8_t>(size))),
+            StoreError { StoreError::Kind::RecordShort });
     }
 }
 
@@ -116,6 +126,21 @@ protected:
     const std::vector<std::uint8_t> m_old = { 'o', 'l', 'd' };
 };
 
+// A save's outcome as text, to come back from a child process: "saved", or the failure.
+std::string Answer(const StoreResult<>& saved)
+{
+    if (saved)
+        return "saved";
+    std::ostringstream answer;
+    PrintTo(saved.Error(), &answer);
+    return answer.str();
+}
+
+std::string Answer(const StoreError& error)
+{
+    return Answer(StoreResult<>(error));
+}
+
 // What a save as another user than root answers: run in a child process that becomes nobody.
 // Nothing when the test cannot change its user.
 std::optional<std::string> SaveAsNobody(
@@ -130,8 +155,7 @@ std::optional<std::string> SaveAsNobody(
         ::close(channel[0]);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
-        const std::optional<Message> error = ReplaceFile(path, bytes);
-        const std::string answer = error ? error->English() : std::string("saved");
+        const std::string answer = Answer(ReplaceFile(path, bytes));
         const bool sent = ::write(channel[1], answer.data(), answer.size())
             == static_cast<ssize_t>(answer.size());
         ::_exit(sent ? 0 : 3);
@@ -155,15 +179,15 @@ TEST_F(DateFile, ReplacesTheFileWholeAndKeepsItsPermissions)
     std::ofstream(m_path) << "old contents, longer than the new";
     ASSERT_EQ(::chmod(m_path.c_str(), 0640), 0);
     const std::vector<std::uint8_t> bytes = { 1, 2, 3 };
-    EXPECT_EQ(ReplaceFile(m_path, bytes), std::nullopt);
-    EXPECT_EQ(ReadFileStart(m_path, 24), bytes);
+    EXPECT_EQ(FailureOf(ReplaceFile(m_path, bytes)), std::nullopt);
+    EXPECT_EQ(*ReadFileStart(m_path, 24), bytes);
     EXPECT_EQ(ModeOf(m_path) & 07777, 0640U);
     EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
 }
 
 TEST_F(DateFile, ReadsOnlyTheStartAndNothingOfAMissingFile)
 {
-    EXPECT_EQ(ReadFileStart(m_path, 24), std::nullopt);
+    EXPECT_EQ(FailureOf(ReadFileStart(m_path, 24)), StoreError { StoreError::Kind::Unreadable });
     std::ofstream(m_path) << std::string(30, 'x');
     EXPECT_EQ(ReadFileStart(m_path, 24)->size(), 24U);
 }
@@ -200,8 +224,10 @@ TEST_F(DateFile, ASpecialFileIsNeitherReadNorReplaced)
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(m_path);
         c.make(m_path);
-        EXPECT_EQ(ReadFileStart(m_path, 24), std::nullopt);
-        EXPECT_EQ(ReplaceFile(m_path, m_record)->English(), "it is not a regular file");
+        EXPECT_EQ(
+            FailureOf(ReadFileStart(m_path, 24)), StoreError { StoreError::Kind::Unreadable });
+        EXPECT_EQ(FailureOf(ReplaceFile(m_path, m_record)),
+            StoreError { StoreError::Kind::NotRegularFile });
         EXPECT_EQ(ModeOf(m_path) & S_IFMT, c.kind) << "left as it was";
         EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
     }
@@ -222,11 +248,11 @@ TEST_F(DateFile, ALinkIsFollowedAndStaysALink)
             ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
         }
         ASSERT_EQ(::symlink("synced/dates", m_path.c_str()), 0);
-        EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+        EXPECT_EQ(FailureOf(ReplaceFile(m_path, m_record)), std::nullopt);
         EXPECT_TRUE(S_ISLNK(ModeOf(m_path)));
         EXPECT_EQ(std::filesystem::read_symlink(m_path), "synced/dates");
         EXPECT_EQ(Contents(target), m_record);
-        EXPECT_EQ(ReadFileStart(m_path, 24), m_record);
+        EXPECT_EQ(*ReadFileStart(m_path, 24), m_record);
         if (targetExists) {
             EXPECT_EQ(ModeOf(target) & 07777, 0604U);
         }
@@ -244,13 +270,13 @@ TEST_F(DateFile, PermissionsFollowTheUmaskOrTheReplacedFileWithoutSpecialBits)
         SCOPED_TRACE(mask);
         std::filesystem::remove(m_path);
         ::umask(mask);
-        EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+        EXPECT_EQ(FailureOf(ReplaceFile(m_path, m_record)), std::nullopt);
         EXPECT_EQ(ModeOf(m_path) & 07777, mode);
     }
     ::umask(022);
     std::ofstream(m_path) << "old";
     ASSERT_EQ(::chmod(m_path.c_str(), 06777 | S_ISVTX), 0);
-    EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+    EXPECT_EQ(FailureOf(ReplaceFile(m_path, m_record)), std::nullopt);
     EXPECT_EQ(ModeOf(m_path) & 07777, 0777U) << "no set-user-id, set-group-id or sticky bit";
     ::umask(previous);
 }
@@ -268,7 +294,7 @@ TEST_F(DateFile, AFileTheUserMayNotWriteIsRefusedAndKeptWhole)
         if (!answer)
             GTEST_SKIP() << "needs root to save as another user";
         ASSERT_TRUE(ran);
-        EXPECT_EQ(*answer, "the file is read-only");
+        EXPECT_EQ(*answer, Answer({ StoreError::Kind::FileReadOnly }));
         EXPECT_EQ(Contents(m_path), m_old);
         EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
     }
@@ -292,7 +318,7 @@ TEST_F(DateFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
     EXPECT_EQ(ModeOf(m_path) & 07777, 0666U);
 
     std::filesystem::remove(m_path);
-    EXPECT_EQ(*SaveAsNobody(m_path, m_record, ran), "the folder is read-only");
+    EXPECT_EQ(*SaveAsNobody(m_path, m_record, ran), Answer({ StoreError::Kind::FolderReadOnly }));
     EXPECT_FALSE(std::filesystem::exists(m_path));
 }
 
@@ -353,8 +379,11 @@ TEST_F(DateFile, AnInPlaceSaveThatFailsKeepsTheOldContents)
         std::signal(SIGXFSZ, SIG_IGN);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(2);
-        const auto error = ReplaceFile(m_path, std::vector<std::uint8_t>(100, 'n'));
-        ::_exit(error && error->English().find("cannot write it: File too large") == 0 ? 0 : 1);
+        const auto saved = ReplaceFile(m_path, std::vector<std::uint8_t>(100, 'n'));
+        ::_exit(
+            FailureOf(saved) == StoreError { StoreError::Kind::CannotWrite, { "File too large" } }
+                ? 0
+                : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -367,7 +396,7 @@ TEST_F(DateFile, AnInPlaceSaveThatFailsKeepsTheOldContents)
     bool ran = false;
     const auto large = SaveAsNobody(m_path, std::vector<std::uint8_t>(5000, 'n'), ran);
     ASSERT_TRUE(large && ran);
-    EXPECT_NE(large->find("too large to be rewritten"), std::string::npos) << *large;
+    EXPECT_EQ(*large, Answer({ StoreError::Kind::TooLargeToRewriteInPlace }));
     EXPECT_EQ(Contents(m_path), expected);
 }
 
@@ -394,7 +423,7 @@ TEST_F(DateFile, AnInPlaceSaveOnAFullDiskChangesNothing)
     const std::vector<std::uint8_t> after = Contents(path);
     ::umount(disk.c_str());
     ASSERT_TRUE(answer && ran);
-    EXPECT_EQ(*answer, "no room for it: No space left on device");
+    EXPECT_EQ(*answer, Answer({ StoreError::Kind::NoRoom, { "No space left on device" } }));
     EXPECT_TRUE(after.empty());
 }
 
@@ -413,7 +442,7 @@ TEST_F(DateFile, ASaveRemovesStaleTemporariesOfItsOwnOnly)
     make("date.dat.velmora-long123", 3600); // not a name a save gives
     make("date.dat.backup", 3600);
     make("other.dat.velmora-a1B2c3", 3600);
-    EXPECT_EQ(ReplaceFile(m_path, m_record), std::nullopt);
+    EXPECT_EQ(FailureOf(ReplaceFile(m_path, m_record)), std::nullopt);
     EXPECT_EQ(Names(),
         (std::vector<std::string> { "date.dat", "date.dat.backup", "date.dat.velmora-d4E5f6",
             "date.dat.velmora-long123", "other.dat.velmora-a1B2c3" }));
