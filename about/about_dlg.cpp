@@ -122,7 +122,8 @@ BOOL CAboutDlg::OnInitDialog()
     const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     auto* picture = static_cast<QLabel*>(GetDlgItem(IDC_ABOUT_ICON));
-    picture->setPixmap(icon.pixmap(picture->size().boundedTo(QSize(32, 32))));
+    picture->setPixmap(
+        icon.pixmap(picture->size().boundedTo(QSize(32, 32)), picture->devicePixelRatioF()));
     return TRUE;
 }
 

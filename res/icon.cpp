@@ -40,7 +40,8 @@ QPixmap DrawCalendar(int size)
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : { 32, 48 })
+    // Also drawn for screens of twice the density, rather than scaled up from the pixels.
+    for (const int size : { 32, 48, 64, 96 })
         icon.addPixmap(DrawCalendar(size));
     return icon;
 }

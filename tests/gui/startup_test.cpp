@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QProgressBar>
 
+#include <set>
+
 namespace {
 
 TEST_F(MainWindow, OpensWithTodayEverywhereAndTheDefaultChoices)
@@ -60,6 +62,24 @@ TEST_F(MainWindow, HasTheCaptionMenuAndIcon)
     for (QAction* action : dlg.MenuBar()->actions())
         menus << action->text();
     EXPECT_EQ(menus, QStringList({ "File", "Edit", "Help" }));
+}
+
+// On a screen of twice the density the icon is drawn for it: crisp edges, none of the blended
+// pixels that scaling a smaller drawing up leaves.
+TEST_F(MainWindow, DrawsTheIconForTwiceTheDensity)
+{
+    for (const int size : { 32, 48 }) {
+        SCOPED_TRACE(size);
+        const QPixmap fine = dlg.windowIcon().pixmap(QSize(size, size), 2.0);
+        ASSERT_EQ(fine.size(), QSize(size, size) * 2);
+        const QImage image = fine.toImage().convertToFormat(QImage::Format_ARGB32);
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        }
+        EXPECT_LE(colours.size(), 6U) << "transparent, black, white, red, grey and blue only";
+    }
 }
 
 } // namespace
