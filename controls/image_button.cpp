@@ -1,11 +1,14 @@
 #include "image_button.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFocusRect>
+#include <QtWidgets/qdrawutil.h>
 
 namespace {
 
@@ -37,52 +40,23 @@ CRect Shrunk(const CRect& rect, int by)
 
 void FrameRect(QPainter& painter, const CRect& rect, const QColor& color)
 {
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
-        return;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRect(rect.left, rect.top, rect.right - rect.left, 1);
-    painter.drawRect(rect.left, rect.bottom - 1, rect.right - rect.left, 1);
-    painter.drawRect(rect.left, rect.top, 1, rect.bottom - rect.top);
-    painter.drawRect(rect.right - 1, rect.top, 1, rect.bottom - rect.top);
+    if (rect.right > rect.left && rect.bottom > rect.top)
+        qDrawPlainRect(&painter, ToQt(rect), color);
 }
 
-// A raised push-button edge, two pixels deep: light above and left, dark below and right.
-void DrawRaisedEdge(QPainter& painter, const CRect& rect)
-{
-    const auto line = [&painter](const QColor& color, int x1, int y1, int x2, int y2) {
-        painter.setPen(color);
-        painter.drawLine(x1, y1, x2, y2);
-    };
-    const int l = rect.left, t = rect.top, r = rect.right - 1, b = rect.bottom - 1;
-    line(System(QPalette::Light), l, t, r - 1, t);
-    line(System(QPalette::Light), l, t, l, b - 1);
-    line(System(QPalette::Shadow), l, b, r, b);
-    line(System(QPalette::Shadow), r, t, r, b);
-    line(System(QPalette::Midlight), l + 1, t + 1, r - 2, t + 1);
-    line(System(QPalette::Midlight), l + 1, t + 1, l + 1, b - 2);
-    line(System(QPalette::Dark), l + 1, b - 1, r - 1, b - 1);
-    line(System(QPalette::Dark), r - 1, t + 1, r - 1, b - 1);
-}
-
-// A dotted rectangle that inverts the pixels under it, so that drawing it twice removes it.
-// An empty rectangle draws nothing.
-void DrawFocusRect(QPainter& painter, const CRect& rect)
+// The classic look's focus rectangle, drawn by the Windows style: a dotted line in the inverse
+// of the face. An empty rectangle draws nothing.
+void DrawFocusRect(
+    QPainter& painter, const CRect& rect, const QStyle& classic, const QWidget* button)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QColor(255, 255, 255));
-    for (int x = rect.left; x < rect.right; x += 2) {
-        painter.drawPoint(x, rect.top);
-        painter.drawPoint(x, rect.bottom - 1);
-    }
-    for (int y = rect.top + 2; y < rect.bottom - 1; y += 2) {
-        painter.drawPoint(rect.left, y);
-        painter.drawPoint(rect.right - 1, y);
-    }
-    painter.restore();
+    QStyleOptionFocusRect option;
+    option.rect = ToQt(rect);
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_KeyboardFocusChange; // shown however the focus came
+    option.backgroundColor = System(QPalette::Button);
+    classic.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, button);
 }
 
 // The picture with every pixel of exactly colour replaced.
@@ -105,6 +79,7 @@ QImage Recoloured(const QImage& bitmap, COLORREF colour, QRgb replacement)
 void DrawEmbossed(QPainter& painter, const QPoint& at, const QImage& picture)
 {
     QImage shape(picture.size(), QImage::Format_ARGB32);
+    shape.setDevicePixelRatio(picture.devicePixelRatio());
     shape.fill(Qt::transparent);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -123,6 +98,19 @@ void DrawEmbossed(QPainter& painter, const QPoint& at, const QImage& picture)
     painter.drawImage(at, tinted(System(QPalette::Dark)));
 }
 
+// The picture of the resource, and its drawing for twice the density where there is one, each
+// with the mask colour replaced.
+QIcon Pictures(const QString& path, COLORREF mask, QRgb replacement)
+{
+    QIcon pictures;
+    for (const QString& file : { path, QString(path).replace(QLatin1String(".bmp"), "@2x.bmp") }) {
+        QImage picture(file);
+        if (!picture.isNull())
+            pictures.addPixmap(QPixmap::fromImage(Recoloured(picture, mask, replacement)));
+    }
+    return pictures;
+}
+
 } // namespace
 
 QString BitmapResourcePath(int id)
@@ -130,13 +118,11 @@ QString BitmapResourcePath(int id)
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
-CImageButton::CImageButton() : m_crText(FromQt(System(QPalette::WindowText))) { }
-
-void CImageButton::Attach(QWidget* widget)
+CImageButton::CImageButton()
+    : m_crText(FromQt(System(QPalette::WindowText))),
+      m_classicStyle(QStyleFactory::create(QStringLiteral("Windows")))
 {
-    CButton::Attach(widget);
-    widget->installEventFilter(this);
-    RecalcLayout();
+    m_hWnd = this;
 }
 
 BOOL CImageButton::SetImageStyle(unsigned style)
@@ -147,79 +133,51 @@ BOOL CImageButton::SetImageStyle(unsigned style)
 
 BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
 {
-    if (m_bHasBitmap) {
-        m_hDisabledBitmap = QImage();
-        m_imageList = QPixmap();
-        m_bitmap = QImage();
-        m_bHasBitmap = FALSE;
-    }
+    m_hDisabledBitmap = QIcon();
+    m_imageList = QIcon();
+    m_bHasBitmap = FALSE;
     const QString path = BitmapResourcePath(resourceId);
-    if (!m_bitmap.load(path)) {
-        Invalidate();
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid()) {
+        update();
         return FALSE;
     }
-    m_bmInfo = m_bitmap.size();
-    m_imageList = QPixmap::fromImage(Recoloured(m_bitmap, mask, qRgba(0, 0, 0, 0)));
+    m_bmInfo = size;
+    m_imageList = Pictures(path, mask, qRgba(0, 0, 0, 0));
+    m_hDisabledBitmap = Pictures(path, mask, qRgb(255, 255, 255));
     m_bHasBitmap = TRUE;
-    m_hDisabledBitmap = Recoloured(m_bitmap, mask, qRgb(255, 255, 255));
     RecalcLayout();
-    Invalidate();
+    update();
     return TRUE;
 }
 
 void CImageButton::RecalcLayout()
 {
-    if (!m_hWnd)
-        return;
-    const ImageButtonLayout layout = LayOutImageButton(
-        m_dwImageStyle, m_hWnd->width(), m_hWnd->height(), m_bmInfo.width(), m_bmInfo.height());
+    const ImageButtonLayout layout
+        = LayOutImageButton(m_dwImageStyle, width(), height(), m_bmInfo.width(), m_bmInfo.height());
     m_rectImage = layout.image;
     m_rectText = layout.text;
     m_rectFocus = layout.focus;
 }
 
-void CImageButton::Invalidate()
+void CImageButton::resizeEvent(QResizeEvent* event)
 {
-    if (m_hWnd)
-        m_hWnd->update();
+    QPushButton::resizeEvent(event);
+    RecalcLayout();
 }
 
-bool CImageButton::eventFilter(QObject* watched, QEvent* event)
+void CImageButton::paintEvent(QPaintEvent*)
 {
-    if (watched != m_hWnd)
-        return false;
-    switch (event->type()) {
-    case QEvent::Paint:
-        Paint();
-        return true;
-    case QEvent::Resize:
-        RecalcLayout();
-        Invalidate();
-        break;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::PaletteChange:
-        Invalidate();
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void CImageButton::Paint()
-{
-    auto* button = static_cast<QAbstractButton*>(m_hWnd);
-    QPainter painter(button);
+    QPainter painter(this);
     unsigned state = 0;
-    if (button->hasFocus())
+    if (hasFocus())
         state |= DRAWITEMSTRUCT::ODS_FOCUS;
-    if (!button->isEnabled())
+    if (!isEnabled())
         state |= DRAWITEMSTRUCT::ODS_DISABLED;
-    if (button->isDown())
+    if (isDown())
         state |= DRAWITEMSTRUCT::ODS_SELECTED;
-    DrawItem({ DRAWITEMSTRUCT::ODT_BUTTON, DRAWITEMSTRUCT::ODA_DRAWENTIRE, state, &painter,
-        button->rect() });
+    DrawItem(
+        { DRAWITEMSTRUCT::ODT_BUTTON, DRAWITEMSTRUCT::ODA_DRAWENTIRE, state, &painter, rect() });
 }
 
 void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
@@ -227,9 +185,10 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
     if (item.CtlType != DRAWITEMSTRUCT::ODT_BUTTON)
         return;
     QPainter& painter = *item.hDC;
-    const QWidget* parent = m_hWnd ? m_hWnd->parentWidget() : nullptr;
+    const QWidget* parent = parentWidget();
     const QFont font
         = parent ? parent->font() : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QPalette colours = QApplication::palette(); // the system's at the moment of drawing
 
     const CRect rectButton = { item.rcItem.left(), item.rcItem.top(), item.rcItem.right() + 1,
         item.rcItem.bottom() + 1 };
@@ -237,45 +196,50 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
     const bool disabled = item.itemState & DRAWITEMSTRUCT::ODS_DISABLED;
     const bool pushed = item.itemState & DRAWITEMSTRUCT::ODS_SELECTED;
 
-    painter.fillRect(ToQt(rectButton), System(QPalette::Button));
+    painter.fillRect(ToQt(rectButton), colours.color(QPalette::Button));
     const CRect rectItem = focused ? Shrunk(rectButton, 1) : rectButton;
     const CRect rectFocus = Shrunk(rectItem, 3);
     if (!pushed)
-        DrawRaisedEdge(painter, rectItem);
+        qDrawWinPanel(&painter, ToQt(rectItem), colours); // the raised push-button edge
     if (!disabled) {
         if (focused)
             FrameRect(painter, rectButton, Qt::black);
         if (pushed)
             FrameRect(painter, rectItem, Qt::black);
     }
-    const CRect& focusRect = (m_dwImageStyle & IBS_TEXT_FOCUS) ? m_rectFocus : rectFocus;
-    if (item.itemState & DRAWITEMSTRUCT::ODS_FOCUS)
-        DrawFocusRect(painter, focusRect);
-    if (item.itemAction & DRAWITEMSTRUCT::ODA_FOCUS)
-        DrawFocusRect(painter, focusRect);
+    // Drawn once for the focus and once more for a change of it, a drawing that inverts: so
+    // shown when only one of the two holds.
+    const bool focusChange = item.itemAction & DRAWITEMSTRUCT::ODA_FOCUS;
+    if (focused != focusChange)
+        DrawFocusRect(painter, (m_dwImageStyle & IBS_TEXT_FOCUS) ? m_rectFocus : rectFocus,
+            m_classicStyle ? *m_classicStyle : *style(), this);
 
     const int offset = pushed ? 1 : 0;
     if (m_bHasBitmap) {
         const QPoint at(m_rectImage.left + offset, m_rectImage.top + offset);
+        const qreal density = painter.device()->devicePixelRatioF();
         if (disabled)
-            DrawEmbossed(painter, at, m_hDisabledBitmap);
+            DrawEmbossed(painter, at, m_hDisabledBitmap.pixmap(m_bmInfo, density).toImage());
         else
-            painter.drawPixmap(at, m_imageList);
+            style()->drawItemPixmap(&painter, QRect(at, m_bmInfo), Qt::AlignLeft | Qt::AlignTop,
+                m_imageList.pixmap(m_bmInfo, density));
     }
 
-    const QString strCaption = m_hWnd ? static_cast<QAbstractButton*>(m_hWnd)->text() : QString();
+    const QString strCaption = text();
     if (strCaption.isEmpty())
         return;
     painter.setFont(font);
-    QRect rectTemp = ToQt(m_rectText).translated(offset, offset);
+    const QRect rectTemp = ToQt(m_rectText).translated(offset, offset);
     const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    const auto caption = [&](const QRect& where, const QColor& colour) {
+        QPalette pen;
+        pen.setColor(QPalette::WindowText, colour);
+        style()->drawItemText(&painter, where, flags, pen, true, strCaption, QPalette::WindowText);
+    };
     if (disabled) {
-        painter.setPen(System(QPalette::Base));
-        painter.drawText(rectTemp.translated(1, 1), flags, strCaption);
-        painter.setPen(System(QPalette::WindowText, QPalette::Disabled));
-        painter.drawText(rectTemp, flags, strCaption);
+        caption(rectTemp.translated(1, 1), colours.color(QPalette::Base));
+        caption(rectTemp, colours.color(QPalette::Disabled, QPalette::WindowText));
     } else {
-        painter.setPen(ToQt(m_crText));
-        painter.drawText(rectTemp, flags, strCaption);
+        caption(rectTemp, ToQt(m_crText));
     }
 }

@@ -3,13 +3,14 @@
 #include "image_button_layout.h"
 #include "wnd.h"
 
-#include <QImage>
-#include <QObject>
-#include <QPixmap>
+#include <QIcon>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
+#include <QStyle>
 
 #include <cstdint>
+#include <memory>
 
 class QPainter;
 
@@ -40,25 +41,24 @@ struct DRAWITEMSTRUCT
 };
 
 // A push button that draws a picture, with the mask colour transparent, and an optional
-// caption, in every state itself. Attached to a button of a dialog, it takes over that button's
-// painting.
-class CImageButton : public QObject, public CButton
+// caption, in every state itself, in the classic look: raised when up, flat with a black frame
+// when pushed, a black outline when it has the focus, the picture embossed when disabled. It is
+// its own control: a dialog gives it for an owner-drawn button of its template.
+class CImageButton : public QPushButton, public CButton
 {
 public:
     CImageButton();
 
-    void Attach(QWidget* widget) override;
-
     BOOL SetImageStyle(unsigned style);
-    // Loads bitmap resource number resourceId; FALSE, and no picture, when there is none.
+    // Loads bitmap resource number resourceId, with its drawing for screens of twice the
+    // density where there is one; FALSE, and no picture, when there is none.
     BOOL SetBitmap(int resourceId, COLORREF mask);
     void RecalcLayout();
     void DrawItem(const DRAWITEMSTRUCT& item);
 
-    QImage m_bitmap;
     QSize m_bmInfo;
-    QImage m_hDisabledBitmap; // the mask colour made white
-    QPixmap m_imageList;      // the mask colour transparent
+    QIcon m_hDisabledBitmap; // the mask colour made white
+    QIcon m_imageList;       // the mask colour transparent
     BOOL m_bHasBitmap = FALSE;
     unsigned m_dwImageStyle = IBS_TEXT | IBS_IMAGE_VCENTER | IBS_TEXT_FOCUS;
     CRect m_rectImage;
@@ -67,12 +67,13 @@ public:
     COLORREF m_crText;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Paint();
-    void Invalidate();
+    std::unique_ptr<QStyle> m_classicStyle; // Qt's Windows style, the classic look's
 };
 
-// Where bitmap resource number id is kept.
+// Where bitmap resource number id is kept; its drawing for screens of twice the density is
+// beside it, named as Qt names such files (154@2x.bmp).
 QString BitmapResourcePath(int id);

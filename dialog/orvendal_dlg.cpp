@@ -148,6 +148,21 @@ void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
         MarkNewPages();
 }
 
+// The image buttons are the dialog's own members.
+QPushButton* COrvendalDlg::OwnerDrawnButton(int id)
+{
+    switch (id) {
+    case IDC_COPY_1TO2:
+        return &m_btnCopy1To2;
+    case IDC_SUBSTITUTE:
+        return &m_btnSubstitute;
+    case IDC_COPY_2TO1:
+        return &m_btnCopy2To1;
+    default:
+        return CDialog::OwnerDrawnButton(id);
+    }
+}
+
 BOOL COrvendalDlg::OnInitDialog()
 {
     for (const int id : { IDC_PICK1, IDC_PICK2, IDC_MONTH_CAL1, IDC_MONTH_CAL2 })

@@ -110,6 +110,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    QPushButton* OwnerDrawnButton(int id) override;
 
 private:
     static const MessageMapEntry<COrvendalDlg> kMessageMap[];

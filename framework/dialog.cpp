@@ -359,8 +359,10 @@ CDialog::~CDialog()
 {
     // The controls die with the QWidget base, after this class: they must not reach it then.
     qApp->disconnect(this);
-    for (const auto& [id, control] : m_controls)
-        control->disconnect(this);
+    for (const auto& [id, control] : m_controls) {
+        if (control)
+            control->disconnect(this);
+    }
 }
 
 // The average width of the font's letters and its height, in pixels.
@@ -488,7 +490,7 @@ void CDialog::SetAccessibleName(int id, const QString& name, const QString& tool
 int CDialog::GetDlgCtrlID(const QWidget* widget) const
 {
     for (const auto& [id, control] : m_controls) {
-        if (control == widget || control->isAncestorOf(widget))
+        if (control && (control == widget || control->isAncestorOf(widget)))
             return id;
     }
     return 0;
@@ -610,6 +612,11 @@ bool CDialog::HasRoomFor(const QWidget* widget, const QRect& place) const
     return true;
 }
 
+QPushButton* CDialog::OwnerDrawnButton(int)
+{
+    return new QPushButton(this);
+}
+
 QWidget* CDialog::CreateControl(const ControlTemplate& control)
 {
     const QString text = ProgramText(control.text);
@@ -645,7 +652,11 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
     case ControlKind::OwnerDrawButton: {
-        auto* button = new QPushButton(text, this);
+        QPushButton* button = control.kind == ControlKind::OwnerDrawButton
+            ? OwnerDrawnButton(control.id)
+            : new QPushButton(this);
+        button->setParent(this);
+        button->setText(text);
         // Enter presses the default button, not the one that has the focus.
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefaultPushButton);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 
 #include <map>
 #include <string>
@@ -107,6 +108,9 @@ public:
 protected:
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
+    // The control of an owner-drawn button of the template: the dialog's own, which draws
+    // itself and takes the template's place, text and order; a plain push button by default.
+    virtual QPushButton* OwnerDrawnButton(int id);
 
     void reject() override { OnCancel(); }
     void accept() override { OnOK(); }
@@ -126,8 +130,8 @@ private:
     static QSize BaseUnits(const QFont& font);
 
     const DialogTemplate& m_template;
-    QSize m_baseUnits; // measured once: the font does not change
-    std::map<int, QWidget*> m_controls;
+    QSize m_baseUnits;                           // measured once: the font does not change
+    std::map<int, QPointer<QWidget>> m_controls; // a control the dialog owns as a member goes first
     QMenuBar* m_menuBar = nullptr;
     std::vector<std::pair<int, QString>> m_systemMenuItems;
     bool m_created = false;

@@ -13,9 +13,8 @@ class CWnd
 public:
     virtual ~CWnd() = default;
 
-    // Binds the object to its control; a control object that draws or handles the control
-    // itself takes over here.
-    virtual void Attach(QWidget* widget) { m_hWnd = widget; }
+    // Binds the object to its control.
+    void Attach(QWidget* widget) { m_hWnd = widget; }
     QWidget* GetSafeHwnd() const { return m_hWnd; }
 
     BOOL ShowWindow(int command);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <set>
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -23,43 +25,43 @@ protected:
     // A button of width by height showing the right arrow (25 by 19), with a caption.
     void Make(int width, int height, unsigned style, const QString& caption = QString())
     {
+        m_button.setParent(&m_parent);
         m_button.setText(caption);
         m_button.resize(width, height);
-        m_control.Attach(&m_button);
-        m_control.SetImageStyle(style);
-        ASSERT_EQ(m_control.SetBitmap(IDB_COPY_1TO2, kWhite), TRUE);
+        m_button.SetImageStyle(style);
+        ASSERT_EQ(m_button.SetBitmap(IDB_COPY_1TO2, kWhite), TRUE);
     }
 
-    QImage Draw(unsigned state, unsigned action = DRAWITEMSTRUCT::ODA_DRAWENTIRE)
+    // Drawn as on a screen of the density.
+    QImage Draw(unsigned state, unsigned action = DRAWITEMSTRUCT::ODA_DRAWENTIRE, int density = 1)
     {
-        QImage image(m_button.size(), QImage::Format_RGB32);
+        QImage image(m_button.size() * density, QImage::Format_RGB32);
+        image.setDevicePixelRatio(density);
         image.fill(Qt::magenta);
         QPainter painter(&image);
-        m_control.DrawItem(
-            { DRAWITEMSTRUCT::ODT_BUTTON, action, state, &painter, m_button.rect() });
+        m_button.DrawItem({ DRAWITEMSTRUCT::ODT_BUTTON, action, state, &painter, m_button.rect() });
         return image;
     }
 
     // Where the arrow's shaft is green, relative to the picture's corner.
     QPoint Shaft() const
     {
-        return QPoint(m_control.m_rectImage.left + 6, m_control.m_rectImage.top + 9);
+        return QPoint(m_button.m_rectImage.left + 6, m_button.m_rectImage.top + 9);
     }
     // A white corner of the picture, which the face shows through.
     QPoint MaskCorner() const
     {
-        return QPoint(m_control.m_rectImage.left, m_control.m_rectImage.top);
+        return QPoint(m_button.m_rectImage.left, m_button.m_rectImage.top);
     }
 
     QWidget m_parent;
-    QPushButton m_button { &m_parent };
-    CImageButton m_control;
+    CImageButton m_button;
 };
 
 TEST_F(ImageButton, UpIsRaisedWithThePictureOverTheFace)
 {
     Make(32, 26, 0x35);
-    EXPECT_EQ(m_control.m_rectImage, (CRect { 4, 4, 29, 23 }));
+    EXPECT_EQ(m_button.m_rectImage, (CRect { 4, 4, 29, 23 }));
     const QImage up = Draw(0);
     EXPECT_EQ(up.pixel(0, 0), System(QPalette::Light));
     EXPECT_EQ(up.pixel(31, 25), System(QPalette::Shadow));
@@ -77,7 +79,7 @@ TEST_F(ImageButton, PushedIsFlatFramedAndMovedByOnePixel)
     EXPECT_EQ(pushed.pixel(1, 1), System(QPalette::Button)) << "no raised edge";
     EXPECT_EQ(pushed.pixel(Shaft() + QPoint(1, 1)), kGreen);
     // The picture's left edge moved right: where its first column was, the face shows.
-    const QPoint tip(m_control.m_rectImage.left + 2, m_control.m_rectImage.top + 8);
+    const QPoint tip(m_button.m_rectImage.left + 2, m_button.m_rectImage.top + 8);
     EXPECT_EQ(up.pixel(tip), kGreen);
     EXPECT_EQ(pushed.pixel(tip + QPoint(-1, 0)), System(QPalette::Button));
 }
@@ -85,17 +87,23 @@ TEST_F(ImageButton, PushedIsFlatFramedAndMovedByOnePixel)
 TEST_F(ImageButton, FocusedHasAnOutlineAndOneFocusRectangle)
 {
     Make(80, 30, 0x25, QStringLiteral("Copy"));
-    const CRect focus = m_control.m_rectFocus;
+    const CRect focus = m_button.m_rectFocus;
     ASSERT_EQ(focus, (CRect { 35, 4, 76, 26 }));
     const QImage focused = Draw(DRAWITEMSTRUCT::ODS_FOCUS);
     EXPECT_EQ(focused.pixel(0, 0), qRgb(0, 0, 0)) << "the outline";
     EXPECT_EQ(focused.pixel(1, 1), System(QPalette::Light)) << "the raised edge inside it";
-    EXPECT_NE(focused.pixel(focus.left, focus.top), System(QPalette::Button));
-    EXPECT_EQ(focused.pixel(focus.left + 1, focus.top), System(QPalette::Button)) << "dotted";
+    // Dotted, in the inverse of the face: of two pixels side by side on its edge, one each.
+    const QRgb face = System(QPalette::Button);
+    const QRgb inverse = qRgb(255 - qRed(face), 255 - qGreen(face), 255 - qBlue(face));
+    const auto edge = [&focus](const QImage& image) {
+        return std::set<QRgb> { image.pixel(focus.left, focus.top),
+            image.pixel(focus.left + 1, focus.top) };
+    };
+    EXPECT_EQ(edge(focused), (std::set<QRgb> { face, inverse }));
 
     // A focus change on its own draws the rectangle twice, and so not at all.
     const QImage twice = Draw(DRAWITEMSTRUCT::ODS_FOCUS, DRAWITEMSTRUCT::ODA_FOCUS);
-    EXPECT_EQ(twice.pixel(focus.left, focus.top), System(QPalette::Button));
+    EXPECT_EQ(edge(twice), std::set<QRgb> { face });
 }
 
 TEST_F(ImageButton, DisabledShowsAnEmbossedPictureAndNoFrame)
@@ -112,11 +120,41 @@ TEST_F(ImageButton, DisabledShowsAnEmbossedPictureAndNoFrame)
     }
 }
 
+// On a screen of twice the density the picture is its own drawing for it, pixel for pixel, not
+// the normal one's pixels doubled; the mask colour is clear at both.
+TEST_F(ImageButton, DrawsTheFinerPictureAtTwiceTheDensity)
+{
+    Make(32, 26, 0x35);
+    for (const int density : { 1, 2 }) {
+        SCOPED_TRACE(density);
+        const QImage button = Draw(0, DRAWITEMSTRUCT::ODA_DRAWENTIRE, density);
+        const QImage picture = QImage(density == 1 ? QStringLiteral(":/bitmaps/157.bmp")
+                                                   : QStringLiteral(":/bitmaps/157@2x.bmp"))
+                                   .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), QSize(25, 19) * density);
+        const QPoint corner = QPoint(m_button.m_rectImage.left, m_button.m_rectImage.top) * density;
+        int differences = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb drawn = picture.pixel(x, y) == qRgb(255, 255, 255)
+                    ? System(QPalette::Button)
+                    : picture.pixel(x, y);
+                differences += button.pixel(corner + QPoint(x, y)) == drawn ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differences, 0);
+    }
+    // The finer drawing: the head's slanting edge steps one pixel of the denser screen at a time.
+    const QImage fine(QStringLiteral(":/bitmaps/157@2x.bmp"));
+    const QImage normal(QStringLiteral(":/bitmaps/157.bmp"));
+    EXPECT_NE(fine, normal.scaled(normal.size() * 2));
+}
+
 TEST_F(ImageButton, ABitmapThatDoesNotExistLeavesNoPicture)
 {
     Make(32, 26, 0x35);
-    EXPECT_EQ(m_control.SetBitmap(4711, kWhite), FALSE);
-    EXPECT_EQ(m_control.m_bHasBitmap, FALSE);
+    EXPECT_EQ(m_button.SetBitmap(4711, kWhite), FALSE);
+    EXPECT_EQ(m_button.m_bHasBitmap, FALSE);
     const QImage up = Draw(0);
     EXPECT_EQ(up.pixel(Shaft()), System(QPalette::Button));
 }
