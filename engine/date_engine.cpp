@@ -21,14 +21,6 @@ CDateEngine::CDateEngine()
     m_dtCal2 = now;
 }
 
-int CDateEngine::DaysInMonth(int year, int month)
-{
-    // An impossible month answers with the length found last.
-    if (month >= 1 && month <= 12)
-        m_nMonthLength = calendar::DaysInMonth(year, month);
-    return m_nMonthLength;
-}
-
 void CDateEngine::UpdateDayOfYear1()
 {
     m_nDayOfYear1 = m_dtPick1.GetDayOfYear();

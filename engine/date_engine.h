@@ -35,9 +35,6 @@ public:
     CDateEngine(const CDateEngine&) = delete;
     CDateEngine& operator=(const CDateEngine&) = delete;
 
-    // Calendar rules.
-    int DaysInMonth(int year, int month);
-
     // The difference.
     void Recalculate();
 
@@ -111,7 +108,6 @@ public:
     double m_dblDate1 = 0.0; // the walking dates of a long count, at each progress step
     double m_dblDate2 = 0.0;
     int m_nSkipCount = 0;
-    int m_nMonthLength = 0;
 
 private:
     enum class Direction {

@@ -1,5 +1,4 @@
 #include "calendar.h"
-#include "recording_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +24,10 @@ TEST(DaysInMonth, GivesTheLengthOfEachMonth)
         { "December 9999", 9999, 12, 31 },
         { "January", 2006, 1, 31 },
     };
-    CDateEngine engine;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(engine.DaysInMonth(c.year, c.month), c.days);
-        EXPECT_EQ(engine.m_nMonthLength, c.days);
+        EXPECT_EQ(calendar::DaysInMonth(c.year, c.month), c.days);
     }
-}
-
-TEST(DaysInMonth, AnImpossibleMonthGivesTheLengthFoundLast)
-{
-    CDateEngine engine;
-    EXPECT_EQ(engine.DaysInMonth(2006, 13), 0) << "nothing found before the first call";
-    engine.DaysInMonth(2006, 4);
-    EXPECT_EQ(engine.DaysInMonth(2006, 13), 30);
-    EXPECT_EQ(engine.DaysInMonth(2006, 0), 30);
-    EXPECT_EQ(engine.m_nMonthLength, 30);
 }
 
 TEST(LeapYear, FollowsTheGregorianRule)
