@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QtWidgets/qdrawutil.h>
+
+#include <array>
 
 namespace {
 
@@ -98,17 +99,10 @@ void DrawEmbossed(QPainter& painter, const QPoint& at, const QImage& picture)
     painter.drawImage(at, tinted(System(QPalette::Dark)));
 }
 
-// The picture of the resource, and its drawing for twice the density where there is one, each
-// with the mask colour replaced.
-QIcon Pictures(const QString& path, COLORREF mask, QRgb replacement)
+// The files of a picture: its own, and its drawing for twice the density beside it.
+std::array<QString, 2> PictureFiles(const QString& path)
 {
-    QIcon pictures;
-    for (const QString& file : { path, QString(path).replace(QLatin1String(".bmp"), "@2x.bmp") }) {
-        QImage picture(file);
-        if (!picture.isNull())
-            pictures.addPixmap(QPixmap::fromImage(Recoloured(picture, mask, replacement)));
-    }
-    return pictures;
+    return { path, QString(path).replace(QLatin1String(".bmp"), QLatin1String("@2x.bmp")) };
 }
 
 } // namespace
@@ -118,9 +112,7 @@ QString BitmapResourcePath(int id)
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
-CImageButton::CImageButton()
-    : m_crText(FromQt(System(QPalette::WindowText))),
-      m_classicStyle(QStyleFactory::create(QStringLiteral("Windows")))
+CImageButton::CImageButton() : m_crText(FromQt(System(QPalette::WindowText)))
 {
     m_hWnd = this;
 }
@@ -136,15 +128,20 @@ BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
     m_hDisabledBitmap = QIcon();
     m_imageList = QIcon();
     m_bHasBitmap = FALSE;
-    const QString path = BitmapResourcePath(resourceId);
-    const QSize size = QImageReader(path).size();
-    if (!size.isValid()) {
+    const std::array<QString, 2> files = PictureFiles(BitmapResourcePath(resourceId));
+    const QImage picture(files[0]);
+    if (picture.isNull()) {
         update();
         return FALSE;
     }
-    m_bmInfo = size;
-    m_imageList = Pictures(path, mask, qRgba(0, 0, 0, 0));
-    m_hDisabledBitmap = Pictures(path, mask, qRgb(255, 255, 255));
+    m_bmInfo = picture.size();
+    for (const QImage& drawing : { picture, QImage(files[1]) }) {
+        if (drawing.isNull())
+            continue;
+        m_imageList.addPixmap(QPixmap::fromImage(Recoloured(drawing, mask, qRgba(0, 0, 0, 0))));
+        m_hDisabledBitmap.addPixmap(
+            QPixmap::fromImage(Recoloured(drawing, mask, qRgb(255, 255, 255))));
+    }
     m_bHasBitmap = TRUE;
     RecalcLayout();
     update();
@@ -180,6 +177,14 @@ void CImageButton::paintEvent(QPaintEvent*)
         { DRAWITEMSTRUCT::ODT_BUTTON, DRAWITEMSTRUCT::ODA_DRAWENTIRE, state, &painter, rect() });
 }
 
+// Made when first needed: most starts draw no focus rectangle.
+const QStyle& CImageButton::ClassicStyle()
+{
+    if (!m_classicStyle)
+        m_classicStyle.reset(QStyleFactory::create(QStringLiteral("Windows")));
+    return m_classicStyle ? *m_classicStyle : *style();
+}
+
 void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.CtlType != DRAWITEMSTRUCT::ODT_BUTTON)
@@ -212,7 +217,7 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
     const bool focusChange = item.itemAction & DRAWITEMSTRUCT::ODA_FOCUS;
     if (focused != focusChange)
         DrawFocusRect(painter, (m_dwImageStyle & IBS_TEXT_FOCUS) ? m_rectFocus : rectFocus,
-            m_classicStyle ? *m_classicStyle : *style(), this);
+            ClassicStyle(), this);
 
     const int offset = pushed ? 1 : 0;
     if (m_bHasBitmap) {

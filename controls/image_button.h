@@ -71,6 +71,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const QStyle& ClassicStyle();
+
     std::unique_ptr<QStyle> m_classicStyle; // Qt's Windows style, the classic look's
 };
 
