@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 MessageBoxHandler& InstalledHandler()
@@ -33,9 +35,7 @@ QMessageBox::Icon IconFor(unsigned type)
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 {
-    MessageBoxHandler previous = std::move(InstalledHandler());
-    InstalledHandler() = std::move(handler);
-    return previous;
+    return std::exchange(InstalledHandler(), std::move(handler));
 }
 
 int AfxMessageBox(const QString& text, unsigned type)

@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -106,9 +107,7 @@ bool StartOpener(const QUrl& address, ShellResult& result)
 
 ShellHandler SetShellHandler(ShellHandler handler)
 {
-    ShellHandler previous = std::move(InstalledHandler());
-    InstalledHandler() = std::move(handler);
-    return previous;
+    return std::exchange(InstalledHandler(), std::move(handler));
 }
 
 void ShellOpen(const QUrl& address, ShellResult result)

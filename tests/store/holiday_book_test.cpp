@@ -2,6 +2,7 @@
 // cannot be saved changes nothing, and a file that could not be read is never lost.
 #include "holiday_book.h"
 #include "store_failure.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,8 @@ class HolidayBookFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string folder
-            = (std::filesystem::temp_directory_path() / "velmora-holidays-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
+        m_folder = NewTemporaryFolder("velmora-holidays");
+        ASSERT_FALSE(m_folder.empty());
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_folder);
     }

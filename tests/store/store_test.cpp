@@ -2,6 +2,7 @@
 #include "date_file.h"
 #include "save_date.h"
 #include "store_failure.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +82,9 @@ class DateFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string folder
-            = (std::filesystem::temp_directory_path() / "velmora-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
-        ::chmod(folder.c_str(), 0777); // reachable for the user a child process becomes
+        m_folder = NewTemporaryFolder("velmora-store");
+        ASSERT_FALSE(m_folder.empty());
+        ::chmod(m_folder.c_str(), 0777); // reachable for the user a child process becomes
         m_path = (m_folder / "date.dat").string();
     }
     void TearDown() override
