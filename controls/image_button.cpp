@@ -47,16 +47,16 @@ void FrameRect(QPainter& painter, const CRect& rect, const QColor& color)
 
 // The classic look's focus rectangle, drawn by the Windows style: a dotted line in the inverse
 // of the face. An empty rectangle draws nothing.
-void DrawFocusRect(
-    QPainter& painter, const CRect& rect, const QStyle& classic, const QWidget* button)
+void DrawFocusRect(QPainter& painter, const CRect& rect, const QPalette& colours,
+    const QStyle& classic, const QWidget* button)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     QStyleOptionFocusRect option;
     option.rect = ToQt(rect);
-    option.palette = QApplication::palette();
+    option.palette = colours;
     option.state = QStyle::State_KeyboardFocusChange; // shown however the focus came
-    option.backgroundColor = System(QPalette::Button);
+    option.backgroundColor = colours.color(QPalette::Button);
     classic.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, button);
 }
 
@@ -99,18 +99,15 @@ void DrawEmbossed(QPainter& painter, const QPoint& at, const QImage& picture)
     painter.drawImage(at, tinted(System(QPalette::Dark)));
 }
 
-// The files of a picture: its own, and its drawing for twice the density beside it.
-std::array<QString, 2> PictureFiles(const QString& path)
+// Where bitmap resource number id is kept, and its drawing for screens of twice the density,
+// named as Qt names such files.
+std::array<QString, 2> BitmapFiles(int id)
 {
-    return { path, QString(path).replace(QLatin1String(".bmp"), QLatin1String("@2x.bmp")) };
+    return { QStringLiteral(":/bitmaps/%1.bmp").arg(id),
+        QStringLiteral(":/bitmaps/%1@2x.bmp").arg(id) };
 }
 
 } // namespace
-
-QString BitmapResourcePath(int id)
-{
-    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
-}
 
 CImageButton::CImageButton() : m_crText(FromQt(System(QPalette::WindowText)))
 {
@@ -128,7 +125,7 @@ BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
     m_hDisabledBitmap = QIcon();
     m_imageList = QIcon();
     m_bHasBitmap = FALSE;
-    const std::array<QString, 2> files = PictureFiles(BitmapResourcePath(resourceId));
+    const std::array<QString, 2> files = BitmapFiles(resourceId);
     const QImage picture(files[0]);
     if (picture.isNull()) {
         update();
@@ -216,7 +213,7 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
     // shown when only one of the two holds.
     const bool focusChange = item.itemAction & DRAWITEMSTRUCT::ODA_FOCUS;
     if (focused != focusChange)
-        DrawFocusRect(painter, (m_dwImageStyle & IBS_TEXT_FOCUS) ? m_rectFocus : rectFocus,
+        DrawFocusRect(painter, (m_dwImageStyle & IBS_TEXT_FOCUS) ? m_rectFocus : rectFocus, colours,
             ClassicStyle(), this);
 
     const int offset = pushed ? 1 : 0;

@@ -75,7 +75,3 @@ private:
 
     std::unique_ptr<QStyle> m_classicStyle; // Qt's Windows style, the classic look's
 };
-
-// Where bitmap resource number id is kept; its drawing for screens of twice the density is
-// beside it, named as Qt names such files (154@2x.bmp).
-QString BitmapResourcePath(int id);
