@@ -6,7 +6,9 @@ guard() { timeout 60 "$@"; }
 
 start_x_session() { # folder for the logs
     exec 3<> "$1/display"
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp > "$1/xvfb.log" 2>&1 &
+    # No reset when the last client leaves: the check below is a client, and a server that resets
+    # refuses the window manager that connects at that moment.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -nolisten tcp > "$1/xvfb.log" 2>&1 &
     pids+=($!)
     guard bash -c "until [ -s '$1/display' ]; do sleep 0.1; done" || { echo "no X server"; exit 1; }
     export DISPLAY=":$(head -n 1 "$1/display")"
