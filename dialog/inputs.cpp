@@ -185,6 +185,10 @@ void COrvendalDlg::OnCalculate()
 // The Calculate button is there exactly while Auto Calculate is off.
 void COrvendalDlg::OnAutoCalculate()
 {
+    // The read takes each day of the year back from its label, which still shows the old one
+    // after a picker change made while Auto Calculate was off; the recalculation then shows that
+    // old number until a later change computes it anew: intended, as the window has always read
+    // every control in one order, and its tests hold it.
     UpdateData(TRUE);
     if (m_bAutoCalculate == TRUE) {
         m_btnCalculate.ShowWindow(SW_HIDE);

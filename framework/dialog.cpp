@@ -400,7 +400,13 @@ void CDialog::Create()
     CreateControls();
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, client.width(), m_menuBarHeight);
-    OnInitDialog();
+    // TRUE asks for the focus on the first tab stop. Otherwise the focus stays where
+    // OnInitDialog put it, or with the window itself, where keys reach no control until Tab or
+    // a click puts it on one.
+    if (OnInitDialog())
+        FocusNextTabStop(nullptr, true);
+    else if (!focusWidget())
+        setFocus(Qt::OtherFocusReason);
 }
 
 int CDialog::DoModal()
@@ -509,6 +515,35 @@ std::vector<QRadioButton*> CDialog::RadioGroup(int firstId) const
             group.push_back(static_cast<QRadioButton*>(GetDlgItem(control.id)));
     }
     return group;
+}
+
+// The next control with a tab stop in the template's order, counted from the control that has
+// the focus, also one without a tab stop of its own: Tab from a radio button reached by its key
+// goes on from the radio button's place. From no control, the first or the last.
+void CDialog::FocusNextTabStop(QWidget* from, bool forward)
+{
+    const std::span<const ControlTemplate> controls = m_template.controls;
+    const int count = static_cast<int>(controls.size());
+    const int fromId = from && from != this ? GetDlgCtrlID(from) : 0;
+    if (from && from != this && !fromId) {
+        focusNextPrevChild(forward); // a widget of the dialog's own, outside the template
+        return;
+    }
+    int at = forward ? -1 : count;
+    for (int i = 0; fromId && i < count; ++i) {
+        if (controls[static_cast<size_t>(i)].id == fromId)
+            at = i;
+    }
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((at + (forward ? step : -step)) % count + count) % count;
+        const ControlTemplate& control = controls[static_cast<size_t>(index)];
+        QWidget* widget = control.id != -1 ? GetDlgItem(control.id) : nullptr;
+        if ((control.style & WS_TABSTOP) && widget && widget->isVisibleTo(this)
+            && widget->isEnabled()) {
+            widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }
 
 void CDialog::CreateControls()
@@ -662,11 +697,10 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         button->setDefault(control.kind == ControlKind::DefaultPushButton);
         return button;
     }
-    case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(text, this);
-        radio->setAutoExclusive(false); // the group's QButtonGroup keeps one checked
-        return radio;
-    }
+    case ControlKind::RadioButton:
+        // Exclusive by the group's QButtonGroup; auto-exclusive too, as a screen reader then
+        // calls it a radio button.
+        return new QRadioButton(text, this);
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(text, this);
         if (control.style & BS_LEFTTEXT)
@@ -829,7 +863,7 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
     }
     if (msg->wParam == VK_TAB && msg->message == WM_KEYDOWN
         && (msg->modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
-        focusNextPrevChild(!(msg->modifiers & Qt::ShiftModifier));
+        FocusNextTabStop(QApplication::focusWidget(), !(msg->modifiers & Qt::ShiftModifier));
         return TRUE;
     }
     return FALSE;

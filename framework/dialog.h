@@ -123,6 +123,7 @@ private:
     void FitText(QWidget* widget, const ControlTemplate& control);
     bool HasRoomFor(const QWidget* widget, const QRect& place) const;
     void ConnectNotifications(QWidget* widget, const ControlTemplate& control);
+    void FocusNextTabStop(QWidget* from, bool forward);
     void OnFocusChanged(QWidget* old, QWidget* now);
     void NotifyFocusGained(QWidget* widget);
     int CalendarIdOf(const QWidget* widget) const; // 0 for a widget of no calendar

@@ -2,7 +2,6 @@
 
 #include "dialog.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -18,16 +17,12 @@ constexpr Qt::KeyboardModifiers kCountedModifiers
     = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 // Cut, copy, paste, select all and undo belong to the text field that has the focus, before any
-// accelerator with the same key: Ctrl+X there cuts.
+// accelerator with the same key: Ctrl+X there cuts. A date picker is no such field: a part of a
+// date cut out is of no use, and Ctrl+X there is the table's.
 bool EditsTheFocusedText(const QKeyEvent& key)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    bool editable = false;
-    if (const auto* edit = qobject_cast<const QLineEdit*>(focus))
-        editable = !edit->isReadOnly();
-    else if (const auto* spinBox = qobject_cast<const QAbstractSpinBox*>(focus))
-        editable = !spinBox->isReadOnly();
-    if (!editable)
+    const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!edit || edit->isReadOnly())
         return false;
     for (const QKeySequence::StandardKey standard : { QKeySequence::Cut, QKeySequence::Copy,
              QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Undo }) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,30 @@ TEST_F(MainWindow, EveryControlHasANameForScreenReaders)
     // What has the focus in a calendar is its view of the days: it says which date it is.
     Item(IDC_MONTH_CAL1)->setFocus();
     EXPECT_EQ(SpokenName(QApplication::focusWidget()), "1st date calendar");
+}
+
+// The unit and the calendar choices are radio buttons to a screen reader, checked as shown.
+TEST_F(MainWindow, TheChoicesAreRadioButtonsToScreenReaders)
+{
+    const int radios[] = { IDC_UNIT_DAYS, IDC_UNIT_WEEKS, IDC_UNIT_MONTHS, IDC_UNIT_YEARS,
+        IDC_CALENDAR1, IDC_CALENDAR2, IDC_BOTH_CALENDARS };
+    const auto checked = [&] {
+        std::vector<int> ids;
+        for (const int id : radios) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Item(id));
+            EXPECT_EQ(node->role(), QAccessible::RadioButton) << id;
+            EXPECT_TRUE(node->state().checkable) << id;
+            if (node->state().checked)
+                ids.push_back(id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(checked(), (std::vector<int> { IDC_UNIT_DAYS, IDC_CALENDAR1 }));
+    Press(Qt::Key_M, Qt::ControlModifier);
+    Press(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(checked(), (std::vector<int> { IDC_UNIT_MONTHS, IDC_BOTH_CALENDARS }));
+    Click(IDC_CALENDAR2);
+    EXPECT_EQ(checked(), (std::vector<int> { IDC_UNIT_MONTHS, IDC_CALENDAR2 }));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -159,16 +160,75 @@ TEST_F(MainWindow, CtrlXCutsWhileEditingAndExitsElsewhere)
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "4242");
 
-    dlg.commands.clear();
-    Item(IDC_PICK1)->setFocus();
-    Press(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_TRUE(dlg.isVisible()) << "a picker is a text field too";
+    // A date picker cuts nothing: a part of a date is no use to anyone.
+    const QString date = static_cast<QDateTimeEdit*>(Item(IDC_PICK1))->text();
+    for (const int id : { IDC_PICK1, IDC_DAYS }) {
+        SCOPED_TRACE(id);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        dlg.commands.clear();
+        Item(id)->setFocus();
+        Press(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(dlg.commands, std::vector<int> { ID_FILE_EXIT });
+    }
+    EXPECT_EQ(static_cast<QDateTimeEdit*>(Item(IDC_PICK1))->text(), date);
+}
 
-    Item(IDC_DAYS)->setFocus(); // a result: read-only
-    Press(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(dlg.commands, std::vector<int> { ID_FILE_EXIT });
+// Tab goes on from the control that has the focus in the window's order, also from one that
+// Tab itself passes over: from the months chosen by Ctrl+M it reaches the interval box after
+// them, so that the interval typed there steps the date chosen before.
+TEST_F(MainWindow, TabGoesOnFromTheFocusInTheWindowsOrder)
+{
+    SetDates(COleDateTime(2026, 1, 31, 0, 0, 0), COleDateTime(2026, 1, 31, 0, 0, 0));
+    Press(Qt::Key_2, Qt::ControlModifier);
+    Press(Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Item(IDC_UNIT_MONTHS));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Item(IDC_INTERVAL));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    Press(Qt::Key_F7);
+    EXPECT_EQ(Shown(Item(IDC_PICK1)).date(), QDate(2026, 1, 31));
+    EXPECT_EQ(Shown(Item(IDC_PICK2)).date(), QDate(2026, 4, 30));
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> reach;
+        Qt::KeyboardModifiers tab;
+        int expected;
+    };
+    const Case cases[] = {
+        { "Ctrl+M, Shift+Tab", [this] { Press(Qt::Key_M, Qt::ControlModifier); }, Qt::ShiftModifier,
+            IDC_COPY_2TO1 },
+        { "Ctrl+3, Tab", [this] { Press(Qt::Key_3, Qt::ControlModifier); }, Qt::NoModifier,
+            IDC_SKIP_MONDAY },
+        { "Ctrl+3, Shift+Tab", [this] { Press(Qt::Key_3, Qt::ControlModifier); }, Qt::ShiftModifier,
+            IDC_TODAY },
+        { "a unit clicked, Tab", [this] { Click(IDC_UNIT_WEEKS); }, Qt::NoModifier, IDC_INTERVAL },
+        { "Auto Calculate clicked, Tab", [this] { Click(IDC_AUTO_CALCULATE); }, Qt::NoModifier,
+            IDC_CROSS_OPERATION },
+        { "Auto Calculate clicked again, Shift+Tab", [this] { Click(IDC_AUTO_CALCULATE); },
+            Qt::ShiftModifier, IDC_ALL_DAYS }, // the hidden Calculate button passed over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.reach();
+        Press(Qt::Key_Tab, c.tab);
+        EXPECT_EQ(dlg.GetDlgCtrlID(QApplication::focusWidget()), c.expected);
+    }
+
+    // A radio button that had the focus does not become a stop of Tab.
+    std::set<int> reached;
+    Item(IDC_PICK1)->setFocus();
+    for (int i = 0; i < 30; ++i) {
+        reached.insert(dlg.GetDlgCtrlID(QApplication::focusWidget()));
+        Press(Qt::Key_Tab);
+    }
+    for (const int radio : { IDC_UNIT_DAYS, IDC_UNIT_WEEKS, IDC_UNIT_MONTHS, IDC_UNIT_YEARS,
+             IDC_CALENDAR1, IDC_CALENDAR2, IDC_BOTH_CALENDARS, IDC_AUTO_CALCULATE })
+        EXPECT_EQ(reached.count(radio), 0U) << radio;
 }
 
 // Each access key of the window acts at once, as a click on its control: no menu title shares

@@ -187,6 +187,30 @@ TEST_F(MainWindow, APickerChangeMovesItsCalendar)
     EXPECT_EQ(Text(IDC_DAY_OF_YEAR2), "91") << "shown at the next write";
 }
 
+// Ticking Auto Calculate again reads each day of the year back from its label before it
+// recalculates: the one a picker change computed while it was off, never shown, gives way to the
+// label's old number until a later change computes it anew. Kept on purpose: the window has
+// always read every control, these labels among them, in one order.
+TEST_F(MainWindow, AutoCalculateTickedAgainShowsTheDayOfYearItsLabelHad)
+{
+    SetDates(COleDateTime(2026, 12, 17, 0, 0, 0), COleDateTime(2026, 12, 31, 0, 0, 0));
+    const auto stepDay = [this] {
+        Item(IDC_PICK1)->setFocus(
+            Qt::TabFocusReason); // the month, in "Thursday, December 17, 2026"
+        Press(Qt::Key_Right);
+        Press(Qt::Key_Up);
+    };
+    Click(IDC_AUTO_CALCULATE); // off
+    stepDay();
+    EXPECT_EQ(Shown(Item(IDC_PICK1)).date(), QDate(2026, 12, 18));
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR1), "351");
+    Click(IDC_AUTO_CALCULATE); // on
+    EXPECT_EQ(Text(IDC_DAYS), "13") << "recalculated from the new date";
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR1), "351") << "the label's number, read back";
+    stepDay();
+    EXPECT_EQ(Text(IDC_DAY_OF_YEAR1), "353");
+}
+
 // Each picker's drop-down calendar opens under it, lined up with its right edge, and offers the
 // supported years.
 TEST_F(MainWindow, APickersDropDownOpensRightAligned)

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -40,6 +41,48 @@ TEST_F(MainWindow, OpensWithTodayEverywhereAndTheDefaultChoices)
     EXPECT_EQ(Text(IDC_CALCULATING), "");
     EXPECT_EQ(Text(IDC_UNIT_LABEL), "Day(s)");
     EXPECT_EQ(static_cast<QProgressBar*>(Item(IDC_PROGRESS))->value(), 0);
+}
+
+// The window opens with the focus on no control, as it asks: a digit changes no date, Tab goes
+// to the 1st date and Shift+Tab to the last control.
+TEST_F(MainWindow, OpensWithTheFocusOnNoControl)
+{
+    EXPECT_EQ(QApplication::focusWidget(), &dlg);
+    Press(Qt::Key_3);
+    EXPECT_EQ(Shown(Item(IDC_PICK1)), QDateTime(QDate(2006, 3, 1), QTime(10, 30)));
+    EXPECT_TRUE(dlg.notifications.empty());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_PICK1));
+    EXPECT_TRUE(IsChecked(IDC_CALENDAR1));
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(dlg.GetDlgCtrlID(QApplication::focusWidget()), IDC_MONTH_CAL2);
+}
+
+// The calendar chosen at the last start comes back and stays chosen: no key has chosen
+// another; Ctrl+X right after the start ends the program.
+TEST_F(MainWindow, TheCalendarChosenComesBackAtTheNextStart)
+{
+    Press(Qt::Key_2, Qt::ControlModifier);
+    dlg.hide();
+    const auto kept = [] {
+        QFile file(QStringLiteral("velmora.conf"));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("calendar=second\n");
+    };
+    ASSERT_TRUE(kept());
+    RecordingDialog restarted;
+    app.m_pMainWnd = &restarted;
+    restarted.Create();
+    restarted.show();
+    QApplication::setActiveWindow(&restarted);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&restarted));
+    EXPECT_TRUE(static_cast<QAbstractButton*>(restarted.GetDlgItem(IDC_CALENDAR2))->isChecked());
+    Press(Qt::Key_5);
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(restarted.isVisible());
+    EXPECT_EQ(restarted.commands, std::vector<int> { ID_FILE_EXIT });
+    EXPECT_EQ(Shown(restarted.GetDlgItem(IDC_PICK1)), QDateTime(QDate(2006, 3, 1), QTime(10, 30)));
+    EXPECT_TRUE(kept());
+    app.m_pMainWnd = &dlg;
 }
 
 TEST_F(MainWindow, HidesOnlyTheCalculateButtonAndTheProgressBar)
