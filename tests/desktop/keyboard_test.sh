@@ -21,7 +21,7 @@ mkdir -p "$HOME"
 
 # The two dates of a date.dat, as year-month-day.
 saved_dates() { # file
-    python3 - "$1" << 'EOF'
+    /usr/bin/python3 - "$1" << 'EOF'
 import datetime, struct, sys
 data = open(sys.argv[1], "rb").read()
 _, first, _, second = struct.unpack("<idid", data)
@@ -36,6 +36,7 @@ start() { # locale, folder
     velmora=$!
     pids+=($velmora)
     window=$(wait_window "Velmora [0-9.]*")
+    [ -n "$window" ] || { echo "no window in $1"; cat "$2/velmora.log"; exit 1; }
     guard xdotool windowactivate --sync "$window"
 }
 

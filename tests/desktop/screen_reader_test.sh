@@ -31,13 +31,13 @@ window=$(wait_window "Velmora [0-9.]*")
 guard xdotool windowactivate --sync "$window"
 
 radios() { # name=state the window is waited for
-    guard python3 "$reader" "radio button" "$@" | tr '\n' ' '
+    guard /usr/bin/python3 "$reader" "radio button" "$@" | tr '\n' ' '
 }
 check "at the start: seven radio buttons, the day and the 1st calendar checked" \
     "1th Calendar=checked 2nd Calendar=unchecked Both Calendars=unchecked Day(s)=checked Month(s)=unchecked Week(s)=unchecked Year(s)=unchecked " \
     "$(radios "Day(s)=checked" "1th Calendar=checked")"
 check "no choice is a check box" "" \
-    "$(guard python3 "$reader" "check box" | grep -E 'Day\(s\)|Month|Calendar')"
+    "$(guard /usr/bin/python3 "$reader" "check box" | grep -E 'Day\(s\)|Month|Calendar')"
 
 xdotool key ctrl+m ctrl+3
 check "after Ctrl+M and Ctrl+3" \
