@@ -73,6 +73,17 @@ QString ShortDateFormat(const QLocale& locale)
     return format;
 }
 
+namespace {
+
+// A whole date as people type or paste it: the day, the month and the year as numbers in the
+// order of the locale's short format, or the year first, with any of . / - or a blank between
+// them and the year in four digits. Complete when one more digit could not belong to it.
+struct TypedDate
+{
+    QDate date; // invalid when the text names no date
+    bool complete = false;
+};
+
 TypedDate ReadTypedDate(const QString& text, const QLocale& locale)
 {
     QStringList numbers;
@@ -120,6 +131,8 @@ TypedDate ReadTypedDate(const QString& text, const QLocale& locale)
         return {};
     return { date, separatorLast || Complete(order.back(), numbers.back()) };
 }
+
+} // namespace
 
 DatePicker::DatePicker(const QString& format, QWidget* parent)
     : QDateTimeEdit(parent), m_format(format), m_monthByName(false)

@@ -5,16 +5,6 @@
 // The locale's short date format with the whole year: the supported years span centuries.
 QString ShortDateFormat(const QLocale& locale);
 
-// A whole date as people type or paste it: the day, the month and the year as numbers in the
-// order of the locale's short format, or the year first, with any of . / - or a blank between
-// them and the year in four digits. Complete when one more digit could not belong to it.
-struct TypedDate
-{
-    QDate date; // invalid when the text names no date
-    bool complete = false;
-};
-TypedDate ReadTypedDate(const QString& text, const QLocale& locale);
-
 // A date picker in a format of the user's locale, which may name the weekday and the month.
 // The weekday is shown as text that follows the date, never as a field of its own. Keys work as
 // in the date fields of other desktop programs: digits fill the field selected, which hands
