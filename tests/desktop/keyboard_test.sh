@@ -46,9 +46,12 @@ save_and_wait() { # folder
     guard bash -c "until [ -s '$1/date.dat' ]; do sleep 0.1; done"
 }
 
-# The 1st date typed in each locale's own order and short form.
-declare -A typed=([en_US]="3/31/2027" [en_GB]="31/03/2027" [de_DE]="31.03.2027"
-    [fr_FR]="31/03/2027" [ja_JP]="2027/03/31" [zh_CN]="2027/03/31")
+# The 1st date typed field by field in each locale's own order, digits alone; a whole date in
+# the locale's short form.
+declare -A digits=([en_US]="03312027" [en_GB]="31032027" [de_DE]="31032027" [fr_FR]="31032027"
+    [ja_JP]="20270331" [zh_CN]="20270331")
+declare -A whole=([en_US]="2/29/2028" [en_GB]="29/02/2028" [de_DE]="29.02.2028"
+    [fr_FR]="29/02/2028" [ja_JP]="2028/02/29" [zh_CN]="2028/2/29")
 
 for locale in en_US en_GB de_DE fr_FR ja_JP zh_CN; do
     folder="$work/$locale"
@@ -58,27 +61,31 @@ for locale in en_US en_GB de_DE fr_FR ja_JP zh_CN; do
     # Tab to the 1st date and type it; then Ctrl+2, Ctrl+M, Tab to the interval, 3 and F7 step
     # the 2nd date by three months.
     xdotool key Tab
-    xdotool type --delay 20 "${typed[$locale]}"
+    xdotool type --delay 20 "${digits[$locale]}"
     xdotool key ctrl+2 ctrl+m Tab 3 F7
     save_and_wait "$folder"
+    second=$("$program" step "$today" +3m)
     check "$locale: typed 1st date, 2nd stepped by Ctrl+2 Ctrl+M Tab 3 F7" \
-        "2027-03-31 $("$program" step "$today" +3m)" "$(saved_dates "$folder/date.dat")"
+        "2027-03-31 $second" "$(saved_dates "$folder/date.dat")"
     xdotool key Escape
     wait_gone $velmora
 
-    # Started again: the 2nd calendar is still chosen, a digit typed at once changes no date,
-    # and Ctrl+X ends the program.
-    saved=$(saved_dates "$folder/date.dat")
+    # Started again: the 2nd calendar is still chosen and a digit typed at once changes no date;
+    # Tab, Ctrl+A and a whole date replace the 1st; Ctrl+X in the picker ends the program.
     start "$locale" "$folder"
     xdotool key 5
     save_and_wait "$folder"
-    check "$locale: a digit right after the start changes no date" "$saved" \
+    check "$locale: a digit right after the start changes no date" "2027-03-31 $second" \
         "$(saved_dates "$folder/date.dat")"
     check "$locale: the calendar chosen comes back" "calendar=second" \
         "$(grep -o 'calendar=.*' "$folder/velmora.conf")"
+    xdotool key Tab ctrl+a
+    xdotool type --delay 20 "${whole[$locale]}"
+    save_and_wait "$folder"
+    check "$locale: Ctrl+A and a whole date" "2028-02-29 $second" "$(saved_dates "$folder/date.dat")"
     xdotool key ctrl+x
     wait_gone $velmora
-    check "$locale: Ctrl+X right after the start ended the program" "no" \
+    check "$locale: Ctrl+X in the picker ended the program" "no" \
         "$(kill -0 $velmora 2>/dev/null && echo yes || echo no)"
 done
 
