@@ -242,11 +242,14 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
     const bool plain
         = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QString text = event->text();
-    const QChar typed = plain && text.size() == 1 && text[0].isPrint() ? text[0] : QChar();
+    QChar typed = plain && text.size() == 1 && text[0].isPrint() ? text[0] : QChar();
+    if (typed.isDigit())
+        typed = QChar(u'0' + typed.digitValue()); // a digit of any script, as its number
     const int key = event->key();
     event->accept();
-    if (!m_wholeDate.isEmpty() && (typed.isDigit() || IsSeparator(typed))) {
-        TypeWholeDate(typed);
+    if (!m_wholeDate.isEmpty() && !typed.isNull()) {
+        if (typed.isDigit() || IsSeparator(typed))
+            TypeWholeDate(typed); // a letter cannot belong to it
     } else if (ShowsTyping() && key == Qt::Key_Backspace && plain) {
         Backspace();
     } else if (event->matches(QKeySequence::Paste)) {

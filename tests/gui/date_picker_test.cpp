@@ -286,6 +286,7 @@ TEST_F(MainWindow, AWholeDateTypedOrPastedReplacesTheDate)
     const Case cases[] = {
         { "German", "de_DE", "31.03.2027", false },
         { "German, pasted", "de_DE", "31.03.2027", true },
+        { "German, a letter passed over", "de_DE", "31.0x3.2027", false },
         { "American", "en_US", "3/31/2027", false },
         { "American, year first", "en_US", "2027-03-31", false },
         { "American, pasted", "en_US", "3/31/2027", true },
