@@ -261,6 +261,7 @@ void COrvendalDlg::UseHolidays()
     const bool leaveOut = m_holidayBook.LeavesOut() && !m_holidayBook.Days().Empty();
     m_pHolidays = leaveOut ? &m_holidayBook.Days() : nullptr;
     static_cast<QGroupBox*>(GetDlgItem(IDC_SKIP_GROUP))
+        //: Group title over the weekday boxes while the holidays are left out too
         ->setTitle(leaveOut ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s) + holidays"))
                             : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)")));
 }

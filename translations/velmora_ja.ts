@@ -101,10 +101,12 @@
     </message>
     <message>
         <source>Interval</source>
+        <extracomment>Name a screen reader says for the box with the number of units Ago and Later move by</extracomment>
         <translation>間隔</translation>
     </message>
     <message>
         <source>In Days, Day</source>
+        <extracomment>Name a screen reader says for a result box: its row, then its column</extracomment>
         <translation>日数、日</translation>
     </message>
     <message>
@@ -149,7 +151,7 @@
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation>祝日(&amp;H):</translation>
+        <translation>休日(&amp;H):</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -169,7 +171,8 @@
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
-        <translation>祝日を日数の計算から除く(&amp;L)</translation>
+        <extracomment>Check box: the days of this list are left out of the counts, as the skipped weekdays are</extracomment>
+        <translation>休日を日数の計算から除く(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
@@ -181,50 +184,26 @@
     </message>
     <message>
         <source>Holidays</source>
-        <translation>祝日</translation>
-    </message>
-    <message>
-        <source>every year: first %1 of %2</source>
-        <translation>毎年: %2の第1%1</translation>
-    </message>
-    <message>
-        <source>every year: second %1 of %2</source>
-        <translation>毎年: %2の第2%1</translation>
-    </message>
-    <message>
-        <source>every year: third %1 of %2</source>
-        <translation>毎年: %2の第3%1</translation>
-    </message>
-    <message>
-        <source>every year: fourth %1 of %2</source>
-        <translation>毎年: %2の第4%1</translation>
-    </message>
-    <message>
-        <source>every year: fifth %1 of %2</source>
-        <translation>毎年: %2の第5%1</translation>
-    </message>
-    <message>
-        <source>every year: last %1 of %2</source>
-        <translation>毎年: %2の最終%1</translation>
-    </message>
-    <message>
-        <source>every year: second to last %1 of %2</source>
-        <translation>毎年: %2の最後から2番目の%1</translation>
+        <translation>休日</translation>
     </message>
     <message>
         <source>MMMM d</source>
+        <extracomment>Date format (QDate::toString codes: MMMM the month&apos;s name, d the day; quote words: &apos;de&apos;) of a holiday on the same day every year</extracomment>
         <translation>M月d日</translation>
     </message>
     <message>
         <source>every year: %1</source>
+        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
         <translation>毎年: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
         <translation>%1 から毎年</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
+        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>スキップ、毎年以外の繰り返し: %1 (%2)</translation>
     </message>
     <message>
@@ -249,23 +228,25 @@
     </message>
     <message>
         <source>event %1</source>
+        <extracomment>An event of a calendar file without a name: %1 is its number in the file</extracomment>
         <translation>予定 %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
+        <extracomment>An event of a calendar file: %1 is its number in the file, %2 its name</extracomment>
         <translation>予定 %1 (%2)</translation>
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation>祝日を %1 に保存できませんでした: %2。</translation>
+        <translation>休日を %1 に保存できませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
-        <translation>%1 はすでに祝日です。</translation>
+        <translation>%1 はすでに休日です。</translation>
     </message>
     <message>
         <source>Import Holidays</source>
-        <translation>祝日のインポート</translation>
+        <translation>休日のインポート</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
@@ -273,22 +254,24 @@
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation>%1 の祝日はインポートされませんでした: %2。</translation>
+        <translation>%1 の休日はインポートされませんでした: %2。</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
-        <translation>%1 に新しい祝日はありません。</translation>
+        <translation>%1 に新しい休日はありません。</translation>
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation>%1 からの新しい祝日: %2。</translation>
+        <translation>%1 からの新しい休日: %2。</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
-        <translation>%1 からの新しい祝日: %2、うち %3 は毎年。</translation>
+        <extracomment>%1 is the file, %2 how many holidays are new, %3 how many of those come back every year</extracomment>
+        <translation>%1 からの新しい休日: %2、うち %3 は毎年。</translation>
     </message>
     <message>
         <source>Day(s)</source>
+        <extracomment>The unit of the interval, over the interval box; also an item of the Time Interval menu</extracomment>
         <translation>日</translation>
     </message>
     <message>
@@ -305,22 +288,26 @@
     </message>
     <message>
         <source>Date Difference (end date included)</source>
+        <extracomment>Group title over the results while they count through the later date</extracomment>
         <translation>日付の差 (終了日を含む)</translation>
     </message>
     <message>
         <source>Date Difference</source>
+        <extracomment>Group title over the results: the difference between the two dates</extracomment>
         <translation>日付の差</translation>
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>%1 の祝日を読み込めませんでした: %2。祝日を変更すると、そのファイルは %3 として保存されます。</translation>
+        <translation>%1 の休日を読み込めませんでした: %2。休日を変更すると、そのファイルは %3 として保存されます。</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
-        <translation>除く日 + 祝日</translation>
+        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
+        <translation>除く日 + 休日</translation>
     </message>
     <message>
         <source>Skip Day(s)</source>
+        <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>除く日</translation>
     </message>
     <message>
@@ -337,6 +324,7 @@
     </message>
     <message>
         <source>Calculating...</source>
+        <extracomment>Shown in place of the results while a long count runs</extracomment>
         <translation>計算中...</translation>
     </message>
     <message>
@@ -375,6 +363,7 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>&amp;Day(s)</source>
+        <extracomment>Unit of the interval by which Ago and Later step a date (radio button)</extracomment>
         <translation>日(&amp;D)</translation>
     </message>
     <message>
@@ -391,26 +380,32 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
+        <extracomment>Button: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>« 前へ(&amp;G)</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
+        <extracomment>Button: moves the chosen date forward (later) by the interval</extracomment>
         <translation>後へ(&amp;R) »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
+        <extracomment>Button: sets the chosen date to today</extracomment>
         <translation>今日(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
+        <extracomment>Ago, Later and Today act on the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1 番目(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
+        <extracomment>Ago, Later and Today act on the second (right) calendar</extracomment>
         <translation>2 番目(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
+        <extracomment>Ago, Later and Today act on both calendars</extracomment>
         <translation>両方(&amp;B)</translation>
     </message>
     <message>
@@ -443,14 +438,17 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Weekda&amp;ys</source>
+        <extracomment>Preset button: ticks Saturday and Sunday, so that Monday to Friday are counted</extracomment>
         <translation>平日(&amp;Y)</translation>
     </message>
     <message>
         <source>Weekend</source>
+        <extracomment>Preset button: ticks Monday to Friday, so that only the weekend is counted</extracomment>
         <translation>週末</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
+        <extracomment>Preset button: ticks no day, so that every day is counted</extracomment>
         <translation>すべて(&amp;L)</translation>
     </message>
     <message>
@@ -459,18 +457,22 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Auto Calculate</source>
+        <extracomment>Check box: the results are counted again at every change of a date</extracomment>
         <translation>自動計算</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation>交差操作</translation>
+        <extracomment>Check box: the date that Ago or Later gives lands in the other calendar; say what it does</extracomment>
+        <translation>結果をもう一方のカレンダーへ</translation>
     </message>
     <message>
         <source>In Days:</source>
+        <extracomment>Row of results: the difference in days</extracomment>
         <translation>日数:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
+        <extracomment>Label: the number of the date&apos;s day in its year (1 to 366) follows</extracomment>
         <translation>通算日:</translation>
     </message>
     <message>
@@ -479,10 +481,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Day</source>
+        <extracomment>Column heading over a result: the days (left over after whole weeks, months or years)</extracomment>
         <translation>日</translation>
     </message>
     <message>
         <source>Week</source>
+        <extracomment>Column heading over a result: whole weeks</extracomment>
         <translation>週</translation>
     </message>
     <message>
@@ -491,6 +495,7 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Column heading over a result: whole months</extracomment>
         <translation>月</translation>
     </message>
     <message>
@@ -499,10 +504,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Column heading over a result: whole years</extracomment>
         <translation>年</translation>
     </message>
     <message>
         <source>1th Calendar</source>
+        <extracomment>Group title of the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1 番目のカレンダー</translation>
     </message>
     <message>
@@ -511,10 +518,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Include</source>
+        <extracomment>Group title over the presets Weekdays, Weekend and All: which days are counted</extracomment>
         <translation>含める</translation>
     </message>
     <message>
         <source>Date Navigation</source>
+        <extracomment>Group title over what moves a date: Ago, Later, Today, the interval and its unit</extracomment>
         <translation>日付の移動</translation>
     </message>
     <message>
@@ -535,10 +544,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
+        <extracomment>Menu item: copies the first date onto the second; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1 番目を 2 番目にコピー</translation>
     </message>
     <message>
         <source>Substitute</source>
+        <extracomment>Menu item: swaps the two dates</extracomment>
         <translation>入れ替え</translation>
     </message>
     <message>
@@ -547,10 +558,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Ago</source>
+        <extracomment>Menu item: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>前へ</translation>
     </message>
     <message>
         <source>Later</source>
+        <extracomment>Menu item: moves the chosen date forward (later) by the interval</extracomment>
         <translation>後へ</translation>
     </message>
     <message>
@@ -559,30 +572,36 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Time Interval</source>
+        <extracomment>Menu: the unit of the interval (days, weeks, months, years)</extracomment>
         <translation>時間の単位</translation>
     </message>
     <message>
         <source>Select Calendar</source>
+        <extracomment>Menu: which calendar Ago, Later and Today act on</extracomment>
         <translation>カレンダーの選択</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
+        <extracomment>Menu item: moves the keyboard focus to the box of the interval</extracomment>
         <translation>編集ボックスへ移動</translation>
     </message>
     <message>
         <source>&amp;Holidays...</source>
-        <translation>祝日(&amp;H)...</translation>
+        <translation>休日(&amp;H)...</translation>
     </message>
     <message>
         <source>Include End Date</source>
+        <extracomment>Menu item, ticked or not: every result counts through the later date</extracomment>
         <translation>終了日を含める</translation>
     </message>
     <message>
         <source>Copy Results</source>
+        <extracomment>Menu item: copies the results as text to the clipboard</extracomment>
         <translation>結果をコピー</translation>
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>Menu item: opens the read-me document</extracomment>
         <translation>Readme</translation>
     </message>
     <message>
@@ -810,7 +829,7 @@ weekdays are. Options may stand before or after the command and its arguments.
 です。複数回指定できます。DAYS は、日数の計算と日単位の移動から除く曜日の
 コンマ区切りの一覧で、英語の名前またはその最初の 3 文字で、大文字小文字を問わず
 指定します: sat,sun や Monday。--skip は複数回指定できます。FILE は iCalendar
-ファイル (.ics) で、その祝日は除く曜日と同じように除かれます。オプションは
+ファイル (.ics) で、その休日は除く曜日と同じように除かれます。オプションは
 コマンドとその引数の前にも後にも置けます。
 </translation>
     </message>
@@ -860,19 +879,277 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
     </message>
     <message>
         <source>holiday files cannot be read here: %1</source>
-        <translation>ここでは祝日ファイルを読み取れません: %1</translation>
+        <translation>ここでは休日ファイルを読み取れません: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
+        <extracomment>%1 is the version number</extracomment>
         <translation>Velmora バージョン %1</translation>
     </message>
     <message>
         <source>About Velmora %1</source>
+        <extracomment>Title of the About box: %1 is the version number</extracomment>
         <translation>Velmora %1 について</translation>
     </message>
     <message>
         <source>Velmora %1</source>
+        <extracomment>Window title: %1 is the version number</extracomment>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>first Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第1月曜日</translation>
+    </message>
+    <message>
+        <source>first Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第1火曜日</translation>
+    </message>
+    <message>
+        <source>first Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第1水曜日</translation>
+    </message>
+    <message>
+        <source>first Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第1木曜日</translation>
+    </message>
+    <message>
+        <source>first Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第1金曜日</translation>
+    </message>
+    <message>
+        <source>first Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第1土曜日</translation>
+    </message>
+    <message>
+        <source>first Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第1日曜日</translation>
+    </message>
+    <message>
+        <source>second Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第2月曜日</translation>
+    </message>
+    <message>
+        <source>second Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第2火曜日</translation>
+    </message>
+    <message>
+        <source>second Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第2水曜日</translation>
+    </message>
+    <message>
+        <source>second Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第2木曜日</translation>
+    </message>
+    <message>
+        <source>second Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第2金曜日</translation>
+    </message>
+    <message>
+        <source>second Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第2土曜日</translation>
+    </message>
+    <message>
+        <source>second Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第2日曜日</translation>
+    </message>
+    <message>
+        <source>third Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第3月曜日</translation>
+    </message>
+    <message>
+        <source>third Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第3火曜日</translation>
+    </message>
+    <message>
+        <source>third Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第3水曜日</translation>
+    </message>
+    <message>
+        <source>third Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第3木曜日</translation>
+    </message>
+    <message>
+        <source>third Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第3金曜日</translation>
+    </message>
+    <message>
+        <source>third Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第3土曜日</translation>
+    </message>
+    <message>
+        <source>third Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第3日曜日</translation>
+    </message>
+    <message>
+        <source>fourth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第4月曜日</translation>
+    </message>
+    <message>
+        <source>fourth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第4火曜日</translation>
+    </message>
+    <message>
+        <source>fourth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第4水曜日</translation>
+    </message>
+    <message>
+        <source>fourth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第4木曜日</translation>
+    </message>
+    <message>
+        <source>fourth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第4金曜日</translation>
+    </message>
+    <message>
+        <source>fourth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第4土曜日</translation>
+    </message>
+    <message>
+        <source>fourth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第4日曜日</translation>
+    </message>
+    <message>
+        <source>fifth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第5月曜日</translation>
+    </message>
+    <message>
+        <source>fifth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第5火曜日</translation>
+    </message>
+    <message>
+        <source>fifth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第5水曜日</translation>
+    </message>
+    <message>
+        <source>fifth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第5木曜日</translation>
+    </message>
+    <message>
+        <source>fifth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第5金曜日</translation>
+    </message>
+    <message>
+        <source>fifth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第5土曜日</translation>
+    </message>
+    <message>
+        <source>fifth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第5日曜日</translation>
+    </message>
+    <message>
+        <source>last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最終月曜日</translation>
+    </message>
+    <message>
+        <source>last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最終火曜日</translation>
+    </message>
+    <message>
+        <source>last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最終水曜日</translation>
+    </message>
+    <message>
+        <source>last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最終木曜日</translation>
+    </message>
+    <message>
+        <source>last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最終金曜日</translation>
+    </message>
+    <message>
+        <source>last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最終土曜日</translation>
+    </message>
+    <message>
+        <source>last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最終日曜日</translation>
+    </message>
+    <message>
+        <source>second to last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最後から2番目の月曜日</translation>
+    </message>
+    <message>
+        <source>second to last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最後から2番目の火曜日</translation>
+    </message>
+    <message>
+        <source>second to last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最後から2番目の水曜日</translation>
+    </message>
+    <message>
+        <source>second to last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最後から2番目の木曜日</translation>
+    </message>
+    <message>
+        <source>second to last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最後から2番目の金曜日</translation>
+    </message>
+    <message>
+        <source>second to last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最後から2番目の土曜日</translation>
+    </message>
+    <message>
+        <source>second to last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最後から2番目の日曜日</translation>
+    </message>
+    <message>
+        <source>every year: %1 of %2</source>
+        <extracomment>A holiday&apos;s yearly rule in the holiday list: %1 is a weekday by its place (&quot;fourth Thursday&quot;), %2 the month&apos;s name as dates write it (November; ноября, listopada).</extracomment>
+        <translation>毎年: %2の%1</translation>
+    </message>
+    <message>
+        <source>MMMM &apos;1&apos;</source>
+        <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
+        <translation>M月&apos;1日&apos;</translation>
     </message>
 </context>
 </TS>
