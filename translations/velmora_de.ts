@@ -905,258 +905,313 @@ der schlimmste aller Zeilen.
     </message>
     <message>
         <source>first Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>erster Montag</translation>
     </message>
     <message>
         <source>first Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>erster Dienstag</translation>
     </message>
     <message>
         <source>first Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>erster Mittwoch</translation>
     </message>
     <message>
         <source>first Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>erster Donnerstag</translation>
     </message>
     <message>
         <source>first Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>erster Freitag</translation>
     </message>
     <message>
         <source>first Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>erster Samstag</translation>
     </message>
     <message>
         <source>first Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>erster Sonntag</translation>
     </message>
     <message>
         <source>second Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>zweiter Montag</translation>
     </message>
     <message>
         <source>second Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>zweiter Dienstag</translation>
     </message>
     <message>
         <source>second Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>zweiter Mittwoch</translation>
     </message>
     <message>
         <source>second Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>zweiter Donnerstag</translation>
     </message>
     <message>
         <source>second Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>zweiter Freitag</translation>
     </message>
     <message>
         <source>second Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>zweiter Samstag</translation>
     </message>
     <message>
         <source>second Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>zweiter Sonntag</translation>
     </message>
     <message>
         <source>third Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dritter Montag</translation>
     </message>
     <message>
         <source>third Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dritter Dienstag</translation>
     </message>
     <message>
         <source>third Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dritter Mittwoch</translation>
     </message>
     <message>
         <source>third Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dritter Donnerstag</translation>
     </message>
     <message>
         <source>third Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dritter Freitag</translation>
     </message>
     <message>
         <source>third Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dritter Samstag</translation>
     </message>
     <message>
         <source>third Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dritter Sonntag</translation>
     </message>
     <message>
         <source>fourth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vierter Montag</translation>
     </message>
     <message>
         <source>fourth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vierter Dienstag</translation>
     </message>
     <message>
         <source>fourth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vierter Mittwoch</translation>
     </message>
     <message>
         <source>fourth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vierter Donnerstag</translation>
     </message>
     <message>
         <source>fourth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vierter Freitag</translation>
     </message>
     <message>
         <source>fourth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vierter Samstag</translation>
     </message>
     <message>
         <source>fourth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vierter Sonntag</translation>
     </message>
     <message>
         <source>fifth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>fünfter Montag</translation>
     </message>
     <message>
         <source>fifth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>fünfter Dienstag</translation>
     </message>
     <message>
         <source>fifth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>fünfter Mittwoch</translation>
     </message>
     <message>
         <source>fifth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>fünfter Donnerstag</translation>
     </message>
     <message>
         <source>fifth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>fünfter Freitag</translation>
     </message>
     <message>
         <source>fifth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>fünfter Samstag</translation>
     </message>
     <message>
         <source>fifth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>fünfter Sonntag</translation>
     </message>
     <message>
         <source>last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>letzter Montag</translation>
     </message>
     <message>
         <source>last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>letzter Dienstag</translation>
     </message>
     <message>
         <source>last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>letzter Mittwoch</translation>
     </message>
     <message>
         <source>last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>letzter Donnerstag</translation>
     </message>
     <message>
         <source>last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>letzter Freitag</translation>
     </message>
     <message>
         <source>last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>letzter Samstag</translation>
     </message>
     <message>
         <source>last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>letzter Sonntag</translation>
     </message>
     <message>
         <source>second to last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vorletzter Montag</translation>
     </message>
     <message>
         <source>second to last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vorletzter Dienstag</translation>
     </message>
     <message>
         <source>second to last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vorletzter Mittwoch</translation>
     </message>
     <message>
         <source>second to last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vorletzter Donnerstag</translation>
     </message>
     <message>
         <source>second to last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vorletzter Freitag</translation>
     </message>
     <message>
         <source>second to last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vorletzter Samstag</translation>
     </message>
     <message>
         <source>second to last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>vorletzter Sonntag</translation>
-    </message>
-    <message>
-        <source>every year: %1 of %2</source>
-        <extracomment>A holiday&apos;s yearly rule in the holiday list: %1 is a weekday by its place (&quot;fourth Thursday&quot;), %2 the month&apos;s name as dates write it (November; ноября, listopada).</extracomment>
-        <translation>jedes Jahr: %1 im %2</translation>
     </message>
     <message>
         <source>MMMM &apos;1&apos;</source>
         <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
         <translation>&apos;1.&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Januar</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Februar</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im März</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im April</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Mai</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Juni</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Juli</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im August</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im September</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Oktober</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im November</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Dezember</translation>
     </message>
 </context>
 </TS>

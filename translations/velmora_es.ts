@@ -902,258 +902,313 @@ todas las líneas.
     </message>
     <message>
         <source>first Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primer lunes</translation>
     </message>
     <message>
         <source>first Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primer martes</translation>
     </message>
     <message>
         <source>first Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primer miércoles</translation>
     </message>
     <message>
         <source>first Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primer jueves</translation>
     </message>
     <message>
         <source>first Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primer viernes</translation>
     </message>
     <message>
         <source>first Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primer sábado</translation>
     </message>
     <message>
         <source>first Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primer domingo</translation>
     </message>
     <message>
         <source>second Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>segundo lunes</translation>
     </message>
     <message>
         <source>second Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>segundo martes</translation>
     </message>
     <message>
         <source>second Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>segundo miércoles</translation>
     </message>
     <message>
         <source>second Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>segundo jueves</translation>
     </message>
     <message>
         <source>second Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>segundo viernes</translation>
     </message>
     <message>
         <source>second Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>segundo sábado</translation>
     </message>
     <message>
         <source>second Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>segundo domingo</translation>
     </message>
     <message>
         <source>third Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>tercer lunes</translation>
     </message>
     <message>
         <source>third Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>tercer martes</translation>
     </message>
     <message>
         <source>third Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>tercer miércoles</translation>
     </message>
     <message>
         <source>third Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>tercer jueves</translation>
     </message>
     <message>
         <source>third Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>tercer viernes</translation>
     </message>
     <message>
         <source>third Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>tercer sábado</translation>
     </message>
     <message>
         <source>third Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>tercer domingo</translation>
     </message>
     <message>
         <source>fourth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cuarto lunes</translation>
     </message>
     <message>
         <source>fourth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cuarto martes</translation>
     </message>
     <message>
         <source>fourth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cuarto miércoles</translation>
     </message>
     <message>
         <source>fourth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cuarto jueves</translation>
     </message>
     <message>
         <source>fourth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cuarto viernes</translation>
     </message>
     <message>
         <source>fourth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cuarto sábado</translation>
     </message>
     <message>
         <source>fourth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cuarto domingo</translation>
     </message>
     <message>
         <source>fifth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto lunes</translation>
     </message>
     <message>
         <source>fifth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto martes</translation>
     </message>
     <message>
         <source>fifth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto miércoles</translation>
     </message>
     <message>
         <source>fifth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto jueves</translation>
     </message>
     <message>
         <source>fifth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto viernes</translation>
     </message>
     <message>
         <source>fifth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto sábado</translation>
     </message>
     <message>
         <source>fifth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto domingo</translation>
     </message>
     <message>
         <source>last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>último lunes</translation>
     </message>
     <message>
         <source>last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>último martes</translation>
     </message>
     <message>
         <source>last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>último miércoles</translation>
     </message>
     <message>
         <source>last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>último jueves</translation>
     </message>
     <message>
         <source>last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>último viernes</translation>
     </message>
     <message>
         <source>last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>último sábado</translation>
     </message>
     <message>
         <source>last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>último domingo</translation>
     </message>
     <message>
         <source>second to last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penúltimo lunes</translation>
     </message>
     <message>
         <source>second to last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penúltimo martes</translation>
     </message>
     <message>
         <source>second to last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penúltimo miércoles</translation>
     </message>
     <message>
         <source>second to last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penúltimo jueves</translation>
     </message>
     <message>
         <source>second to last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penúltimo viernes</translation>
     </message>
     <message>
         <source>second to last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penúltimo sábado</translation>
     </message>
     <message>
         <source>second to last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penúltimo domingo</translation>
-    </message>
-    <message>
-        <source>every year: %1 of %2</source>
-        <extracomment>A holiday&apos;s yearly rule in the holiday list: %1 is a weekday by its place (&quot;fourth Thursday&quot;), %2 the month&apos;s name as dates write it (November; ноября, listopada).</extracomment>
-        <translation>cada año: %1 de %2</translation>
     </message>
     <message>
         <source>MMMM &apos;1&apos;</source>
         <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
         <translation>&apos;1 de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de enero</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de febrero</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de marzo</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de abril</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de mayo</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de junio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de julio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de agosto</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de septiembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de octubre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de noviembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de diciembre</translation>
     </message>
 </context>
 </TS>

@@ -37,23 +37,23 @@
     </message>
     <message>
         <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1 : impossible d&apos;utiliser le dossier %2 pour les dates enregistrées ; elles restent dans %3</translation>
+        <translation>%1&#xa0;: impossible d&apos;utiliser le dossier %2 pour les dates enregistrées&#xa0;; elles restent dans %3</translation>
     </message>
     <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
-        <translation>%1 : aucun écran pour afficher la fenêtre ; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen ; les calculs se font sans fenêtre en commandes : velmora --help</translation>
+        <translation>%1&#xa0;: aucun écran pour afficher la fenêtre&#xa0;; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen&#xa0;; les calculs se font sans fenêtre en commandes&#xa0;: velmora --help</translation>
     </message>
     <message>
         <source>not a date (YYYY-MM-DD): %1</source>
-        <translation>pas une date (AAAA-MM-JJ) : %1</translation>
+        <translation>pas une date (AAAA-MM-JJ)&#xa0;: %1</translation>
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation>ce jour n&apos;existe pas : %1</translation>
+        <translation>ce jour n&apos;existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
-        <translation>pas un jour de la semaine : %1</translation>
+        <translation>pas un jour de la semaine&#xa0;: %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -61,15 +61,15 @@
     </message>
     <message>
         <source>one argument too many: %1</source>
-        <translation>un argument de trop : %1</translation>
+        <translation>un argument de trop&#xa0;: %1</translation>
     </message>
     <message>
         <source>no command: diff or step</source>
-        <translation>aucune commande : diff ou step</translation>
+        <translation>aucune commande&#xa0;: diff ou step</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation>commande inconnue : %1</translation>
+        <translation>commande inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>1st date</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation>&amp;Jours fériés :</translation>
+        <translation>&amp;Jours fériés&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -194,7 +194,7 @@
     <message>
         <source>every year: %1</source>
         <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
-        <translation>chaque année : %1</translation>
+        <translation>chaque année&#xa0;: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
@@ -204,27 +204,27 @@
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
         <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>Ignoré, se répète autrement que chaque année : %1 (%2)</translation>
+        <translation>Ignoré, se répète autrement que chaque année&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Ignoré, hors de 1752 à 9999 : %1 (%2)</translation>
+        <translation>Ignoré, hors de 1752 à 9999&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation>Ignoré, plus de 31 jours par an : %1 (%2)</translation>
+        <translation>Ignoré, plus de 31 jours par an&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
-        <translation>Ignoré, dans un autre calendrier que le grégorien : %1 (%2)</translation>
+        <translation>Ignoré, dans un autre calendrier que le grégorien&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation>Ignoré, nomme un jour de la semaine 0 d&apos;un mois ou d&apos;une année : %1 (%2)</translation>
+        <translation>Ignoré, nomme un jour de la semaine 0 d&apos;un mois ou d&apos;une année&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Ignoré, numérote les semaines toutes les quelques années : %1 (%2)</translation>
+        <translation>Ignoré, numérote les semaines toutes les quelques années&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Les jours fériés n&apos;ont pas pu être enregistrés dans %1 : %2.</translation>
+        <translation>Les jours fériés n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Les jours fériés de %1 n&apos;ont pas été importés : %2.</translation>
+        <translation>Les jours fériés de %1 n&apos;ont pas été importés&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -262,12 +262,12 @@
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation>Nouveaux jours fériés de %1 : %2.</translation>
+        <translation>Nouveaux jours fériés de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
         <extracomment>%1 is the file, %2 how many holidays are new, %3 how many of those come back every year</extracomment>
-        <translation>Nouveaux jours fériés de %1 : %2, dont %3 chaque année.</translation>
+        <translation>Nouveaux jours fériés de %1&#xa0;: %2, dont %3 chaque année.</translation>
     </message>
     <message>
         <source>Day(s)</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Les jours fériés de %1 n&apos;ont pas été chargés : %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
+        <translation>Les jours fériés de %1 n&apos;ont pas été chargés&#xa0;: %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
     </message>
     <message>
         <source>Skip Day(s) + holidays</source>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>The dates could not be saved to %1: %2.</source>
-        <translation>Les dates n&apos;ont pas pu être enregistrées dans %1 : %2.</translation>
+        <translation>Les dates n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Les dates de %1 n&apos;ont pas été chargées : %2.</translation>
+        <translation>Les dates de %1 n&apos;ont pas été chargées&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -334,11 +334,11 @@ In Months: %4 %5
 In Years: %6 %7 %8
 Day of Year: %9 %10
 </source>
-        <translation>En jours : %1
-En semaines : %2 %3
-En mois : %4 %5
-En années : %6 %7 %8
-Jour de l&apos;année : %9 %10
+        <translation>En jours&#xa0;: %1
+En semaines&#xa0;: %2 %3
+En mois&#xa0;: %4 %5
+En années&#xa0;: %6 %7 %8
+Jour de l&apos;année&#xa0;: %9 %10
 </translation>
     </message>
     <message>
@@ -468,16 +468,16 @@ Jour de l&apos;année : %9 %10
     <message>
         <source>In Days:</source>
         <extracomment>Row of results: the difference in days</extracomment>
-        <translation>En jours :</translation>
+        <translation>En jours&#xa0;:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
         <extracomment>Label: the number of the date&apos;s day in its year (1 to 366) follows</extracomment>
-        <translation>Jour de l&apos;année :</translation>
+        <translation>Jour de l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <source>In Weeks:</source>
-        <translation>En semaines :</translation>
+        <translation>En semaines&#xa0;:</translation>
     </message>
     <message>
         <source>Day</source>
@@ -491,7 +491,7 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>In Months:</source>
-        <translation>En mois :</translation>
+        <translation>En mois&#xa0;:</translation>
     </message>
     <message>
         <source>Month</source>
@@ -500,7 +500,7 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>In Years:</source>
-        <translation>En années :</translation>
+        <translation>En années&#xa0;:</translation>
     </message>
     <message>
         <source>Year</source>
@@ -642,7 +642,7 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>cannot write it: %1</source>
-        <translation>impossible de l&apos;écrire : %1</translation>
+        <translation>impossible de l&apos;écrire&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -654,31 +654,31 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>cannot read it: %1</source>
-        <translation>impossible de le lire : %1</translation>
+        <translation>impossible de le lire&#xa0;: %1</translation>
     </message>
     <message>
         <source>no room for it: %1</source>
-        <translation>pas de place pour lui : %1</translation>
+        <translation>pas de place pour lui&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>impossible de l&apos;écrire ou de remettre l&apos;ancien contenu : %1</translation>
+        <translation>impossible de l&apos;écrire ou de remettre l&apos;ancien contenu&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot create a file beside it: %1</source>
-        <translation>impossible de créer un fichier à côté : %1</translation>
+        <translation>impossible de créer un fichier à côté&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot replace it: %1</source>
-        <translation>impossible de le remplacer : %1</translation>
+        <translation>impossible de le remplacer&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot make it last: %1</source>
-        <translation>impossible de le rendre durable : %1</translation>
+        <translation>impossible de le rendre durable&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot follow its links: %1</source>
-        <translation>impossible de suivre ses liens : %1</translation>
+        <translation>impossible de suivre ses liens&#xa0;: %1</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -686,7 +686,7 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>cannot reach its folder: %1</source>
-        <translation>impossible d&apos;atteindre son dossier : %1</translation>
+        <translation>impossible d&apos;atteindre son dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
@@ -698,47 +698,47 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>line %1: a line longer than %2 bytes</source>
-        <translation>ligne %1 : une ligne de plus de %2 octets</translation>
+        <translation>ligne %1&#xa0;: une ligne de plus de %2 octets</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>ligne 1 : pas un fichier iCalendar (il ne commence pas par BEGIN:VCALENDAR)</translation>
+        <translation>ligne 1&#xa0;: pas un fichier iCalendar (il ne commence pas par BEGIN:VCALENDAR)</translation>
     </message>
     <message>
         <source>line %1: components nested deeper than %2</source>
-        <translation>ligne %1 : composants imbriqués sur plus de %2 niveaux</translation>
+        <translation>ligne %1&#xa0;: composants imbriqués sur plus de %2 niveaux</translation>
     </message>
     <message>
         <source>line %1: %2 does not end anything</source>
-        <translation>ligne %1 : %2 ne termine rien</translation>
+        <translation>ligne %1&#xa0;: %2 ne termine rien</translation>
     </message>
     <message>
         <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>ligne %1 : %2 ne termine pas BEGIN:%3</translation>
+        <translation>ligne %1&#xa0;: %2 ne termine pas BEGIN:%3</translation>
     </message>
     <message>
         <source>line 1: the file is empty</source>
-        <translation>ligne 1 : le fichier est vide</translation>
+        <translation>ligne 1&#xa0;: le fichier est vide</translation>
     </message>
     <message>
         <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>ligne %1 : BEGIN:%2 n&apos;est jamais terminé</translation>
+        <translation>ligne %1&#xa0;: BEGIN:%2 n&apos;est jamais terminé</translation>
     </message>
     <message>
         <source>event %1: %2</source>
-        <translation>événement %1 : %2</translation>
+        <translation>événement %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>event %1: it has no start date (DTSTART)</source>
-        <translation>événement %1 : il n&apos;a pas de date de début (DTSTART)</translation>
+        <translation>événement %1&#xa0;: il n&apos;a pas de date de début (DTSTART)</translation>
     </message>
     <message>
         <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>événement %1 : une exception (EXDATE) qui n&apos;est pas une date</translation>
+        <translation>événement %1&#xa0;: une exception (EXDATE) qui n&apos;est pas une date</translation>
     </message>
     <message>
         <source>line 1: not an iCalendar file</source>
-        <translation>ligne 1 : pas un fichier iCalendar</translation>
+        <translation>ligne 1&#xa0;: pas un fichier iCalendar</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
@@ -778,7 +778,7 @@ Jour de l&apos;année : %9 %10
        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
        velmora --help | --version
 </source>
-        <translation>Usage : velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+        <translation>Usage&#xa0;: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
                      [-i FORMAT]
         velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
         velmora --help | --version
@@ -803,17 +803,17 @@ would show and exits.
 fenêtre montrerait, puis se termine.
 
   velmora diff FROM TO
-      L&apos;écart entre les deux dates : en jours, en semaines et jours, en mois et
+      L&apos;écart entre les deux dates&#xa0;: en jours, en semaines et jours, en mois et
       jours, en années, mois et jours, et le jour de l&apos;année de chacune. Avec
       --include-end, jusqu&apos;à la date la plus tardive incluse, comme si elle était
-      un jour plus tard. Avec --json, un objet : days, weeks, months, years et
+      un jour plus tard. Avec --json, un objet&#xa0;: days, weeks, months, years et
       dayOfYear.
   velmora step DATE STEP
       La date STEP après DATE, ou avant pour un STEP négatif, comme Après et Avant
       la donnent quand les deux dates sont DATE. STEP est un nombre de jours (d,
-      par défaut), de semaines (w), de mois (m) ou d&apos;années (y), ou plusieurs :
+      par défaut), de semaines (w), de mois (m) ou d&apos;années (y), ou plusieurs&#xa0;:
       +1y2m3d avance d&apos;années, puis de mois, puis de jours. Avec --json, un
-      objet : date.
+      objet&#xa0;: date.
 </translation>
     </message>
     <message>
@@ -828,11 +828,11 @@ weekdays are. Options may stand before or after the command and its arguments.
 </source>
         <translation>Les dates vont de 1752-01-01 à 9999-12-31, écrites 2026-12-16, 20261216 ou
 2026/12/16, ou today, yesterday ou tomorrow. -i FORMAT lit les dates écrites
-autrement : %d le jour, %m le mois, %b son nom anglais, %Y l&apos;année, par exemple
--i %d.%m.%Y ; il peut être donné plusieurs fois. DAYS est une liste, séparée par
+autrement&#xa0;: %d le jour, %m le mois, %b son nom anglais, %Y l&apos;année, par exemple
+-i %d.%m.%Y&#xa0;; il peut être donné plusieurs fois. DAYS est une liste, séparée par
 des virgules, de jours de la semaine exclus du décompte des jours et des pas en
 jours, par leur nom anglais ou ses trois premières lettres, en majuscules ou
-minuscules : sat,sun ou Monday ; --skip peut être donné plusieurs fois. FILE est
+minuscules&#xa0;: sat,sun ou Monday&#xa0;; --skip peut être donné plusieurs fois. FILE est
 un fichier iCalendar (.ics) dont les jours fériés sont exclus comme les jours de
 la semaine exclus. Les options peuvent se placer avant ou après la commande et
 ses arguments.
@@ -841,17 +841,17 @@ ses arguments.
     <message>
         <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
 </source>
-        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
+        <translation>Code de sortie&#xa0;: 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
 commande mal formée.
 </translation>
     </message>
     <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
-        <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d) : %1</translation>
+        <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d)&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
-        <translation>pas un format de date : %1</translation>
+        <translation>pas un format de date&#xa0;: %1</translation>
     </message>
     <message>
         <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
@@ -862,19 +862,19 @@ is the worst of all lines.
 </source>
         <translation>Une date - lit les dates sur l&apos;entrée standard, une par ligne, deux pour diff - -
 (séparées par une tabulation, une virgule ou des blancs), et affiche une ligne pour
-chacune : pour diff les deux dates et les dix résultats, séparés par des
-tabulations ; pour step la date ; avec --json, un objet par ligne. Une ligne
-erronée est signalée sur la sortie d&apos;erreur et donne une ligne vide ; le code de
+chacune&#xa0;: pour diff les deux dates et les dix résultats, séparés par des
+tabulations&#xa0;; pour step la date&#xa0;; avec --json, un objet par ligne. Une ligne
+erronée est signalée sur la sortie d&apos;erreur et donne une ligne vide&#xa0;; le code de
 sortie est le pire de toutes les lignes.
 </translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: cannot start the window program %2: %3</source>
-        <translation>%1 : impossible de lancer le programme de la fenêtre %2 : %3</translation>
+        <translation>%1&#xa0;: impossible de lancer le programme de la fenêtre %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>missing value after %1</source>
@@ -882,11 +882,11 @@ sortie est le pire de toutes les lignes.
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation>option inconnue : %1</translation>
+        <translation>option inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>holiday files cannot be read here: %1</source>
-        <translation>les fichiers de jours fériés ne peuvent pas être lus ici : %1</translation>
+        <translation>les fichiers de jours fériés ne peuvent pas être lus ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -905,258 +905,313 @@ sortie est le pire de toutes les lignes.
     </message>
     <message>
         <source>first Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>premier lundi</translation>
     </message>
     <message>
         <source>first Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>premier mardi</translation>
     </message>
     <message>
         <source>first Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>premier mercredi</translation>
     </message>
     <message>
         <source>first Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>premier jeudi</translation>
     </message>
     <message>
         <source>first Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>premier vendredi</translation>
     </message>
     <message>
         <source>first Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>premier samedi</translation>
     </message>
     <message>
         <source>first Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>premier dimanche</translation>
     </message>
     <message>
         <source>second Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>deuxième lundi</translation>
     </message>
     <message>
         <source>second Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>deuxième mardi</translation>
     </message>
     <message>
         <source>second Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>deuxième mercredi</translation>
     </message>
     <message>
         <source>second Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>deuxième jeudi</translation>
     </message>
     <message>
         <source>second Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>deuxième vendredi</translation>
     </message>
     <message>
         <source>second Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>deuxième samedi</translation>
     </message>
     <message>
         <source>second Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>deuxième dimanche</translation>
     </message>
     <message>
         <source>third Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>troisième lundi</translation>
     </message>
     <message>
         <source>third Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>troisième mardi</translation>
     </message>
     <message>
         <source>third Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>troisième mercredi</translation>
     </message>
     <message>
         <source>third Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>troisième jeudi</translation>
     </message>
     <message>
         <source>third Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>troisième vendredi</translation>
     </message>
     <message>
         <source>third Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>troisième samedi</translation>
     </message>
     <message>
         <source>third Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>troisième dimanche</translation>
     </message>
     <message>
         <source>fourth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quatrième lundi</translation>
     </message>
     <message>
         <source>fourth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quatrième mardi</translation>
     </message>
     <message>
         <source>fourth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quatrième mercredi</translation>
     </message>
     <message>
         <source>fourth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quatrième jeudi</translation>
     </message>
     <message>
         <source>fourth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quatrième vendredi</translation>
     </message>
     <message>
         <source>fourth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quatrième samedi</translation>
     </message>
     <message>
         <source>fourth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quatrième dimanche</translation>
     </message>
     <message>
         <source>fifth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cinquième lundi</translation>
     </message>
     <message>
         <source>fifth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cinquième mardi</translation>
     </message>
     <message>
         <source>fifth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cinquième mercredi</translation>
     </message>
     <message>
         <source>fifth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cinquième jeudi</translation>
     </message>
     <message>
         <source>fifth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cinquième vendredi</translation>
     </message>
     <message>
         <source>fifth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cinquième samedi</translation>
     </message>
     <message>
         <source>fifth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>cinquième dimanche</translation>
     </message>
     <message>
         <source>last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dernier lundi</translation>
     </message>
     <message>
         <source>last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dernier mardi</translation>
     </message>
     <message>
         <source>last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dernier mercredi</translation>
     </message>
     <message>
         <source>last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dernier jeudi</translation>
     </message>
     <message>
         <source>last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dernier vendredi</translation>
     </message>
     <message>
         <source>last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dernier samedi</translation>
     </message>
     <message>
         <source>last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>dernier dimanche</translation>
     </message>
     <message>
         <source>second to last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>avant-dernier lundi</translation>
     </message>
     <message>
         <source>second to last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>avant-dernier mardi</translation>
     </message>
     <message>
         <source>second to last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>avant-dernier mercredi</translation>
     </message>
     <message>
         <source>second to last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>avant-dernier jeudi</translation>
     </message>
     <message>
         <source>second to last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>avant-dernier vendredi</translation>
     </message>
     <message>
         <source>second to last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>avant-dernier samedi</translation>
     </message>
     <message>
         <source>second to last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>avant-dernier dimanche</translation>
-    </message>
-    <message>
-        <source>every year: %1 of %2</source>
-        <extracomment>A holiday&apos;s yearly rule in the holiday list: %1 is a weekday by its place (&quot;fourth Thursday&quot;), %2 the month&apos;s name as dates write it (November; ноября, listopada).</extracomment>
-        <translation>chaque année&#xa0;: %1 en %2</translation>
     </message>
     <message>
         <source>MMMM &apos;1&apos;</source>
         <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
         <translation>&apos;1er&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de janvier</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de février</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de mars</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 d&apos;avril</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de mai</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de juin</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de juillet</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 d&apos;août</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de septembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 d&apos;octobre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de novembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année : %1 de décembre</translation>
     </message>
 </context>
 </TS>

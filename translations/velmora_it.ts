@@ -902,258 +902,313 @@ le righe.
     </message>
     <message>
         <source>first Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primo lunedì</translation>
     </message>
     <message>
         <source>first Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primo martedì</translation>
     </message>
     <message>
         <source>first Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primo mercoledì</translation>
     </message>
     <message>
         <source>first Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primo giovedì</translation>
     </message>
     <message>
         <source>first Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primo venerdì</translation>
     </message>
     <message>
         <source>first Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>primo sabato</translation>
     </message>
     <message>
         <source>first Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>prima domenica</translation>
     </message>
     <message>
         <source>second Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>secondo lunedì</translation>
     </message>
     <message>
         <source>second Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>secondo martedì</translation>
     </message>
     <message>
         <source>second Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>secondo mercoledì</translation>
     </message>
     <message>
         <source>second Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>secondo giovedì</translation>
     </message>
     <message>
         <source>second Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>secondo venerdì</translation>
     </message>
     <message>
         <source>second Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>secondo sabato</translation>
     </message>
     <message>
         <source>second Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>seconda domenica</translation>
     </message>
     <message>
         <source>third Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>terzo lunedì</translation>
     </message>
     <message>
         <source>third Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>terzo martedì</translation>
     </message>
     <message>
         <source>third Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>terzo mercoledì</translation>
     </message>
     <message>
         <source>third Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>terzo giovedì</translation>
     </message>
     <message>
         <source>third Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>terzo venerdì</translation>
     </message>
     <message>
         <source>third Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>terzo sabato</translation>
     </message>
     <message>
         <source>third Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>terza domenica</translation>
     </message>
     <message>
         <source>fourth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quarto lunedì</translation>
     </message>
     <message>
         <source>fourth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quarto martedì</translation>
     </message>
     <message>
         <source>fourth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quarto mercoledì</translation>
     </message>
     <message>
         <source>fourth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quarto giovedì</translation>
     </message>
     <message>
         <source>fourth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quarto venerdì</translation>
     </message>
     <message>
         <source>fourth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quarto sabato</translation>
     </message>
     <message>
         <source>fourth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quarta domenica</translation>
     </message>
     <message>
         <source>fifth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto lunedì</translation>
     </message>
     <message>
         <source>fifth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto martedì</translation>
     </message>
     <message>
         <source>fifth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto mercoledì</translation>
     </message>
     <message>
         <source>fifth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto giovedì</translation>
     </message>
     <message>
         <source>fifth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto venerdì</translation>
     </message>
     <message>
         <source>fifth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinto sabato</translation>
     </message>
     <message>
         <source>fifth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>quinta domenica</translation>
     </message>
     <message>
         <source>last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>ultimo lunedì</translation>
     </message>
     <message>
         <source>last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>ultimo martedì</translation>
     </message>
     <message>
         <source>last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>ultimo mercoledì</translation>
     </message>
     <message>
         <source>last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>ultimo giovedì</translation>
     </message>
     <message>
         <source>last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>ultimo venerdì</translation>
     </message>
     <message>
         <source>last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>ultimo sabato</translation>
     </message>
     <message>
         <source>last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>ultima domenica</translation>
     </message>
     <message>
         <source>second to last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penultimo lunedì</translation>
     </message>
     <message>
         <source>second to last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penultimo martedì</translation>
     </message>
     <message>
         <source>second to last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penultimo mercoledì</translation>
     </message>
     <message>
         <source>second to last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penultimo giovedì</translation>
     </message>
     <message>
         <source>second to last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penultimo venerdì</translation>
     </message>
     <message>
         <source>second to last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penultimo sabato</translation>
     </message>
     <message>
         <source>second to last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>penultima domenica</translation>
-    </message>
-    <message>
-        <source>every year: %1 of %2</source>
-        <extracomment>A holiday&apos;s yearly rule in the holiday list: %1 is a weekday by its place (&quot;fourth Thursday&quot;), %2 the month&apos;s name as dates write it (November; ноября, listopada).</extracomment>
-        <translation>ogni anno: %1 di %2</translation>
     </message>
     <message>
         <source>MMMM &apos;1&apos;</source>
         <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
         <translation>&apos;1º&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di gennaio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di febbraio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di marzo</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di aprile</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di maggio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di giugno</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di luglio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di agosto</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di settembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di ottobre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di novembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>ogni anno: %1 di dicembre</translation>
     </message>
 </context>
 </TS>

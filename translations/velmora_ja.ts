@@ -898,258 +898,313 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
     </message>
     <message>
         <source>first Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第1月曜日</translation>
     </message>
     <message>
         <source>first Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第1火曜日</translation>
     </message>
     <message>
         <source>first Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第1水曜日</translation>
     </message>
     <message>
         <source>first Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第1木曜日</translation>
     </message>
     <message>
         <source>first Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第1金曜日</translation>
     </message>
     <message>
         <source>first Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第1土曜日</translation>
     </message>
     <message>
         <source>first Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第1日曜日</translation>
     </message>
     <message>
         <source>second Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第2月曜日</translation>
     </message>
     <message>
         <source>second Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第2火曜日</translation>
     </message>
     <message>
         <source>second Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第2水曜日</translation>
     </message>
     <message>
         <source>second Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第2木曜日</translation>
     </message>
     <message>
         <source>second Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第2金曜日</translation>
     </message>
     <message>
         <source>second Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第2土曜日</translation>
     </message>
     <message>
         <source>second Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第2日曜日</translation>
     </message>
     <message>
         <source>third Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第3月曜日</translation>
     </message>
     <message>
         <source>third Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第3火曜日</translation>
     </message>
     <message>
         <source>third Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第3水曜日</translation>
     </message>
     <message>
         <source>third Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第3木曜日</translation>
     </message>
     <message>
         <source>third Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第3金曜日</translation>
     </message>
     <message>
         <source>third Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第3土曜日</translation>
     </message>
     <message>
         <source>third Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第3日曜日</translation>
     </message>
     <message>
         <source>fourth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第4月曜日</translation>
     </message>
     <message>
         <source>fourth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第4火曜日</translation>
     </message>
     <message>
         <source>fourth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第4水曜日</translation>
     </message>
     <message>
         <source>fourth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第4木曜日</translation>
     </message>
     <message>
         <source>fourth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第4金曜日</translation>
     </message>
     <message>
         <source>fourth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第4土曜日</translation>
     </message>
     <message>
         <source>fourth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第4日曜日</translation>
     </message>
     <message>
         <source>fifth Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第5月曜日</translation>
     </message>
     <message>
         <source>fifth Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第5火曜日</translation>
     </message>
     <message>
         <source>fifth Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第5水曜日</translation>
     </message>
     <message>
         <source>fifth Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第5木曜日</translation>
     </message>
     <message>
         <source>fifth Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第5金曜日</translation>
     </message>
     <message>
         <source>fifth Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第5土曜日</translation>
     </message>
     <message>
         <source>fifth Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>第5日曜日</translation>
     </message>
     <message>
         <source>last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最終月曜日</translation>
     </message>
     <message>
         <source>last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最終火曜日</translation>
     </message>
     <message>
         <source>last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最終水曜日</translation>
     </message>
     <message>
         <source>last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最終木曜日</translation>
     </message>
     <message>
         <source>last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最終金曜日</translation>
     </message>
     <message>
         <source>last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最終土曜日</translation>
     </message>
     <message>
         <source>last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最終日曜日</translation>
     </message>
     <message>
         <source>second to last Monday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最後から2番目の月曜日</translation>
     </message>
     <message>
         <source>second to last Tuesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最後から2番目の火曜日</translation>
     </message>
     <message>
         <source>second to last Wednesday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最後から2番目の水曜日</translation>
     </message>
     <message>
         <source>second to last Thursday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最後から2番目の木曜日</translation>
     </message>
     <message>
         <source>second to last Friday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最後から2番目の金曜日</translation>
     </message>
     <message>
         <source>second to last Saturday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最後から2番目の土曜日</translation>
     </message>
     <message>
         <source>second to last Sunday</source>
-        <extracomment>%1 of &quot;every year: %1 of %2&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
         <translation>最後から2番目の日曜日</translation>
-    </message>
-    <message>
-        <source>every year: %1 of %2</source>
-        <extracomment>A holiday&apos;s yearly rule in the holiday list: %1 is a weekday by its place (&quot;fourth Thursday&quot;), %2 the month&apos;s name as dates write it (November; ноября, listopada).</extracomment>
-        <translation>毎年: %2の%1</translation>
     </message>
     <message>
         <source>MMMM &apos;1&apos;</source>
         <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
         <translation>M月&apos;1日&apos;</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 1月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 2月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 3月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 4月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 5月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 6月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 7月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 8月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 9月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 10月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 11月の%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>毎年: 12月の%1</translation>
     </message>
 </context>
 </TS>

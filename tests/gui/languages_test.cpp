@@ -4,6 +4,7 @@
 #include "layout_checks.h"
 #include "main_window.h"
 #include "program_text.h"
+#include "weekday_rule_text.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -15,6 +16,9 @@
 #include <QMenuBar>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -182,5 +186,59 @@ TEST_P(Language, ShowsItsMessagesTranslated)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Language, ::testing::ValuesIn(kLanguages),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A yearly rule on a weekday as a grammar of each language has it: the word for the place agrees
+// with the weekday (primo lunedì, prima domenica), the month takes its case (мая, listopada) or
+// an elision (d'avril), and the weekday stays the weekday of the month, not of its first week.
+struct RuleCase
+{
+    const char* language;
+    const char* thanksgiving; // the fourth Thursday of November
+    const char* firstWednesdayOfMay;
+    const char* lastSundayOfApril;
+};
+
+class WeekdayRule : public ::testing::TestWithParam<RuleCase>
+{ };
+
+TEST_P(WeekdayRule, SaysThePlaceAndTheMonthAsTheLanguageDoes)
+{
+    const RuleCase& rule = GetParam();
+    std::optional<InLanguage> language; // English: the texts as written
+    if (std::string_view(rule.language) != "en")
+        language.emplace(QString::fromLatin1(rule.language));
+    EXPECT_EQ(WeekdayRuleText(4, 5, 11).toStdString(), rule.thanksgiving);
+    EXPECT_EQ(WeekdayRuleText(1, 4, 5).toStdString(), rule.firstWednesdayOfMay);
+    EXPECT_EQ(WeekdayRuleText(-1, 1, 4).toStdString(), rule.lastSundayOfApril);
+}
+
+const RuleCase kRuleCases[] = {
+    { "en", "every year: fourth Thursday of November", "every year: first Wednesday of May",
+        "every year: last Sunday of April" },
+    { "de", "jedes Jahr: vierter Donnerstag im November", "jedes Jahr: erster Mittwoch im Mai",
+        "jedes Jahr: letzter Sonntag im April" },
+    { "fr", "chaque année\u00a0: quatrième jeudi de novembre",
+        "chaque année\u00a0: premier mercredi de mai",
+        "chaque année\u00a0: dernier dimanche d'avril" },
+    { "es", "cada año: cuarto jueves de noviembre", "cada año: primer miércoles de mayo",
+        "cada año: último domingo de abril" },
+    { "it", "ogni anno: quarto giovedì di novembre", "ogni anno: primo mercoledì di maggio",
+        "ogni anno: ultima domenica di aprile" },
+    { "pt_BR", "todo ano: quarta quinta-feira de novembro",
+        "todo ano: primeira quarta-feira de maio", "todo ano: último domingo de abril" },
+    { "nl", "elk jaar: vierde donderdag van november", "elk jaar: eerste woensdag van mei",
+        "elk jaar: laatste zondag van april" },
+    { "pl", "co roku: czwarty czwartek listopada", "co roku: pierwsza środa maja",
+        "co roku: ostatnia niedziela kwietnia" },
+    { "ru", "каждый год: четвёртый четверг ноября", "каждый год: первая среда мая",
+        "каждый год: последнее воскресенье апреля" },
+    { "ja", "毎年: 11月の第4木曜日", "毎年: 5月の第1水曜日", "毎年: 4月の最終日曜日" },
+    { "zh_CN", "每年：11月的第四个星期四", "每年：5月的第一个星期三", "每年：4月的最后一个星期日" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WeekdayRule, ::testing::ValuesIn(kRuleCases),
+    [](const ::testing::TestParamInfo<RuleCase>& info) {
+        return std::string(info.param.language);
+    });
 
 } // namespace
