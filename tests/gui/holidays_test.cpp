@@ -128,8 +128,9 @@ TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
     EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "imported, not yet left out";
 }
 
-// The list says when each holiday falls as the user reads it: a rule as a rule, a day with its
-// whole year; a clean import is news, not a warning.
+// The list says when each holiday falls as the user reads it: a rule as a rule, in the words of
+// the program's language (none is loaded here), a day with its whole year as the locale writes
+// it; a clean import is news, not a warning.
 TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
 {
     const struct
@@ -145,9 +146,9 @@ TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
                 "6/5/2012  Jubilee holiday" } },
         { "de_DE",
             { "every year: Januar 1  New Year's Day", "every year: Dezember 25  Christmas Day",
-                "every year: last Montag of Mai  Memorial Day",
-                "every year: first Montag of September  Labor Day",
-                "every year: fourth Donnerstag of November  Thanksgiving Day",
+                "every year: last Monday of May  Memorial Day",
+                "every year: first Monday of September  Labor Day",
+                "every year: fourth Thursday of November  Thanksgiving Day",
                 "05.06.2012  Jubilee holiday" } },
     };
     const QLocale previous;

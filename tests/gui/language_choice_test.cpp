@@ -31,6 +31,11 @@ const Asked kAsked[] = {
     { "NoLanguageIsEnglish", "", "C.UTF-8", "" },
 };
 
+void PrintTo(const Asked& asked, std::ostream* out)
+{
+    *out << asked.name;
+}
+
 // The environment of one case, for this process while it lives and for the programs it starts.
 class Environment
 {

@@ -198,6 +198,11 @@ struct RuleCase
     const char* lastSundayOfApril;
 };
 
+void PrintTo(const RuleCase& rule, std::ostream* out)
+{
+    *out << rule.language;
+}
+
 class WeekdayRule : public ::testing::TestWithParam<RuleCase>
 { };
 
