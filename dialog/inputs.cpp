@@ -53,6 +53,7 @@ void COrvendalDlg::OnFocusEditBox()
 void COrvendalDlg::ShowUnitLabel(StepUnit unit)
 {
     m_stcUnit.SetWindowText(ProgramText(kUnitLabels[static_cast<int>(unit)]));
+    FitText(IDC_UNIT_LABEL);
 }
 
 void COrvendalDlg::SelectUnitByRadio(StepUnit unit)

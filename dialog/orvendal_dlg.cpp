@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QGroupBox>
 #include <QMenuBar>
 
 // The first entry that matches runs.
@@ -260,10 +259,8 @@ void COrvendalDlg::UseHolidays()
 {
     const bool leaveOut = m_holidayBook.LeavesOut() && !m_holidayBook.Days().Empty();
     m_pHolidays = leaveOut ? &m_holidayBook.Days() : nullptr;
-    static_cast<QGroupBox*>(GetDlgItem(IDC_SKIP_GROUP))
-        //: Group title over the weekday boxes while the holidays are left out too
-        ->setTitle(leaveOut ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s) + holidays"))
-                            : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)")));
+    // Said under the weekday boxes: the title has no room for more in most languages.
+    GetDlgItem(IDC_SKIP_HOLIDAYS)->setVisible(leaveOut);
 }
 
 void COrvendalDlg::OnAppWebsite()

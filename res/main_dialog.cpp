@@ -85,6 +85,9 @@ constexpr ControlTemplate kControls[] = {
         70, 0 },
     //: Group title over the weekday boxes: the days ticked are left out of the counts
     { IDC_SKIP_GROUP, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)"), 292, 3, 81, 142, 0 },
+    //: Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too
+    { IDC_SKIP_HOLIDAYS, Static, QT_TRANSLATE_NOOP("Velmora", "+ holidays"), 296, 126, 73, 8,
+        SS_CENTER },
     //: Label: the number of the date's day in its year (1 to 366) follows
     { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Day of Year:"), 49, 132, 43, 8, SS_CENTER },
     { -1, Static, QT_TRANSLATE_NOOP("Velmora", "Day of Year:"), 190, 132, 43, 8, SS_CENTER },

@@ -301,11 +301,6 @@
         <translation>Die Feiertage aus %1 wurden nicht geladen: %2. Bei einer Änderung der Feiertage wird diese Datei als %3 aufbewahrt.</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>Tage auslassen + Feiertage</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Tage auslassen</translation>
@@ -1212,6 +1207,11 @@ der schlimmste aller Zeilen.
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>jedes Jahr: %1 im Dezember</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ Feiertage</translation>
     </message>
 </context>
 </TS>

@@ -301,11 +301,6 @@
         <translation>No se cargaron los festivos de %1: %2. Al cambiar los festivos, ese archivo se conserva como %3.</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>Excluir días + festivos</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir días</translation>
@@ -1209,6 +1204,11 @@ todas las líneas.
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>cada año: %1 de diciembre</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ festivos</translation>
     </message>
 </context>
 </TS>

@@ -301,11 +301,6 @@
         <translation>Les jours fériés de %1 n&apos;ont pas été chargés&#xa0;: %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>Jours exclus + fériés</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Jours exclus</translation>
@@ -1156,62 +1151,67 @@ sortie est le pire de toutes les lignes.
     <message>
         <source>every year: %1 of January</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de janvier</translation>
+        <translation>chaque année&#xa0;: %1 de janvier</translation>
     </message>
     <message>
         <source>every year: %1 of February</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de février</translation>
+        <translation>chaque année&#xa0;: %1 de février</translation>
     </message>
     <message>
         <source>every year: %1 of March</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de mars</translation>
+        <translation>chaque année&#xa0;: %1 de mars</translation>
     </message>
     <message>
         <source>every year: %1 of April</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 d&apos;avril</translation>
+        <translation>chaque année&#xa0;: %1 d&apos;avril</translation>
     </message>
     <message>
         <source>every year: %1 of May</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de mai</translation>
+        <translation>chaque année&#xa0;: %1 de mai</translation>
     </message>
     <message>
         <source>every year: %1 of June</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de juin</translation>
+        <translation>chaque année&#xa0;: %1 de juin</translation>
     </message>
     <message>
         <source>every year: %1 of July</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de juillet</translation>
+        <translation>chaque année&#xa0;: %1 de juillet</translation>
     </message>
     <message>
         <source>every year: %1 of August</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 d&apos;août</translation>
+        <translation>chaque année&#xa0;: %1 d&apos;août</translation>
     </message>
     <message>
         <source>every year: %1 of September</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de septembre</translation>
+        <translation>chaque année&#xa0;: %1 de septembre</translation>
     </message>
     <message>
         <source>every year: %1 of October</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 d&apos;octobre</translation>
+        <translation>chaque année&#xa0;: %1 d&apos;octobre</translation>
     </message>
     <message>
         <source>every year: %1 of November</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de novembre</translation>
+        <translation>chaque année&#xa0;: %1 de novembre</translation>
     </message>
     <message>
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
-        <translation>chaque année : %1 de décembre</translation>
+        <translation>chaque année&#xa0;: %1 de décembre</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ jours fériés</translation>
     </message>
 </context>
 </TS>

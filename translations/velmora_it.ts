@@ -301,11 +301,6 @@
         <translation>Le festività di %1 non sono state caricate: %2. Modificando le festività quel file viene conservato come %3.</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>Escludi giorni + festività</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Escludi giorni</translation>
@@ -1209,6 +1204,11 @@ le righe.
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>ogni anno: %1 di dicembre</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ festività</translation>
     </message>
 </context>
 </TS>

@@ -301,11 +301,6 @@
         <translation>%1 の休日を読み込めませんでした: %2。休日を変更すると、そのファイルは %3 として保存されます。</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>除く日 + 休日</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>除く日</translation>
@@ -1205,6 +1200,11 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>毎年: 12月の%1</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ 休日</translation>
     </message>
 </context>
 </TS>

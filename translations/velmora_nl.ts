@@ -301,11 +301,6 @@
         <translation>De feestdagen uit %1 zijn niet geladen: %2. Bij een wijziging van de feestdagen wordt dat bestand bewaard als %3.</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>Dagen overslaan + feestdagen</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Dagen overslaan</translation>
@@ -1210,6 +1205,11 @@ van alle regels.
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>elk jaar: %1 van december</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ feestdagen</translation>
     </message>
 </context>
 </TS>

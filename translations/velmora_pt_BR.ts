@@ -301,11 +301,6 @@
         <translation>Os feriados de %1 não foram carregados: %2. Uma alteração nos feriados guarda esse arquivo como %3.</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>Excluir dias + feriados</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir dias</translation>
@@ -1209,6 +1204,11 @@ linhas.
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>todo ano: %1 de dezembro</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ feriados</translation>
     </message>
 </context>
 </TS>

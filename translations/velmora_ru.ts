@@ -301,11 +301,6 @@
         <translation>Праздники из %1 не загружены: %2. При изменении праздников этот файл сохранится как %3.</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>Пропуск дней + праздники</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Пропуск дней</translation>
@@ -1208,6 +1203,11 @@ is the worst of all lines.
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>каждый год: %1 декабря</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ праздники</translation>
     </message>
 </context>
 </TS>

@@ -301,11 +301,6 @@
         <translation>未载入 %1 中的节假日：%2。更改节假日时会把该文件保留为 %3。</translation>
     </message>
     <message>
-        <source>Skip Day(s) + holidays</source>
-        <extracomment>Group title over the weekday boxes while the holidays are left out too</extracomment>
-        <translation>跳过的日子 + 节假日</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>跳过的日子</translation>
@@ -1200,6 +1195,11 @@ is the worst of all lines.
         <source>every year: %1 of December</source>
         <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
         <translation>每年：12月的%1</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ 节假日</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,7 +66,13 @@ protected:
         ASSERT_TRUE(files.Ran());
     }
 
-    QString SkipTitle() const { return static_cast<QGroupBox*>(Item(IDC_SKIP_GROUP))->title(); }
+    // The title of the weekday boxes, and the line under them when the holidays are left out.
+    QString SkipTitle() const
+    {
+        const QString title = static_cast<QGroupBox*>(Item(IDC_SKIP_GROUP))->title();
+        const auto* holidays = static_cast<QLabel*>(Item(IDC_SKIP_HOLIDAYS));
+        return holidays->isVisible() ? title + u' ' + holidays->text() : title;
+    }
 };
 
 TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)

@@ -4,16 +4,20 @@
 #include "layout_checks.h"
 #include "main_window.h"
 #include "program_text.h"
+#include "resource.h"
 #include "weekday_rule_text.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -21,6 +25,9 @@
 #include <string_view>
 
 namespace {
+
+// The room a line edit keeps between its frame and its text, either side.
+constexpr int kLineEditMargin = 2;
 
 constexpr const char* kLanguages[]
     = { "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN" };
@@ -169,6 +176,41 @@ TEST_P(Language, ShowsTheWindowTranslatedAndWhole)
     RightClickBackground();
     ASSERT_TRUE(menu.Ran());
     EXPECT_EQ(windowMenu, QStringList()) << "the window menu";
+}
+
+// What the window writes as it runs stays whole too: a date picker's widest date (every weekday
+// with every month's name, years of four digits), the unit over the interval box, and the titles
+// with the holidays left out and the end date included.
+TEST_P(Language, KeepsWholeTheTextsItWritesAsItRuns)
+{
+    for (const int id : { IDC_PICK1, IDC_PICK2 }) {
+        auto* picker = static_cast<QDateTimeEdit*>(Item(id));
+        const int room
+            = picker->findChild<QLineEdit*>()->contentsRect().width() - 2 * kLineEditMargin;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 22; day <= 28; ++day) { // a week of two-digit days
+                picker->setDate(QDate(2026, month, day));
+                EXPECT_LE(picker->fontMetrics().horizontalAdvance(picker->text()), room)
+                    << id << " \"" << picker->text().toStdString() << "\"";
+            }
+        }
+    }
+    for (const Qt::Key unit : { Qt::Key_D, Qt::Key_W, Qt::Key_M, Qt::Key_Y }) {
+        Press(unit, Qt::ControlModifier);
+        ExpectTextsWhole(dlg);
+        ExpectControlsApart(dlg);
+    }
+    Press(Qt::Key_E, Qt::ControlModifier);
+    InWindowOf({ "Edit", "&Holidays..." }, [&](QWidget* window) {
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == ProgramText("&Add"))
+                QTest::mouseClick(button, Qt::LeftButton); // today's date, no name
+        }
+        QTest::mouseClick(window->findChild<QCheckBox*>(), Qt::LeftButton);
+    });
+    ExpectTextsWhole(dlg);
+    ExpectControlsApart(dlg);
+    EXPECT_TRUE(dlg.grab().save(ScreenshotPath(QStringLiteral("main_window_grown_") + language())));
 }
 
 TEST_P(Language, ShowsItsMessagesTranslated)
