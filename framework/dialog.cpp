@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -56,7 +57,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (style()->name() != QLatin1String("fusion")) {
+        const auto* proxy = qobject_cast<const QProxyStyle*>(style());
+        if ((proxy ? proxy->baseStyle() : style())->name() != QLatin1String("fusion")) {
             QGroupBox::paintEvent(event);
             return;
         }
