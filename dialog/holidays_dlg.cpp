@@ -222,9 +222,9 @@ bool CHolidaysDlg::Saved(const StoreResult<>& saved)
         m_changed();
         return true;
     }
-    AfxMessageBox(
-        ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays could not be saved to %1: %2."))
-            .arg(QString::fromLatin1(kHolidayFileName), ProgramText(StoreMessage(saved.Error()))),
+    //: %1 is a sentence that says why, naming the file
+    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays could not be saved. %1"))
+                      .arg(ProgramText(StoreMessage(saved.Error(), kHolidayFileName))),
         MB_ICONEXCLAMATION);
     return false;
 }
@@ -277,9 +277,10 @@ void CHolidaysDlg::OnImport()
     const auto imported
         = text ? m_book.Import(*text) : StoreResult<HolidayBook::Imported>(text.Error());
     if (!imported) {
+        //: %1 is a sentence that says why, naming the file
         AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
-                .arg(file, ProgramText(StoreMessage(imported.Error()))),
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays were not imported. %1"))
+                .arg(ProgramText(StoreMessage(imported.Error(), file.toStdString()))),
             MB_ICONEXCLAMATION);
         return;
     }

@@ -237,10 +237,6 @@
         <translation>Termin %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Die Feiertage konnten nicht in %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 ist bereits ein Feiertag.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Die Feiertage aus %1 wurden nicht importiert: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Datumsabstand</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Die Feiertage aus %1 wurden nicht geladen: %2. Bei einer Änderung der Feiertage wird diese Datei als %3 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Tage auslassen</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Die Datumsangaben konnten nicht in %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Die Datumsangaben aus %1 wurden nicht geladen: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Tag des Jahres: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Es wurde versucht, über das Ende einer unbenannten Datei hinaus zu lesen.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>sie kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>sie ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>der Ordner ist schreibgeschützt, und die Datei ist zu groß, um an ihrem Platz ohne Risiko neu geschrieben zu werden</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>sie kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>kein Platz für sie: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>sie kann nicht geschrieben und der alte Inhalt nicht wiederhergestellt werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>neben ihr kann keine Datei angelegt werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>sie kann nicht ersetzt werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>sie kann nicht dauerhaft gesichert werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>ihren Verknüpfungen kann nicht gefolgt werden: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>ihr Ordner ist nicht erreichbar: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>der Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>die unlesbare Datei konnte nicht als %1 aufbewahrt werden</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>Zeile %1: eine Zeile länger als %2 Bytes</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>Zeile 1: keine iCalendar-Datei (sie beginnt nicht mit BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>Zeile %1: Komponenten tiefer verschachtelt als %2</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>Zeile %1: %2 beendet nichts</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>Zeile %1: %2 beendet nicht BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>Zeile 1: die Datei ist leer</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>Zeile %1: BEGIN:%2 wird nie beendet</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>Termin %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>Termin %1: er hat kein Anfangsdatum (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>Termin %1: eine Ausnahme (EXDATE), die kein Datum ist</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>Zeile 1: keine iCalendar-Datei</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>sie ist größer als %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>sie kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>das 1. Datum ist als ungültig markiert</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>das 1. Datum ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>das 1. Datum liegt nicht zwischen 1752 und 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>das 2. Datum ist als ungültig markiert</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>das 2. Datum ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>das 2. Datum liegt nicht zwischen 1752 und 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1212,6 +1060,171 @@ der schlimmste aller Zeilen.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ Feiertage</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Feiertage konnten nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Feiertage wurden nicht importiert. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Die Feiertage wurden nicht geladen. %1 Bei einer Änderung der Feiertage wird diese Datei als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Datumsangaben konnten nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Datumsangaben wurden nicht geladen. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Den Verknüpfungen zu %1 kann nicht gefolgt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Der Ordner von %1 ist nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>Der Ordner von %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>Der Ordner von %1 ist schreibgeschützt, und die Datei ist zu groß, um an ihrem Platz ohne Risiko neu geschrieben zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Für %1 ist kein Platz: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben und ihr alter Inhalt nicht wiederhergestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Neben %1 kann keine Datei angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Die Datei %1 kann nicht ersetzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Die Datei %1 kann nicht dauerhaft gesichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>Das 1. Datum in %1 ist als ungültig markiert.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>Das 1. Datum in %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>Das 1. Datum in %1 liegt nicht zwischen 1752 und 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>Das 2. Datum in %1 ist als ungültig markiert.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>Das 2. Datum in %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>Das 2. Datum in %1 liegt nicht zwischen 1752 und 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Die Datei %1 ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Die Datei %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 ist keine iCalendar-Datei: Sie beginnt nicht mit BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>Zeile %2 von %1 ist länger als %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>Zeile %2 von %1 verschachtelt Komponenten tiefer als %3.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>Zeile %2 von %1 ist %3 und beendet nichts.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>Zeile %2 von %1 ist %3 und beendet nicht BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 in Zeile %2 von %1 wird nie beendet.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Termin %2 in %1 kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>Termin %2 in %1 hat kein Anfangsdatum (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>Termin %2 in %1 hat eine Ausnahme (EXDATE), die kein Datum ist.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Die unlesbare Datei %1 konnte nicht als %2 aufbewahrt werden.</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>evento %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>No se pudieron guardar los festivos en %1: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 ya es festivo.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>No se importaron los festivos de %1: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Diferencia de fechas</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>No se cargaron los festivos de %1: %2. Al cambiar los festivos, ese archivo se conserva como %3.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir días</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>No se pudieron guardar las fechas en %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>No se cargaron las fechas de %1: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Día del año: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Se intentó leer más allá del final de un archivo sin nombre.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>no se puede escribir: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>la carpeta es de solo lectura, y el archivo es demasiado grande para reescribirlo en su sitio sin riesgo</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>no se puede leer: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>no hay espacio para él: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>no se puede escribir ni devolverle el contenido anterior: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>no se puede crear un archivo a su lado: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>no se puede reemplazar: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>no se puede asegurar en disco: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>no se pueden seguir sus enlaces: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>el archivo es de solo lectura</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>no se puede llegar a su carpeta: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>la carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>el archivo ilegible no se pudo conservar como %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>línea %1: una línea de más de %2 bytes</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>línea 1: no es un archivo iCalendar (no empieza por BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>línea %1: componentes anidados a más de %2 niveles</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>línea %1: %2 no cierra nada</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>línea %1: %2 no cierra BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>línea 1: el archivo está vacío</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>línea %1: BEGIN:%2 nunca se cierra</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: no tiene fecha de inicio (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: una excepción (EXDATE) que no es una fecha</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>línea 1: no es un archivo iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>ocupa más de %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>no se puede leer</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>la 1.ª fecha está marcada como no válida</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>la 1.ª fecha no es un número</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>la 1.ª fecha no está entre 1752 y 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>la 2.ª fecha está marcada como no válida</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>la 2.ª fecha no es un número</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>la 2.ª fecha no está entre 1752 y 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1209,6 +1057,171 @@ todas las líneas.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ festivos</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se pudieron guardar los festivos. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se importaron los festivos. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>No se cargaron los festivos. %1 Al cambiar los festivos, ese archivo se conserva como %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se pudieron guardar las fechas. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se cargaron las fechas. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>No se pueden seguir los enlaces de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>No se puede acceder a la carpeta de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>La carpeta de %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>La carpeta de %1 es de solo lectura, y el archivo es demasiado grande para reescribirlo en su sitio sin riesgo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>No hay espacio para %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>No se puede escribir %1 ni devolverle el contenido anterior: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>No se puede crear un archivo junto a %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>No se puede reemplazar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>No se puede asegurar %1 en disco: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>La 1.ª fecha de %1 está marcada como no válida.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>La 1.ª fecha de %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>La 1.ª fecha de %1 no está entre 1752 y 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>La 2.ª fecha de %1 está marcada como no válida.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>La 2.ª fecha de %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>La 2.ª fecha de %1 no está entre 1752 y 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 ocupa más de %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 no es un archivo iCalendar: no empieza por BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>La línea %2 de %1 tiene más de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>La línea %2 de %1 anida componentes a más de %3 niveles.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>La línea %2 de %1 es %3, que no termina nada.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>La línea %2 de %1 es %3, que no termina BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 en la línea %2 de %1 nunca se termina.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>No se puede leer el evento %2 de %1: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>El evento %2 de %1 no tiene fecha de inicio (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>El evento %2 de %1 tiene una excepción (EXDATE) que no es una fecha.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>El archivo ilegible %1 no se pudo conservar como %2.</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>événement %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Les jours fériés n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 est déjà un jour férié.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Les jours fériés de %1 n&apos;ont pas été importés&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Écart entre dates</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Les jours fériés de %1 n&apos;ont pas été chargés&#xa0;: %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Jours exclus</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Les dates n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Les dates de %1 n&apos;ont pas été chargées&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Jour de l&apos;année&#xa0;: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Tentative de lecture au-delà de la fin d&apos;un fichier sans nom.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>impossible de l&apos;écrire&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>le dossier est en lecture seule, et le fichier est trop grand pour être réécrit sur place sans risque</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>impossible de le lire&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>pas de place pour lui&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>impossible de l&apos;écrire ou de remettre l&apos;ancien contenu&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>impossible de créer un fichier à côté&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>impossible de le remplacer&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>impossible de le rendre durable&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>impossible de suivre ses liens&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>impossible d&apos;atteindre son dossier&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>le dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>le fichier illisible n&apos;a pas pu être conservé sous le nom %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>ligne %1&#xa0;: une ligne de plus de %2 octets</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>ligne 1&#xa0;: pas un fichier iCalendar (il ne commence pas par BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>ligne %1&#xa0;: composants imbriqués sur plus de %2 niveaux</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>ligne %1&#xa0;: %2 ne termine rien</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>ligne %1&#xa0;: %2 ne termine pas BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>ligne 1&#xa0;: le fichier est vide</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>ligne %1&#xa0;: BEGIN:%2 n&apos;est jamais terminé</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>événement %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>événement %1&#xa0;: il n&apos;a pas de date de début (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>événement %1&#xa0;: une exception (EXDATE) qui n&apos;est pas une date</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>ligne 1&#xa0;: pas un fichier iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>il dépasse %1 Mio</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>il est illisible</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>la 1re date est marquée comme non valide</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>la 1re date n&apos;est pas un nombre</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>la 1re date n&apos;est pas comprise entre 1752 et 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>la 2e date est marquée comme non valide</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>la 2e date n&apos;est pas un nombre</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>la 2e date n&apos;est pas comprise entre 1752 et 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1212,6 +1060,171 @@ sortie est le pire de toutes les lignes.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ jours fériés</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les jours fériés n&apos;ont pas pu être enregistrés. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les jours fériés n&apos;ont pas été importés. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Les jours fériés n&apos;ont pas été chargés. %1 Une modification des jours fériés conserve ce fichier sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les dates n&apos;ont pas pu être enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les dates n&apos;ont pas été chargées. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Le fichier %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Impossible de suivre les liens vers %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Le fichier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Impossible d&apos;atteindre le dossier de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>Le dossier de %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>Le dossier de %1 est en lecture seule, et le fichier est trop grand pour être réécrit sur place sans risque.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Impossible de lire le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Pas de place pour %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 ou d&apos;en remettre l&apos;ancien contenu : %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Impossible de créer un fichier à côté de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Impossible de remplacer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Impossible de rendre le fichier %1 durable : %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>La 1re date de %1 est marquée comme non valide.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>La 1re date de %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>La 1re date de %1 n&apos;est pas comprise entre 1752 et 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>La 2e date de %1 est marquée comme non valide.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>La 2e date de %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>La 2e date de %1 n&apos;est pas comprise entre 1752 et 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Le fichier %1 dépasse %2 Mio.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Le fichier %1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 n&apos;est pas un fichier iCalendar : il ne commence pas par BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 n&apos;est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>La ligne %2 de %1 dépasse %3 octets.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>La ligne %2 de %1 imbrique des composants sur plus de %3 niveaux.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>La ligne %2 de %1 est %3, qui ne termine rien.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>La ligne %2 de %1 est %3, qui ne termine pas BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 à la ligne %2 de %1 n&apos;est jamais terminé.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Impossible de lire l&apos;événement %2 de %1 : %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>L&apos;événement %2 de %1 n&apos;a pas de date de début (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>L&apos;événement %2 de %1 a une exception (EXDATE) qui n&apos;est pas une date.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Le fichier illisible %1 n&apos;a pas pu être conservé sous le nom %2.</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>evento %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Impossibile salvare le festività in %1: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 è già una festività.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>File iCalendar (*.ics);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Le festività di %1 non sono state importate: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Differenza tra date</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Le festività di %1 non sono state caricate: %2. Modificando le festività quel file viene conservato come %3.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Escludi giorni</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Impossibile salvare le date in %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Le date di %1 non sono state caricate: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Giorno dell&apos;anno: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Tentativo di leggere oltre la fine di un file senza nome.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>impossibile scriverlo: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>non è un file normale</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>la cartella è di sola lettura e il file è troppo grande per essere riscritto sul posto senza rischi</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>impossibile leggerlo: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>non c&apos;è spazio: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>impossibile scriverlo o ripristinarne il contenuto precedente: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>impossibile creare un file accanto: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>impossibile sostituirlo: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>impossibile renderlo permanente: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>impossibile seguirne i collegamenti: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>il file è di sola lettura</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>impossibile raggiungerne la cartella: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>la cartella è di sola lettura</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>il file illeggibile non è stato conservato come %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>riga %1: una riga più lunga di %2 byte</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>riga 1: non è un file iCalendar (non inizia con BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>riga %1: componenti annidati oltre %2 livelli</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>riga %1: %2 non chiude nulla</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>riga %1: %2 non chiude BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>riga 1: il file è vuoto</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>riga %1: BEGIN:%2 non viene mai chiuso</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: non ha una data di inizio (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: un&apos;eccezione (EXDATE) che non è una data</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>riga 1: non è un file iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>supera %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>non è leggibile</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>la 1ª data è segnata come non valida</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>la 1ª data non è un numero</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>la 1ª data non è compresa tra il 1752 e il 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>la 2ª data è segnata come non valida</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>la 2ª data non è un numero</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>la 2ª data non è compresa tra il 1752 e il 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1209,6 +1057,171 @@ le righe.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ festività</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Non è stato possibile salvare le festività. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Le festività non sono state importate. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Le festività non sono state caricate. %1 Modificando le festività quel file viene conservato come %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Non è stato possibile salvare le date. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Le date non sono state caricate. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Impossibile seguire i collegamenti a %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Il file %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Impossibile raggiungere la cartella di %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>La cartella di %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>La cartella di %1 è di sola lettura e il file è troppo grande per essere riscritto sul posto senza rischi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Impossibile leggere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Non c&apos;è spazio per %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Impossibile scrivere il file %1 o ripristinarne il contenuto precedente: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Impossibile creare un file accanto a %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Impossibile sostituire il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Impossibile rendere permanente il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>La 1ª data in %1 è segnata come non valida.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>La 1ª data in %1 non è un numero.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>La 1ª data in %1 non è compresa tra il 1752 e il 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>La 2ª data in %1 è segnata come non valida.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>La 2ª data in %1 non è un numero.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>La 2ª data in %1 non è compresa tra il 1752 e il 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Il file %1 supera %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Il file %1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 non è un file iCalendar: non inizia con BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 non è un file iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>La riga %2 di %1 supera %3 byte.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>La riga %2 di %1 annida componenti oltre %3 livelli.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>La riga %2 di %1 è %3, che non chiude nulla.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>La riga %2 di %1 è %3, che non chiude BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 alla riga %2 di %1 non viene mai chiuso.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Impossibile leggere l&apos;evento %2 di %1: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>L&apos;evento %2 di %1 non ha una data di inizio (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>L&apos;evento %2 di %1 ha un&apos;eccezione (EXDATE) che non è una data.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Il file illeggibile %1 non è stato conservato come %2.</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>予定 %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>休日を %1 に保存できませんでした: %2。</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 はすでに休日です。</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>iCalendar ファイル (*.ics);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>%1 の休日はインポートされませんでした: %2。</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>日付の差</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>%1 の休日を読み込めませんでした: %2。休日を変更すると、そのファイルは %3 として保存されます。</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>除く日</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>日付を %1 に保存できませんでした: %2。</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>%1 の日付を読み込めませんでした: %2。</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Day of Year: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>名前のないファイルの終わりを越えて読み取ろうとしました。</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>書き込めません: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>フォルダーは読み取り専用で、ファイルはその場で安全に書き直すには大きすぎます</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>読み取れません: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>空き領域がありません: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>書き込めず、元の内容にも戻せません: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>隣にファイルを作成できません: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>置き換えられません: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>確実に保存できません: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>リンクをたどれません: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>ファイルは読み取り専用です</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>そのフォルダーに到達できません: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>フォルダーは読み取り専用です</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>読み取れないファイルを %1 として保存できませんでした</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>%1 行目: %2 バイトを超える行</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>1 行目: iCalendar ファイルではありません (BEGIN:VCALENDAR で始まっていません)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>%1 行目: コンポーネントの入れ子が %2 より深い</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>%1 行目: %2 は何も終えていません</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>%1 行目: %2 は BEGIN:%3 を終えていません</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>1 行目: ファイルが空です</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>%1 行目: BEGIN:%2 が終わっていません</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>予定 %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>予定 %1: 開始日 (DTSTART) がありません</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>予定 %1: 日付でない例外 (EXDATE)</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>1 行目: iCalendar ファイルではありません</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>%1 MiB を超えています</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>読み取れません</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>1 番目の日付は無効と記されています</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>1 番目の日付は数値ではありません</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>1 番目の日付が 1752 から 9999 の範囲にありません</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>2 番目の日付は無効と記されています</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>2 番目の日付は数値ではありません</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>2 番目の日付が 1752 から 9999 の範囲にありません</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1205,6 +1053,171 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ 休日</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>休日を保存できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>休日をインポートできませんでした。%1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>休日を読み込めませんでした。%1休日を変更すると、そのファイルは %2 として保存されます。</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>日付を保存できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>日付を読み込めませんでした。%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>%1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>%1 へのリンクをたどれません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 は読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>%1 のフォルダーにアクセスできません: %2。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>%1 のフォルダーは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>%1 のフォルダーは読み取り専用で、ファイルはその場で安全に書き直すには大きすぎます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 を読み取れません: %2。</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 を保存する空き領域がありません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>%1 に書き込めず、元の内容にも戻せません: %2。</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>%1 の隣にファイルを作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>%1 を置き換えられません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>%1 を確実に保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>%1 の 1 番目の日付は無効と記されています。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>%1 の 1 番目の日付は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>%1 の 1 番目の日付が 1752 から 9999 の範囲にありません。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>%1 の 2 番目の日付は無効と記されています。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>%1 の 2 番目の日付は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>%1 の 2 番目の日付が 1752 から 9999 の範囲にありません。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 は %2 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 は空です。</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 は iCalendar ファイルではありません。BEGIN:VCALENDAR で始まっていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 は iCalendar ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>%1 の %2 行目が %3 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>%1 の %2 行目で、コンポーネントが %3 より深く入れ子になっています。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>%1 の %2 行目の %3 は何も終了していません。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>%1 の %2 行目の %3 は BEGIN:%4 を終了していません。</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>%1 の %2 行目の BEGIN:%3 が終了していません。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>%1 の予定 %2 を読み取れません: %3。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>%1 の予定 %2 に開始日 (DTSTART) がありません。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>%1 の予定 %2 に日付でない例外 (EXDATE) があります。</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>読み取れない %1 を %2 として保存できませんでした。</translation>
     </message>
 </context>
 </TS>

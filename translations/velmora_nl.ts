@@ -237,10 +237,6 @@
         <translation>afspraak %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>De feestdagen konden niet worden opgeslagen in %1: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 is al een feestdag.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>iCalendar-bestanden (*.ics);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>De feestdagen uit %1 zijn niet geïmporteerd: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Datumverschil</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>De feestdagen uit %1 zijn niet geladen: %2. Bij een wijziging van de feestdagen wordt dat bestand bewaard als %3.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Dagen overslaan</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>De datums konden niet worden opgeslagen in %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>De datums uit %1 zijn niet geladen: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Dag van het jaar: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Er werd geprobeerd voorbij het einde van een naamloos bestand te lezen.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>het kan niet worden geschreven: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>het is geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>de map is alleen-lezen, en het bestand is te groot om zonder risico ter plekke te herschrijven</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>het kan niet worden gelezen: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>geen ruimte ervoor: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>het kan niet worden geschreven, en de oude inhoud kan niet worden teruggezet: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>er kan geen bestand naast worden gemaakt: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>het kan niet worden vervangen: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>het kan niet blijvend worden opgeslagen: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>de koppelingen ervan kunnen niet worden gevolgd: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>het bestand is alleen-lezen</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>de map ervan is onbereikbaar: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>de map is alleen-lezen</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>het onleesbare bestand kon niet worden bewaard als %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>regel %1: een regel langer dan %2 bytes</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>regel 1: geen iCalendar-bestand (het begint niet met BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>regel %1: onderdelen dieper genest dan %2</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>regel %1: %2 sluit niets af</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>regel %1: %2 sluit BEGIN:%3 niet af</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>regel 1: het bestand is leeg</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>regel %1: BEGIN:%2 wordt nooit afgesloten</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>afspraak %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>afspraak %1: zonder begindatum (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>afspraak %1: een uitzondering (EXDATE) die geen datum is</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>regel 1: geen iCalendar-bestand</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>het is groter dan %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>het kan niet worden gelezen</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>de 1e datum is als ongeldig gemarkeerd</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>de 1e datum is geen getal</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>de 1e datum ligt niet tussen 1752 en 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>de 2e datum is als ongeldig gemarkeerd</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>de 2e datum is geen getal</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>de 2e datum ligt niet tussen 1752 en 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1210,6 +1058,171 @@ van alle regels.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ feestdagen</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>De feestdagen konden niet worden opgeslagen. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>De feestdagen zijn niet geïmporteerd. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>De feestdagen zijn niet geladen. %1 Bij een wijziging van de feestdagen wordt dat bestand bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>De datums konden niet worden opgeslagen. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>De datums zijn niet geladen. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Het bestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>De koppelingen naar %1 kunnen niet worden gevolgd: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Het bestand %1 is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>De map van %1 is niet bereikbaar: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>De map van %1 is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>De map van %1 is alleen-lezen, en het bestand is te groot om zonder risico ter plekke te herschrijven.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Het bestand %1 kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Er is geen ruimte voor %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Het bestand %1 kan niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Het bestand %1 kan niet worden geschreven, en de oude inhoud kan niet worden teruggezet: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Naast %1 kan geen bestand worden gemaakt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Het bestand %1 kan niet worden vervangen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Het bestand %1 kan niet blijvend worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>De 1e datum in %1 is als ongeldig gemarkeerd.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>De 1e datum in %1 is geen getal.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>De 1e datum in %1 ligt niet tussen 1752 en 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>De 2e datum in %1 is als ongeldig gemarkeerd.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>De 2e datum in %1 is geen getal.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>De 2e datum in %1 ligt niet tussen 1752 en 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Het bestand %1 is groter dan %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Het bestand %1 is leeg.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 is geen iCalendar-bestand: het begint niet met BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 is geen iCalendar-bestand.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>Regel %2 van %1 is langer dan %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>Regel %2 van %1 nest componenten dieper dan %3.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>Regel %2 van %1 is %3, dat niets afsluit.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>Regel %2 van %1 is %3, dat BEGIN:%4 niet afsluit.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 in regel %2 van %1 wordt nooit afgesloten.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Afspraak %2 in %1 kan niet worden gelezen: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>Afspraak %2 in %1 heeft geen begindatum (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>Afspraak %2 in %1 heeft een uitzondering (EXDATE) die geen datum is.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Het onleesbare bestand %1 kon niet worden bewaard als %2.</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>wydarzenie %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Nie udało się zapisać świąt w %1: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 jest już świętem.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Pliki iCalendar (*.ics);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Nie zaimportowano świąt z %1: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Różnica dat</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Nie wczytano świąt z %1: %2. Przy zmianie świąt ten plik zostanie zachowany jako %3.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Pomiń dni</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Nie udało się zapisać dat w %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Nie wczytano dat z %1: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Dzień roku: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Próbowano czytać poza końcem pliku bez nazwy.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>nie można go zapisać: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>to nie jest zwykły plik</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>folder jest tylko do odczytu, a plik jest zbyt duży, by bezpiecznie nadpisać go w miejscu</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>nie można go odczytać: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>brak na niego miejsca: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>nie można go zapisać ani przywrócić poprzedniej zawartości: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>nie można utworzyć obok niego pliku: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>nie można go zastąpić: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>nie można go trwale zapisać: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>nie można podążyć za jego dowiązaniami: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>plik jest tylko do odczytu</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>nie można dotrzeć do jego folderu: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>folder jest tylko do odczytu</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>nieczytelnego pliku nie udało się zachować jako %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>wiersz %1: wiersz dłuższy niż %2 B</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>wiersz 1: to nie jest plik iCalendar (nie zaczyna się od BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>wiersz %1: składniki zagnieżdżone głębiej niż %2</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>wiersz %1: %2 niczego nie kończy</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>wiersz %1: %2 nie kończy BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>wiersz 1: plik jest pusty</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>wiersz %1: BEGIN:%2 nigdy się nie kończy</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>wydarzenie %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>wydarzenie %1: nie ma daty początku (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>wydarzenie %1: wyjątek (EXDATE), który nie jest datą</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>wiersz 1: to nie jest plik iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>jest większy niż %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>nie można go odczytać</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>1. data jest oznaczona jako nieprawidłowa</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>1. data nie jest liczbą</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>1. data nie mieści się w latach 1752–9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>2. data jest oznaczona jako nieprawidłowa</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>2. data nie jest liczbą</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>2. data nie mieści się w latach 1752–9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1209,6 +1057,171 @@ wierszy.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ święta</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Nie udało się zapisać świąt. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Nie zaimportowano świąt. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Nie wczytano świąt. %1 Przy zmianie świąt ten plik zostanie zachowany jako %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Nie udało się zapisać dat. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Nie wczytano dat. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Nie można podążyć za dowiązaniami do %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Plik %1 jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Nie można dotrzeć do folderu pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>Folder pliku %1 jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>Folder pliku %1 jest tylko do odczytu, a plik jest zbyt duży, by bezpiecznie nadpisać go w miejscu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Nie można odczytać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Brak miejsca na plik %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Nie można zapisać pliku %1 ani przywrócić jego poprzedniej zawartości: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Nie można utworzyć pliku obok %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Nie można zastąpić pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Nie można trwale zapisać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>1. data w %1 jest oznaczona jako nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>1. data w %1 nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>1. data w %1 nie mieści się w latach 1752–9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>2. data w %1 jest oznaczona jako nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>2. data w %1 nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>2. data w %1 nie mieści się w latach 1752–9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Plik %1 jest większy niż %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Plik %1 jest pusty.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 nie jest plikiem iCalendar: nie zaczyna się od BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 nie jest plikiem iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>Wiersz %2 pliku %1 jest dłuższy niż %3 B.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>Wiersz %2 pliku %1 zagnieżdża komponenty głębiej niż %3.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>Wiersz %2 pliku %1 to %3, który niczego nie kończy.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>Wiersz %2 pliku %1 to %3, który nie kończy BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 w wierszu %2 pliku %1 nigdy się nie kończy.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Nie można odczytać wydarzenia %2 w %1: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>Wydarzenie %2 w %1 nie ma daty początkowej (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>Wydarzenie %2 w %1 ma wyjątek (EXDATE), który nie jest datą.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Nieczytelnego pliku %1 nie udało się zachować jako %2.</translation>
     </message>
 </context>
 </TS>

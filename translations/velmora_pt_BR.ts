@@ -237,10 +237,6 @@
         <translation>evento %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Não foi possível salvar os feriados em %1: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 já é feriado.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Arquivos iCalendar (*.ics);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Os feriados de %1 não foram importados: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Diferença entre datas</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Os feriados de %1 não foram carregados: %2. Uma alteração nos feriados guarda esse arquivo como %3.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir dias</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Não foi possível salvar as datas em %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>As datas de %1 não foram carregadas: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Dia do ano: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Houve uma tentativa de ler além do fim de um arquivo sem nome.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>não é possível gravá-lo: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>a pasta é somente leitura, e o arquivo é grande demais para ser regravado no lugar sem risco</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>não é possível lê-lo: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>não há espaço para ele: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>não é possível gravá-lo nem restaurar o conteúdo anterior: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>não é possível criar um arquivo ao lado dele: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>não é possível substituí-lo: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>não é possível torná-lo permanente: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>não é possível seguir seus links: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>o arquivo é somente leitura</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>não é possível chegar à pasta dele: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>a pasta é somente leitura</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>o arquivo ilegível não pôde ser guardado como %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>linha %1: uma linha com mais de %2 bytes</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>linha 1: não é um arquivo iCalendar (não começa com BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>linha %1: componentes aninhados em mais de %2 níveis</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>linha %1: %2 não fecha nada</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>linha %1: %2 não fecha BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>linha 1: o arquivo está vazio</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>linha %1: BEGIN:%2 nunca é fechado</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: não tem data de início (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: uma exceção (EXDATE) que não é uma data</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>linha 1: não é um arquivo iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>tem mais de %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>não pode ser lido</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>a 1ª data está marcada como inválida</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>a 1ª data não é um número</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>a 1ª data não está entre 1752 e 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>a 2ª data está marcada como inválida</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>a 2ª data não é um número</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>a 2ª data não está entre 1752 e 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1209,6 +1057,171 @@ linhas.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ feriados</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Não foi possível salvar os feriados. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Os feriados não foram importados. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Os feriados não foram carregados. %1 Uma alteração nos feriados guarda esse arquivo como %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Não foi possível salvar as datas. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>As datas não foram carregadas. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Não é possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Não é possível seguir os links de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>O arquivo %1 é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Não é possível acessar a pasta de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>A pasta de %1 é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>A pasta de %1 é somente leitura, e o arquivo é grande demais para ser regravado no lugar sem risco.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Não é possível ler o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Não há espaço para %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Não é possível gravar o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Não é possível gravar o arquivo %1 nem restaurar o conteúdo anterior: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Não é possível criar um arquivo ao lado de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Não é possível substituir o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Não é possível tornar o arquivo %1 permanente: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>A 1ª data em %1 está marcada como inválida.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>A 1ª data em %1 não é um número.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>A 1ª data em %1 não está entre 1752 e 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>A 2ª data em %1 está marcada como inválida.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>A 2ª data em %1 não é um número.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>A 2ª data em %1 não está entre 1752 e 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>O arquivo %1 tem mais de %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>O arquivo %1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 não é um arquivo iCalendar: não começa com BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 não é um arquivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>A linha %2 de %1 tem mais de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>A linha %2 de %1 aninha componentes em mais de %3 níveis.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>A linha %2 de %1 é %3, que não termina nada.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>A linha %2 de %1 é %3, que não termina BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 na linha %2 de %1 nunca é terminado.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Não é possível ler o evento %2 de %1: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>O evento %2 de %1 não tem data de início (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>O evento %2 de %1 tem uma exceção (EXDATE) que não é uma data.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>O arquivo ilegível %1 não pôde ser guardado como %2.</translation>
     </message>
 </context>
 </TS>

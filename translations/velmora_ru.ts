@@ -237,10 +237,6 @@
         <translation>событие %1 (%2)</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Не удалось сохранить праздники в %1: %2.</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 уже праздник.</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Файлы iCalendar (*.ics);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Праздники из %1 не импортированы: %2.</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>Разница дат</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Праздники из %1 не загружены: %2. При изменении праздников этот файл сохранится как %3.</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Пропуск дней</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Не удалось сохранить даты в %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Даты из %1 не загружены: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Day of Year: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Попытка чтения за концом безымянного файла.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>не удаётся записать его: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>это не обычный файл</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>папка доступна только для чтения, а файл слишком велик, чтобы безопасно перезаписать его на месте</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>не удаётся прочитать его: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>для него нет места: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>не удаётся ни записать его, ни вернуть прежнее содержимое: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>не удаётся создать файл рядом с ним: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>не удаётся заменить его: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>не удаётся надёжно сохранить его: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>не удаётся пройти по его ссылкам: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>файл доступен только для чтения</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>нет доступа к его папке: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>папка доступна только для чтения</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>нечитаемый файл не удалось сохранить как %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>строка %1: строка длиннее %2 байт</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>строка 1: не файл iCalendar (не начинается с BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>строка %1: компоненты вложены глубже %2 уровней</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>строка %1: %2 ничего не закрывает</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>строка %1: %2 не закрывает BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>строка 1: файл пуст</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>строка %1: BEGIN:%2 нигде не закрыт</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>событие %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>событие %1: нет даты начала (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>событие %1: исключение (EXDATE), которое не является датой</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>строка 1: не файл iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>он больше %1 МиБ</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>его не удаётся прочитать</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>1-я дата помечена как недействительная</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>1-я дата не является числом</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>1-я дата вне диапазона 1752–9999 годов</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>2-я дата помечена как недействительная</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>2-я дата не является числом</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>2-я дата вне диапазона 1752–9999 годов</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1208,6 +1056,171 @@ is the worst of all lines.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ праздники</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Не удалось сохранить праздники. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Праздники не импортированы. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Праздники не загружены. %1 При изменении праздников этот файл сохранится как %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Не удалось сохранить даты. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Даты не загружены. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Не удаётся прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Не удаётся пройти по ссылкам на %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Файл %1 доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Не удаётся открыть папку файла %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>Папка файла %1 доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>Папка файла %1 доступна только для чтения, а файл слишком велик, чтобы безопасно перезаписать его на месте.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Не удаётся прочитать файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Нет места для файла %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Не удаётся записать файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Не удаётся ни записать файл %1, ни вернуть его прежнее содержимое: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Не удаётся создать файл рядом с %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Не удаётся заменить файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Не удаётся надёжно сохранить файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>1-я дата в %1 помечена как недействительная.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>1-я дата в %1 — не число.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>1-я дата в %1 вне диапазона 1752–9999 гг.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>2-я дата в %1 помечена как недействительная.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>2-я дата в %1 — не число.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>2-я дата в %1 вне диапазона 1752–9999 гг.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Файл %1 больше %2 МиБ.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Файл %1 пуст.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 — не файл iCalendar: он не начинается с BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 — не файл iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>Строка %2 файла %1 длиннее %3 байт.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>В строке %2 файла %1 компоненты вложены глубже %3 уровней.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>Строка %2 файла %1 — это %3, которая ничего не закрывает.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>Строка %2 файла %1 — это %3, которая не закрывает BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 в строке %2 файла %1 нигде не закрыт.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Не удаётся прочитать событие %2 в %1: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>У события %2 в %1 нет даты начала (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>У события %2 в %1 есть исключение (EXDATE), которое не является датой.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Нечитаемый файл %1 не удалось сохранить как %2.</translation>
     </message>
 </context>
 </TS>

@@ -237,10 +237,6 @@
         <translation>事件 %1（%2）</translation>
     </message>
     <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>无法把节假日保存到 %1：%2。</translation>
-    </message>
-    <message>
         <source>%1 is a holiday already.</source>
         <translation>%1 已经是节假日。</translation>
     </message>
@@ -251,10 +247,6 @@
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>iCalendar 文件 (*.ics);;所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>未导入 %1 中的节假日：%2。</translation>
     </message>
     <message>
         <source>No new holidays in %1.</source>
@@ -297,21 +289,9 @@
         <translation>日期差</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>未载入 %1 中的节假日：%2。更改节假日时会把该文件保留为 %3。</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>跳过的日子</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>无法把日期保存到 %1：%2。</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>未载入 %1 中的日期：%2。</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -634,138 +614,6 @@ Day of Year: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>试图越过一个未命名文件的末尾进行读取。</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>无法写入：%1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>文件夹为只读，且文件太大，无法安全地原地重写</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>无法读取：%1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>空间不足：%1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>无法写入，也无法恢复原来的内容：%1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>无法在旁边创建文件：%1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>无法替换：%1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>无法可靠地保存：%1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>无法跟随其链接：%1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>文件为只读</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>无法访问其文件夹：%1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>文件夹为只读</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>无法把不可读的文件保留为 %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>第 %1 行：一行超过 %2 字节</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>第 1 行：不是 iCalendar 文件（不以 BEGIN:VCALENDAR 开头）</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>第 %1 行：组件嵌套深于 %2 层</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>第 %1 行：%2 没有结束任何内容</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>第 %1 行：%2 没有结束 BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>第 1 行：文件为空</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>第 %1 行：BEGIN:%2 从未结束</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>事件 %1：%2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>事件 %1：没有开始日期（DTSTART）</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>事件 %1：例外日期（EXDATE）不是日期</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>第 1 行：不是 iCalendar 文件</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>超过 %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>无法读取</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>第一个日期被标记为无效</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>第一个日期不是数字</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>第一个日期不在 1752 至 9999 之间</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>第二个日期被标记为无效</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>第二个日期不是数字</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>第二个日期不在 1752 至 9999 之间</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -1200,6 +1048,171 @@ is the worst of all lines.
         <source>+ holidays</source>
         <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
         <translation>+ 节假日</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>无法保存节假日。%1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>未导入节假日。%1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>未载入节假日。%1更改节假日时会把该文件保留为 %2。</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>无法保存日期。%1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>未载入日期。%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>无法跟随指向 %1 的链接：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 为只读。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>无法访问 %1 所在的文件夹：%2。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>%1 所在的文件夹为只读。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>%1 所在的文件夹为只读，且文件太大，无法安全地原地重写。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>没有空间存放 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>无法写入 %1，也无法恢复原来的内容：%2。</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>无法在 %1 旁边创建文件：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>无法替换 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>无法可靠地保存 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>%1 中的第一个日期被标记为无效。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>%1 中的第一个日期不是数字。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>%1 中的第一个日期不在 1752 至 9999 之间。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>%1 中的第二个日期被标记为无效。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>%1 中的第二个日期不是数字。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>%1 中的第二个日期不在 1752 至 9999 之间。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 大于 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 为空。</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 不是 iCalendar 文件：它不以 BEGIN:VCALENDAR 开头。</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 不是 iCalendar 文件。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>%1 的第 %2 行超过 %3 字节。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>%1 的第 %2 行中组件嵌套深于 %3 层。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>%1 的第 %2 行是 %3，它没有结束任何内容。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>%1 的第 %2 行是 %3，它没有结束 BEGIN:%4。</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>%1 第 %2 行的 BEGIN:%3 从未结束。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>无法读取 %1 中的事件 %2：%3。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>%1 中的事件 %2 没有开始日期（DTSTART）。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>%1 中的事件 %2 有一个不是日期的例外日期（EXDATE）。</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>无法把不可读的 %1 保留为 %2。</translation>
     </message>
 </context>
 </TS>

@@ -276,7 +276,7 @@ TEST_F(Holidays, AFileThatIsNoCalendarChangesNothing)
     });
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0],
-        "The holidays in bad.ics were not imported: line 4: END:VCALENDAR does not end "
+        "The holidays were not imported. Line 4 of bad.ics is END:VCALENDAR, which does not end "
         "BEGIN:VEVENT.");
 }
 
