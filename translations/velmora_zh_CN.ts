@@ -313,7 +313,7 @@ Day of Year: %9 %10
 周数：%2 %3
 月数：%4 %5
 年数：%6 %7 %8
-第几天：%9 %10
+一年中的第几天：%9 %10
 </translation>
     </message>
     <message>
