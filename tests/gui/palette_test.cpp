@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
@@ -108,13 +109,14 @@ protected:
     Palette() : InPalette(GetParam()) { }
 };
 
-// Unticked boxes and round buttons show their edge; text fields and date pickers their frame.
-TEST_P(Palette, ShowsEveryControlReadable)
+// Unticked boxes and round buttons of a window show their edge; text fields, lists and date
+// pickers their frame.
+void ExpectEveryControlSeen(const CDialog& window)
 {
-    for (QWidget* control : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!control->isVisible())
             continue;
-        const std::string name = std::to_string(dlg.GetDlgCtrlID(control));
+        const std::string name = std::to_string(window.GetDlgCtrlID(control));
         if (auto* button = qobject_cast<QAbstractButton*>(control);
             button && (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))) {
             QStyleOptionButton option;
@@ -126,14 +128,29 @@ TEST_P(Palette, ShowsEveryControlReadable)
             EXPECT_GE(
                 StrongestContrast(button, [&](QPoint at) { return indicator.contains(at); }), kSeen)
                 << name << " " << button->text().toStdString();
-        } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QDateTimeEdit*>(control)) {
+        } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QDateTimeEdit*>(control)
+            || qobject_cast<QListWidget*>(control)) {
             const QRect inside = control->rect().adjusted(2, 2, -2, -2);
             EXPECT_GE(
                 StrongestContrast(control, [&](QPoint at) { return !inside.contains(at); }), kSeen)
                 << name << " " << control->metaObject()->className();
         }
     }
+}
+
+TEST_P(Palette, ShowsEveryControlReadable)
+{
+    ExpectEveryControlSeen(dlg);
     EXPECT_TRUE(dlg.grab().save(ScreenshotPath(QStringLiteral("main_window_") + GetParam().name)));
+
+    const WhenWindowOpens box([&](QWidget* window) {
+        ExpectEveryControlSeen(*static_cast<CDialog*>(window));
+        EXPECT_TRUE(
+            window->grab().save(ScreenshotPath(QStringLiteral("holidays_box_") + GetParam().name)));
+        window->close();
+    });
+    ChooseMenuItem({ "Edit", "&Holidays..." });
+    ASSERT_TRUE(box.Ran());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Palette, ::testing::ValuesIn(kSchemes),
