@@ -28,6 +28,7 @@ using enum ControlKind;
 // In creation order, which is also the Tab order.
 constexpr ControlTemplate kControls[] = {
     { IDC_ABOUT_ICON, Icon, "", 11, 17, 20, 20, 0 },
+    //: %1 is the version number
     { IDC_ABOUT_VERSION, Static, QT_TRANSLATE_NOOP("Velmora", "Velmora Version %1"), 51, 10, 87, 8,
         WS_GROUP },
     { -1, Static, links::kCopyrightLine, 51, 83, 71, 8, WS_GROUP },
@@ -44,6 +45,7 @@ constexpr ControlTemplate kControls[] = {
 };
 
 const DialogTemplate kAboutTemplate = { IDD_ABOUTBOX,
+    //: Title of the About box: %1 is the version number
     QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 102, "MS Shell Dlg", 8, kControls };
 
 // Hands the address to the desktop; when it cannot open it, the user is told.

@@ -1,5 +1,6 @@
 #include "orvendal_app.h"
 #include "program_text.h"
+#include "readable_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,6 +87,7 @@ int main(int argc, char* argv[])
     if (!chosen)
         OfferNoDisplayLast();
     QApplication application(argc, argv);
+    UseReadableStyle();
     InstallTranslations();
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     if (!chosen) {

@@ -234,7 +234,7 @@ HolidayDays Holidays(const Options& options)
     const std::string& path = *options.holidays;
     auto days = ReadHolidayDays(path);
     if (const auto* error = std::get_if<Message>(&days))
-        throw Malformed { { "%1: %2", { path, Texts().Text(*error) } } };
+        throw Malformed { *error };
     return HolidayDays(std::move(std::get<std::vector<calendar::SerialDay>>(days)));
 }
 

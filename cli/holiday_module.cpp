@@ -9,12 +9,12 @@ extern "C" __attribute__((visibility("default"))) void velmora_read_holiday_days
 {
     const auto text = ReadHolidayText(path);
     if (!text) {
-        days = StoreMessage(text.Error());
+        days = StoreMessage(text.Error(), path);
         return;
     }
     const auto parsed = ParseHolidays(*text);
     if (!parsed) {
-        days = StoreMessage(parsed.Error());
+        days = StoreMessage(parsed.Error(), path);
         return;
     }
     days = DaysOf(parsed->list.events);

@@ -66,6 +66,7 @@ void COrvendalDlg::ShowIncludeEndDate()
     m_includeEndDateItem->setChecked(m_bIncludeEndDate == TRUE);
     static_cast<QGroupBox*>(GetDlgItem(IDC_DIFFERENCE_GROUP))
         ->setTitle(m_bIncludeEndDate == TRUE
+                //: Group title over the results while they count through the later date
                 ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference (end date included)"))
                 : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference")));
 }

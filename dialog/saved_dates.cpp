@@ -23,9 +23,9 @@ void COrvendalDlg::SaveDates()
     CArchive sakla(CArchive::store);
     save.Serialize(sakla);
     if (const auto saved = ReplaceFile(kDateFileName, sakla.Bytes()); !saved) {
-        AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved to %1: %2."))
-                .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(saved.Error()))),
+        //: %1 is a sentence that says why, naming the file
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved. %1"))
+                          .arg(ProgramText(StoreMessage(saved.Error(), kDateFileName))),
             MB_ICONEXCLAMATION);
     }
 }
@@ -72,10 +72,11 @@ void COrvendalDlg::ReportNotLoaded(const StoreError& error)
     if (error.kind == StoreError::Kind::Unreadable)
         return;
     if (error.kind == StoreError::Kind::RecordShort) {
-        AfxMessageBox(ProgramText(StoreMessage(error)), MB_ICONSTOP);
+        AfxMessageBox(ProgramText(StoreMessage(error, kDateFileName)), MB_ICONSTOP);
         return;
     }
-    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates in %1 were not loaded: %2."))
-                      .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(error))),
+    //: %1 is a sentence that says why, naming the file
+    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates were not loaded. %1"))
+                      .arg(ProgramText(StoreMessage(error, kDateFileName))),
         MB_ICONEXCLAMATION);
 }

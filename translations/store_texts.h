@@ -3,7 +3,9 @@
 #include "message.h"
 #include "store_result.h"
 
-// What the user reads of a failure of the store, chosen here, where the window and the command
-// line show it: a whole sentence for a short saved record, else a clause that their own
-// sentences take in ("The holidays could not be saved to %1: %2.").
-Message StoreMessage(const StoreError& error);
+#include <string>
+
+// What the user reads of a failure of the store with the file, chosen here, where the window and
+// the command line show it: a whole sentence that names the file ("holidays.ics is read-only."),
+// which the window puts after its own ("The holidays could not be saved.").
+Message StoreMessage(const StoreError& error, const std::string& file);

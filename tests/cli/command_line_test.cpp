@@ -385,9 +385,10 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         { { "--json" }, 2, "velmora: no command: diff or step\n" },
         { { "when" }, 2, "velmora: unknown command: when\n" },
         { { "diff", "2005-03-15", "2006-01-01", "--holidays", "/nonexistent/holidays.ics" }, 2,
-            "velmora: /nonexistent/holidays.ics: it cannot be read\n" },
+            "velmora: /nonexistent/holidays.ics cannot be read.\n" },
         { { "step", "2005-03-15", "1", "--holidays", VELMORA_TEST_DATA "/not_a_calendar.ics" }, 2,
-            "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics: line 1: not an iCalendar file" },
+            "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics is not an iCalendar file: it does "
+                                          "not start with BEGIN:VCALENDAR.\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.words));

@@ -92,7 +92,7 @@ check "cpack -G DEB" "0" "$?"
 deb=$(ls "$work"/package/velmora_*.deb 2>/dev/null | head -n 1)
 depends=$(dpkg-deb -f "$deb" Depends 2>/dev/null)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
-    fonts-dejavu-core; do
+    fonts-dejavu-core fonts-wqy-microhei; do
     check "the package depends on $package" "yes" "$(grep -q "$package" <<< "$depends" && echo yes)"
 done
 check "the package's version" "$version" "$(dpkg-deb -f "$deb" Version 2>/dev/null)"

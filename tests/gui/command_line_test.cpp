@@ -246,7 +246,7 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale)
 
     const Printed unread
         = RunProgram({ "diff", "today", "today", "--holidays", "none.ics" }, "ja_JP.UTF-8");
-    EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics: 読み取れません")
+    EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics を読み取れません。")
         << "the file's error from the store, translated";
 
     const Printed english = RunProgram({ "step", "9999-12-31", "1" });

@@ -1,4 +1,6 @@
 // The window tests run on the real widgets, without a display unless one is asked for.
+#include "readable_style.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     // The window keeps its choices beside the dates: in each test's own folder.
     qputenv("VELMORA_HOME", ".");
     QApplication application(argc, argv);
+    UseReadableStyle();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
