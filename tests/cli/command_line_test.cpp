@@ -388,7 +388,7 @@ TEST(CommandLine, RefusesWhatItCannotRun)
             "velmora: /nonexistent/holidays.ics cannot be read.\n" },
         { { "step", "2005-03-15", "1", "--holidays", VELMORA_TEST_DATA "/not_a_calendar.ics" }, 2,
             "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics is not an iCalendar file: it does "
-                                          "not start with BEGIN:VCALENDAR.\n" },
+            "not start with BEGIN:VCALENDAR.\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.words));
