@@ -203,9 +203,10 @@ BOOL COrvendalDlg::OnInitDialog()
             ProgramText(QT_TRANSLATE_NOOP("Velmora",
                             "The holidays in %1 were not loaded: %2. A change to the holidays "
                             "keeps that file as %3."))
-                .arg(QString::fromLatin1(kHolidayFileName),
+                .arg(QString::fromLatin1(paths::kHolidayFileName),
                     ProgramText(StoreMessage(loaded.Error())),
-                    QString::fromLatin1(kOldHolidayFileName)),
+                    QString::fromLatin1(paths::kHolidayFileName)
+                        + QString::fromLatin1(HolidayBook::kOldFileSuffix)),
             MB_ICONEXCLAMATION);
     }
     UseHolidays();

@@ -3,6 +3,7 @@
 #include "date_file.h"
 #include "message_box.h"
 #include "orvendal_dlg.h"
+#include "paths.h"
 #include "program_text.h"
 #include "save_date.h"
 #include "store_texts.h"
@@ -22,10 +23,11 @@ void COrvendalDlg::SaveDates()
     save.m_dtDate2 = m_dtPick2 == m_dtToday ? TodayMarker() : m_dtPick2;
     CArchive sakla(CArchive::store);
     save.Serialize(sakla);
-    if (const auto saved = ReplaceFile(kDateFileName, sakla.Bytes()); !saved) {
+    if (const auto saved = ReplaceFile(paths::DateFile().string(), sakla.Bytes()); !saved) {
         AfxMessageBox(
             ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved to %1: %2."))
-                .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(saved.Error()))),
+                .arg(QString::fromLatin1(paths::kDateFileName),
+                    ProgramText(StoreMessage(saved.Error()))),
             MB_ICONEXCLAMATION);
     }
 }
@@ -49,7 +51,7 @@ void COrvendalDlg::LoadDates()
 // The dates of date.dat, if its record is two dates of 1752 to 9999.
 StoreResult<> COrvendalDlg::ApplySavedDates()
 {
-    const auto bytes = ReadFileStart(kDateFileName, kRecordSize);
+    const auto bytes = ReadFileStart(paths::DateFile().string(), kRecordSize);
     if (!bytes)
         return bytes.Error();
     const auto record = RecordFrom(*bytes);
@@ -75,7 +77,8 @@ void COrvendalDlg::ReportNotLoaded(const StoreError& error)
         AfxMessageBox(ProgramText(StoreMessage(error)), MB_ICONSTOP);
         return;
     }
-    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates in %1 were not loaded: %2."))
-                      .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(error))),
+    AfxMessageBox(
+        ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates in %1 were not loaded: %2."))
+            .arg(QString::fromLatin1(paths::kDateFileName), ProgramText(StoreMessage(error))),
         MB_ICONEXCLAMATION);
 }

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1 : impossible d&apos;utiliser le dossier %2 pour les dates enregistrées ; elles restent dans %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1 : aucun écran pour afficher la fenêtre ; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen ; les calculs se font sans fenêtre en commandes : velmora --help</translation>
     </message>
@@ -820,13 +816,6 @@ ses arguments.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
-commande mal formée.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d) : %1</translation>
     </message>
@@ -866,10 +855,6 @@ sortie est le pire de toutes les lignes.
         <translation>option inconnue : %1</translation>
     </message>
     <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>les fichiers de jours fériés ne peuvent pas être lus ici : %1</translation>
-    </message>
-    <message>
         <source>Velmora Version %1</source>
         <translation>Velmora version %1</translation>
     </message>
@@ -880,6 +865,59 @@ sortie est le pire de toutes les lignes.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Les événements de FILE qui ne peuvent pas être suivis sont signalés sur la sortie
+d&apos;erreur, une ligne par type ; --holidays peut être donné plusieurs fois.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Les libellés des résultats de diff sont dans la langue de l&apos;utilisateur ; les
+lignes d&apos;une date - et --json sont les mêmes dans toutes les langues : ce sont
+elles que les scripts doivent lire.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
+commande mal formée, 3 le module des jours fériés est inutilisable.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>le module des jours fériés %1 est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>il est fait pour une autre version de velmora : il n&apos;indique aucune version d&apos;interface</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>il est fait pour une autre version de velmora : son interface est la %1, pas la %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>il a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>impossible de le lancer : %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>il a planté (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>il s&apos;est terminé sans répondre</translation>
     </message>
 </context>
 </TS>
