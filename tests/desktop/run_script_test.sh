@@ -7,9 +7,10 @@ set -uo pipefail
 
 source_folder="$(realpath "$1")"
 version="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
 
 # shellcheck source=checks.sh
-source "$(dirname "$0")/checks.sh"
+source "$here/checks.sh"
 
 # The files git keeps, as they stand in the sources (new ones not yet committed too).
 clone="$work/velmora"
@@ -42,7 +43,7 @@ fi
 check "run.sh step with a holiday file" "2026-12-30" "$(cat "$work/step.out")"
 
 # shellcheck source=../../scripts/x_session.sh
-source "$(dirname "$0")/../../scripts/x_session.sh"
+source "$here/../../scripts/x_session.sh"
 start_x_session "$work"
 export QT_QPA_PLATFORM=xcb
 "$clone/scripts/run.sh" > "$work/window.log" 2>&1 &
