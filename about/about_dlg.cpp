@@ -3,17 +3,19 @@
 #include "icon.h"
 #include "links.h"
 #include "message_box.h"
+#include "paths.h"
 #include "program_text.h"
 #include "resource.h"
 #include "shell.h"
 #include "version.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QUrl>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -65,19 +67,19 @@ void Open(const char* address)
     Open(QUrl(QString::fromLatin1(address)));
 }
 
-// The read-me the user put beside the dates first, then the installed one, then the one in the
-// build tree; nothing when there is none.
+// The read-me the user put beside the dates first, then the one installed with the program;
+// nothing when there is none.
 QString FindReadme()
 {
-    const QString candidates[] = {
-        QDir::current().absoluteFilePath(QString::fromLatin1(links::kReadmeFile)),
-        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                            .absoluteFilePath(QStringLiteral(VELMORA_INSTALLED_README))),
-        QStringLiteral(VELMORA_BUILT_README),
+    const std::filesystem::path candidates[] = {
+        paths::DataFolder() / paths::kReadmeFileName,
+        paths::InstalledData(paths::kReadmeFileName),
     };
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile())
-            return candidate;
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return QFile::decodeName(
+                std::filesystem::absolute(candidate, error).lexically_normal().c_str());
     }
     return QString();
 }
@@ -99,7 +101,7 @@ void OpenReadme()
     const QString readme = FindReadme();
     if (readme.isEmpty()) {
         AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The read-me %1 was not found."))
-                          .arg(QString::fromLatin1(links::kReadmeFile)),
+                          .arg(QString::fromLatin1(paths::kReadmeFileName)),
             MB_ICONEXCLAMATION);
         return;
     }

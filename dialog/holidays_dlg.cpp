@@ -3,6 +3,7 @@
 #include "date_picker.h"
 #include "date_range.h"
 #include "message_box.h"
+#include "paths.h"
 #include "program_text.h"
 #include "resource.h"
 #include "store_texts.h"
@@ -100,60 +101,17 @@ QString Describe(const HolidayEvent& event)
     return When(event) + QStringLiteral("  ") + QString::fromStdString(event.name);
 }
 
-// Each kind of event passed over, with how many and what they are.
-constexpr std::pair<PassedOver, const char*> kPassedOver[] = {
-    { PassedOver::NotYearly,
-        //: Import report: %1 is how many events, %2 the first few of them
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, repeating other than yearly: %1 (%2)") },
-    { PassedOver::OutsideRange,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)") },
-    { PassedOver::TooManyDays,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, more than 31 days a year: %1 (%2)") },
-    { PassedOver::OtherCalendar,
-        QT_TRANSLATE_NOOP(
-            "Velmora", "Passed over, in another calendar than the Gregorian: %1 (%2)") },
-    { PassedOver::NoSuchWeekday,
-        QT_TRANSLATE_NOOP(
-            "Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)") },
-    { PassedOver::WeeksEveryFewYears,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, numbering weeks every few years: %1 (%2)") },
-};
-static_assert(kMostDaysAYear == 31, "the report names the number");
-// So many events are named in the report of each kind, at the most.
-constexpr std::size_t kExamples = 3;
-
-QString EventText(const SkippedEvent& event)
-{
-    return event.name.empty()
-        //: An event of a calendar file without a name: %1 is its number in the file
-        ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "event %1")).arg(event.index)
-        //: An event of a calendar file: %1 is its number in the file, %2 its name
-        : ProgramText(QT_TRANSLATE_NOOP("Velmora", "event %1 (%2)"))
-              .arg(event.index)
-              .arg(QString::fromStdString(event.name));
-}
-
 // A line for each kind of event passed over, each line beginning a line of its own.
 QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
 {
+    const auto lines = PassedOverLines(
+        skipped, [](const Message& message) { return ProgramText(message).toStdString(); },
+        [](std::size_t count) {
+            return QLocale().toString(static_cast<qulonglong>(count)).toStdString();
+        });
     QString report;
-    for (const auto& [reason, text] : kPassedOver) {
-        QStringList examples;
-        std::size_t count = 0;
-        for (const SkippedEvent& event : skipped) {
-            if (event.reason != reason)
-                continue;
-            if (++count <= kExamples)
-                examples << EventText(event);
-        }
-        if (count == 0)
-            continue;
-        if (count > kExamples)
-            examples << QStringLiteral("…");
-        report += QLatin1Char('\n')
-            + ProgramText(text).arg(QLocale().toString(static_cast<qulonglong>(count)),
-                examples.join(QStringLiteral(", ")));
-    }
+    for (const std::string& line : lines)
+        report += QLatin1Char('\n') + QString::fromStdString(line);
     return report;
 }
 
@@ -224,7 +182,7 @@ bool CHolidaysDlg::Saved(const StoreResult<>& saved)
     }
     //: %1 is a sentence that says why, naming the file
     AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays could not be saved. %1"))
-                      .arg(ProgramText(StoreMessage(saved.Error(), kHolidayFileName))),
+                      .arg(ProgramText(StoreMessage(saved.Error(), paths::kHolidayFileName))),
         MB_ICONEXCLAMATION);
     return false;
 }

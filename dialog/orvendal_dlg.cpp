@@ -202,8 +202,9 @@ BOOL COrvendalDlg::OnInitDialog()
         AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora",
                                       "The holidays were not loaded. %1 A change to the holidays "
                                       "keeps that file as %2."))
-                          .arg(ProgramText(StoreMessage(loaded.Error(), kHolidayFileName)),
-                              QString::fromLatin1(kOldHolidayFileName)),
+                          .arg(ProgramText(StoreMessage(loaded.Error(), paths::kHolidayFileName)),
+                              QString::fromLatin1(paths::kHolidayFileName)
+                                  + QString::fromLatin1(HolidayBook::kOldFileSuffix)),
             MB_ICONEXCLAMATION);
     }
     UseHolidays();

@@ -1,5 +1,7 @@
 #include "store_texts.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = StoreError::Kind;
@@ -94,7 +96,69 @@ const char* TextOf(Kind kind)
     return "";
 }
 
+// The words for each kind of event passed over; %1 how many, %2 the first few named.
+const char* PassedOverText(PassedOver kind)
+{
+    static_assert(kMostDaysAYear == 31, "the words name the number");
+    switch (kind) {
+    case PassedOver::NotYearly:
+        //: A holiday file's import report: %1 is how many events, %2 the first few of them
+        return TRANSLATABLE("Velmora", "Passed over, repeating other than yearly: %1 (%2)");
+    case PassedOver::OutsideRange:
+        return TRANSLATABLE("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)");
+    case PassedOver::TooManyDays:
+        return TRANSLATABLE("Velmora", "Passed over, more than 31 days a year: %1 (%2)");
+    case PassedOver::OtherCalendar:
+        return TRANSLATABLE(
+            "Velmora", "Passed over, in another calendar than the Gregorian: %1 (%2)");
+    case PassedOver::NoSuchWeekday:
+        return TRANSLATABLE(
+            "Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)");
+    case PassedOver::WeeksEveryFewYears:
+        return TRANSLATABLE("Velmora", "Passed over, numbering weeks every few years: %1 (%2)");
+    }
+    return "";
+}
+
+// So many events are named in the line of each kind, at the most.
+constexpr std::size_t kNamedEvents = 3;
+
+Message EventNamed(const SkippedEvent& event)
+{
+    if (event.name.empty())
+        //: An event of a calendar file without a name: %1 is its number in the file
+        return { TRANSLATABLE("Velmora", "event %1"), { std::to_string(event.index) } };
+    //: An event of a calendar file: %1 is its number in the file, %2 its name
+    return { TRANSLATABLE("Velmora", "event %1 (%2)"),
+        { std::to_string(event.index), event.name } };
+}
+
 } // namespace
+
+std::vector<std::string> PassedOverLines(const std::vector<SkippedEvent>& skipped,
+    const std::function<std::string(const Message&)>& translated,
+    const std::function<std::string(std::size_t)>& count)
+{
+    std::vector<PassedOver> kinds;
+    for (const SkippedEvent& event : skipped) {
+        if (std::find(kinds.begin(), kinds.end(), event.reason) == kinds.end())
+            kinds.push_back(event.reason);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    std::vector<std::string> lines;
+    for (const PassedOver kind : kinds) {
+        std::string named;
+        std::size_t events = 0;
+        for (const SkippedEvent& event : skipped) {
+            if (event.reason == kind && ++events <= kNamedEvents)
+                named += (named.empty() ? "" : ", ") + translated(EventNamed(event));
+        }
+        if (events > kNamedEvents)
+            named += ", …";
+        lines.push_back(translated({ PassedOverText(kind), { count(events), named } }));
+    }
+    return lines;
+}
 
 Message StoreMessage(const StoreError& error, const std::string& file)
 {

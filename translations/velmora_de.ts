@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: Der Ordner %2 kann nicht für die gespeicherten Datumsangaben verwendet werden; sie bleiben in %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: Kein Bildschirm, um das Fenster anzuzeigen; starten Sie es in einer Desktop-Sitzung oder ohne Fenster als %1 -platform offscreen; die Berechnungen laufen ohne Fenster als Befehle: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Übergangen, wiederholt sich nicht jährlich: %1 (%2)</translation>
     </message>
     <message>
@@ -682,13 +678,6 @@ Befehl und seinen Argumenten stehen.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine
-fehlerhafte Befehlszeile.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>kein Schritt (N mit d, w, m oder y, etwa +1y2m3d): %1</translation>
     </message>
@@ -726,10 +715,6 @@ der schlimmste aller Zeilen.
     <message>
         <source>unknown option: %1</source>
         <translation>unbekannte Option: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>Feiertagsdateien können hier nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1225,6 +1210,60 @@ der schlimmste aller Zeilen.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Die unlesbare Datei %1 konnte nicht als %2 aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Die Ereignisse von FILE, denen nicht gefolgt werden kann, werden in der
+Fehlerausgabe genannt, eine Zeile je Art; --holidays darf mehrmals angegeben
+werden.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Die Bezeichnungen der Ergebnisse von diff sind in der Sprache des Benutzers; die
+Zeilen eines Datums - und --json sind in jeder Sprache gleich: Skripte sollten
+diese lesen.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine
+fehlerhafte Befehlszeile, 3 das Feiertagsmodul kann nicht verwendet werden.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>das Feiertagsmodul %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>es ist für eine andere Version von velmora gemacht: es nennt keine Version seiner Schnittstelle</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>es ist für eine andere Version von velmora gemacht: seine Schnittstelle ist %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>der Speicher reichte ihm nicht</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>es kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>es ist abgestürzt (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>es endete ohne Antwort</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: no se puede usar la carpeta %2 para las fechas guardadas; se quedan en %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: no hay pantalla donde mostrar la ventana; ejecútelo en una sesión de escritorio, o sin ventana como %1 -platform offscreen; los cálculos se hacen sin ventana como órdenes: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Omitido, se repite de otro modo que cada año: %1 (%2)</translation>
     </message>
     <message>
@@ -679,13 +675,6 @@ opciones pueden ir antes o después de la orden y sus argumentos.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Estado de salida: 0 hecho, 1 una fecha fuera de 1752 a 9999, 2 una línea de
-órdenes mal formada.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>no es un paso (N con d, w, m o y, como +1y2m3d): %1</translation>
     </message>
@@ -723,10 +712,6 @@ todas las líneas.
     <message>
         <source>unknown option: %1</source>
         <translation>opción desconocida: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>aquí no se pueden leer archivos de festivos: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1222,6 +1207,59 @@ todas las líneas.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>El archivo ilegible %1 no se pudo conservar como %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Los eventos de FILE que no se pueden seguir se indican en la salida de errores,
+una línea por tipo; --holidays puede darse más de una vez.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Las etiquetas de los resultados de diff están en el idioma del usuario; las
+líneas de una fecha - y --json son iguales en todos los idiomas: los scripts
+deben leer estas.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Estado de salida: 0 hecho, 1 una fecha fuera de 1752 a 9999, 2 una línea de
+órdenes mal formada, 3 el módulo de festivos no se puede usar.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>el módulo de festivos %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>está hecho para otra versión de velmora: no indica ninguna versión de interfaz</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>está hecho para otra versión de velmora: su interfaz es la %1, no la %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>se quedó sin memoria</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>no se puede iniciar: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>falló de forma inesperada (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>terminó sin dar una respuesta</translation>
     </message>
 </context>
 </TS>

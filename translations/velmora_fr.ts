@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1&#xa0;: impossible d&apos;utiliser le dossier %2 pour les dates enregistrées&#xa0;; elles restent dans %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1&#xa0;: aucun écran pour afficher la fenêtre&#xa0;; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen&#xa0;; les calculs se font sans fenêtre en commandes&#xa0;: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Ignoré, se répète autrement que chaque année&#xa0;: %1 (%2)</translation>
     </message>
     <message>
@@ -682,13 +678,6 @@ ses arguments.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Code de sortie&#xa0;: 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
-commande mal formée.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d)&#xa0;: %1</translation>
     </message>
@@ -726,10 +715,6 @@ sortie est le pire de toutes les lignes.
     <message>
         <source>unknown option: %1</source>
         <translation>option inconnue&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>les fichiers de jours fériés ne peuvent pas être lus ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1093,7 +1078,7 @@ sortie est le pire de toutes les lignes.
     </message>
     <message>
         <source>The links to %1 cannot be followed: %2.</source>
-        <translation>Impossible de suivre les liens vers %1 : %2.</translation>
+        <translation>Impossible de suivre les liens vers %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
@@ -1105,7 +1090,7 @@ sortie est le pire de toutes les lignes.
     </message>
     <message>
         <source>The folder of %1 cannot be reached: %2.</source>
-        <translation>Impossible d&apos;atteindre le dossier de %1 : %2.</translation>
+        <translation>Impossible d&apos;atteindre le dossier de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The folder of %1 is read-only.</source>
@@ -1117,33 +1102,33 @@ sortie est le pire de toutes les lignes.
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation>Impossible de lire le fichier %1 : %2.</translation>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>There is no room for %1: %2.</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
-        <translation>Pas de place pour %1 : %2.</translation>
+        <translation>Pas de place pour %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
-        <translation>Impossible d&apos;écrire le fichier %1 ou d&apos;en remettre l&apos;ancien contenu : %2.</translation>
+        <translation>Impossible d&apos;écrire le fichier %1 ou d&apos;en remettre l&apos;ancien contenu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No file can be created beside %1: %2.</source>
-        <translation>Impossible de créer un fichier à côté de %1 : %2.</translation>
+        <translation>Impossible de créer un fichier à côté de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot be replaced: %2.</source>
-        <translation>Impossible de remplacer le fichier %1 : %2.</translation>
+        <translation>Impossible de remplacer le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot be made to last: %2.</source>
         <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
-        <translation>Impossible de rendre le fichier %1 durable : %2.</translation>
+        <translation>Impossible de rendre le fichier %1 durable&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The 1st date in %1 is marked as not valid.</source>
@@ -1179,7 +1164,7 @@ sortie est le pire de toutes les lignes.
     </message>
     <message>
         <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
-        <translation>%1 n&apos;est pas un fichier iCalendar : il ne commence pas par BEGIN:VCALENDAR.</translation>
+        <translation>%1 n&apos;est pas un fichier iCalendar&#xa0;: il ne commence pas par BEGIN:VCALENDAR.</translation>
     </message>
     <message>
         <source>%1 is not an iCalendar file.</source>
@@ -1211,7 +1196,7 @@ sortie est le pire de toutes les lignes.
     <message>
         <source>Event %2 of %1 cannot be read: %3.</source>
         <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>Impossible de lire l&apos;événement %2 de %1 : %3.</translation>
+        <translation>Impossible de lire l&apos;événement %2 de %1&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Event %2 of %1 has no start date (DTSTART).</source>
@@ -1225,6 +1210,59 @@ sortie est le pire de toutes les lignes.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Le fichier illisible %1 n&apos;a pas pu être conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Les événements de FILE qui ne peuvent pas être suivis sont signalés sur la sortie
+d&apos;erreur, une ligne par type ; --holidays peut être donné plusieurs fois.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Les libellés des résultats de diff sont dans la langue de l&apos;utilisateur ; les
+lignes d&apos;une date - et --json sont les mêmes dans toutes les langues : ce sont
+elles que les scripts doivent lire.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
+commande mal formée, 3 le module des jours fériés est inutilisable.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>le module des jours fériés %1 est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>il est fait pour une autre version de velmora : il n&apos;indique aucune version d&apos;interface</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>il est fait pour une autre version de velmora : son interface est la %1, pas la %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>il a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>impossible de le lancer : %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>il a planté (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>il s&apos;est terminé sans répondre</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: impossibile usare la cartella %2 per le date salvate; restano in %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: nessuno schermo su cui mostrare la finestra; avviarlo in una sessione desktop, o senza finestra come %1 -platform offscreen; i calcoli funzionano senza finestra come comandi: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Saltato, si ripete in modo non annuale: %1 (%2)</translation>
     </message>
     <message>
@@ -679,13 +675,6 @@ possono stare prima o dopo il comando e i suoi argomenti.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Stato di uscita: 0 fatto, 1 una data fuori da 1752-9999, 2 una riga di comando
-malformata.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>non è un passo (N con d, w, m o y, come +1y2m3d): %1</translation>
     </message>
@@ -723,10 +712,6 @@ le righe.
     <message>
         <source>unknown option: %1</source>
         <translation>opzione sconosciuta: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>qui non si possono leggere file di festività: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1222,6 +1207,58 @@ le righe.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Il file illeggibile %1 non è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Gli eventi di FILE che non si possono seguire sono indicati sullo standard error,
+una riga per tipo; --holidays può essere dato più volte.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Le etichette dei risultati di diff sono nella lingua dell&apos;utente; le righe di una
+data - e --json sono uguali in ogni lingua: gli script dovrebbero leggere queste.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Stato di uscita: 0 fatto, 1 una data fuori da 1752-9999, 2 una riga di comando
+malformata, 3 il modulo delle festività non è utilizzabile.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>il modulo delle festività %1 non è utilizzabile: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>è fatto per un&apos;altra versione di velmora: non indica alcuna versione dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>è fatto per un&apos;altra versione di velmora: la sua interfaccia è la %1, non la %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>ha esaurito la memoria</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>impossibile avviarlo: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>si è interrotto in modo anomalo (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>è terminato senza dare una risposta</translation>
     </message>
 </context>
 </TS>

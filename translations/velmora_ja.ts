@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: フォルダー %2 を保存した日付に使えません。日付は %3 に残ります</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: ウィンドウを表示する画面がありません。デスクトップ セッションで実行するか、ウィンドウなしで %1 -platform offscreen として実行してください。計算はウィンドウなしでコマンドとして実行できます: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>スキップ、毎年以外の繰り返し: %1 (%2)</translation>
     </message>
     <message>
@@ -677,12 +673,6 @@ weekdays are. Options may stand before or after the command and its arguments.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>終了ステータス: 0 完了、1 1752 から 9999 の範囲外の日付、2 不正なコマンドライン。
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>ステップではありません (N に d、w、m、y。例: +1y2m3d): %1</translation>
     </message>
@@ -719,10 +709,6 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
     <message>
         <source>unknown option: %1</source>
         <translation>不明なオプション: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>ここでは休日ファイルを読み取れません: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1218,6 +1204,58 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>読み取れない %1 を %2 として保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>FILE のうちたどれないイベントは、種類ごとに 1 行でエラー出力に示されます。
+--holidays は複数回指定できます。
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>diff の結果のラベルはユーザーの言語で表示されます。日付 - の行と --json は
+どの言語でも同じです: スクリプトはこちらを読んでください。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>終了ステータス: 0 完了、1 1752 から 9999 の範囲外の日付、2 不正なコマンドライン、
+3 祝日モジュールを使用できない。
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>祝日モジュール %1 を使用できません: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>velmora の別のバージョン用に作られています: インターフェースのバージョンを示していません</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>velmora の別のバージョン用に作られています: インターフェースは %1 で、%2 ではありません</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>メモリが不足しました</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>起動できません: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>クラッシュしました (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>応答せずに終了しました</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: de map %2 kan niet worden gebruikt voor de opgeslagen datums; ze blijven in %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: geen beeldscherm om het venster op te tonen; start het in een bureaubladsessie, of zonder venster als %1 -platform offscreen; de berekeningen werken zonder venster als opdrachten: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Overgeslagen, herhaalt anders dan jaarlijks: %1 (%2)</translation>
     </message>
     <message>
@@ -680,13 +676,6 @@ argumenten staan.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Afsluitstatus: 0 klaar, 1 een datum buiten 1752 tot 9999, 2 een onjuiste
-opdrachtregel.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>geen stap (N met d, w, m of y, zoals +1y2m3d): %1</translation>
     </message>
@@ -724,10 +713,6 @@ van alle regels.
     <message>
         <source>unknown option: %1</source>
         <translation>onbekende optie: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>feestdagbestanden kunnen hier niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1223,6 +1208,58 @@ van alle regels.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Het onleesbare bestand %1 kon niet worden bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>De gebeurtenissen van FILE die niet te volgen zijn, worden op de foutuitvoer
+genoemd, één regel per soort; --holidays mag meer dan eens worden gegeven.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>De labels van de uitkomsten van diff zijn in de taal van de gebruiker; de regels
+van een datum - en --json zijn in elke taal gelijk: scripts horen die te lezen.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Afsluitstatus: 0 klaar, 1 een datum buiten 1752 tot 9999, 2 een onjuiste
+opdrachtregel, 3 de feestdagmodule is niet bruikbaar.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>de feestdagmodule %1 is niet bruikbaar: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>hij is gemaakt voor een andere versie van velmora: hij noemt geen versie van zijn interface</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>hij is gemaakt voor een andere versie van velmora: zijn interface is %1, niet %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>hij had niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>hij kan niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>hij is gecrasht (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>hij stopte zonder antwoord</translation>
     </message>
 </context>
 </TS>

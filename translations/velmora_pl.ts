@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: nie można użyć folderu %2 dla zapisanych dat; pozostają w %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: brak ekranu, na którym można pokazać okno; uruchom program w sesji pulpitu lub bez okna jako %1 -platform offscreen; obliczenia działają bez okna jako polecenia: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Pominięte, powtarza się inaczej niż co roku: %1 (%2)</translation>
     </message>
     <message>
@@ -680,12 +676,6 @@ poleceniem i jego argumentami lub po nich.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Kod wyjścia: 0 gotowe, 1 data spoza 1752–9999, 2 błędny wiersz polecenia.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>to nie jest krok (N z d, w, m lub y, np. +1y2m3d): %1</translation>
     </message>
@@ -723,10 +713,6 @@ wierszy.
     <message>
         <source>unknown option: %1</source>
         <translation>nieznana opcja: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>nie można tu odczytać plików świąt: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1222,6 +1208,58 @@ wierszy.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Nieczytelnego pliku %1 nie udało się zachować jako %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Zdarzenia z FILE, których nie da się uwzględnić, są wskazywane na wyjściu błędów,
+po jednym wierszu na rodzaj; --holidays można podać więcej niż raz.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Etykiety wyników diff są w języku użytkownika; wiersze dla daty - oraz --json są
+takie same w każdym języku: skrypty powinny czytać właśnie je.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Kod wyjścia: 0 gotowe, 1 data spoza 1752–9999, 2 błędny wiersz polecenia,
+3 nie można użyć modułu świąt.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>nie można użyć modułu świąt %1: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>jest zrobiony dla innej wersji velmora: nie podaje wersji interfejsu</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>jest zrobiony dla innej wersji velmora: jego interfejs ma wersję %1, a nie %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>zabrakło mu pamięci</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>nie można go uruchomić: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>uległ awarii (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>zakończył się bez odpowiedzi</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: não é possível usar a pasta %2 para as datas salvas; elas ficam em %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: não há tela para mostrar a janela; execute-o em uma sessão gráfica, ou sem janela como %1 -platform offscreen; os cálculos funcionam sem janela como comandos: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Ignorado, não se repete anualmente: %1 (%2)</translation>
     </message>
     <message>
@@ -679,13 +675,6 @@ As opções podem vir antes ou depois do comando e de seus argumentos.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
-malformada.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>não é um passo (N com d, w, m ou y, como +1y2m3d): %1</translation>
     </message>
@@ -723,10 +712,6 @@ linhas.
     <message>
         <source>unknown option: %1</source>
         <translation>opção desconhecida: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>arquivos de feriados não podem ser lidos aqui: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1222,6 +1207,58 @@ linhas.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>O arquivo ilegível %1 não pôde ser guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Os eventos de FILE que não podem ser seguidos são indicados na saída de erros,
+uma linha por tipo; --holidays pode ser dado mais de uma vez.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Os rótulos dos resultados de diff estão no idioma do usuário; as linhas de uma
+data - e --json são iguais em todos os idiomas: scripts devem ler essas.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
+malformada, 3 o módulo de feriados não pode ser usado.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>o módulo de feriados %1 não pode ser usado: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>ele foi feito para outra versão do velmora: não indica nenhuma versão de interface</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>ele foi feito para outra versão do velmora: sua interface é a %1, não a %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>ele ficou sem memória</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>não é possível iniciá-lo: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>ele travou (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>ele terminou sem dar resposta</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: не удаётся использовать папку %2 для сохранённых дат; они остаются в %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: нет экрана, чтобы показать окно; запустите программу в сеансе рабочего стола или без окна как %1 -platform offscreen; расчёты работают без окна в виде команд: velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Пропущено, повторяется не ежегодно: %1 (%2)</translation>
     </message>
     <message>
@@ -680,12 +676,6 @@ Monday; --skip можно указывать несколько раз. FILE —
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Код выхода: 0 готово, 1 дата вне 1752–9999, 2 неверная командная строка.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>не шаг (N с d, w, m или y, например +1y2m3d): %1</translation>
     </message>
@@ -722,10 +712,6 @@ is the worst of all lines.
     <message>
         <source>unknown option: %1</source>
         <translation>неизвестный параметр: %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>файлы праздников здесь не читаются: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1221,6 +1207,58 @@ is the worst of all lines.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Нечитаемый файл %1 не удалось сохранить как %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>События из FILE, которые нельзя учесть, указываются в выводе ошибок, по строке
+на каждый вид; --holidays можно указать несколько раз.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Подписи результатов diff даны на языке пользователя; строки для даты - и --json
+одинаковы на всех языках: скриптам следует читать именно их.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Код выхода: 0 готово, 1 дата вне 1752–9999, 2 неверная командная строка,
+3 модуль праздников нельзя использовать.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>модуль праздников %1 нельзя использовать: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>он сделан для другой версии velmora: он не называет версию интерфейса</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>он сделан для другой версии velmora: его интерфейс версии %1, а не %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>ему не хватило памяти</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>его не удаётся запустить: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>он аварийно завершился (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>он завершился, не дав ответа</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1：无法使用文件夹 %2 保存日期；日期保留在 %3 中</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1：没有可显示窗口的屏幕；请在桌面会话中运行，或以 %1 -platform offscreen 无窗口运行；计算可作为命令无窗口运行：velmora --help</translation>
     </message>
@@ -203,7 +199,7 @@
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>Import report: %1 is how many events, %2 the first few of them</extracomment>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>已跳过，不是按年重复：%1（%2）</translation>
     </message>
     <message>
@@ -673,12 +669,6 @@ weekdays are. Options may stand before or after the command and its arguments.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>退出状态：0 完成，1 日期超出 1752 至 9999，2 命令行格式错误。
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>不是步长（N 加 d、w、m 或 y，例如 +1y2m3d）：%1</translation>
     </message>
@@ -714,10 +704,6 @@ is the worst of all lines.
     <message>
         <source>unknown option: %1</source>
         <translation>未知选项：%1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>此处无法读取节假日文件：%1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
@@ -1213,6 +1199,57 @@ is the worst of all lines.
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>无法把不可读的 %1 保留为 %2。</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>FILE 中无法遵循的事件会在错误输出中指出，每种一行；--holidays 可以多次指定。
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>diff 结果的标签使用用户的语言；日期 - 的各行和 --json 在所有语言中都相同：
+脚本应读取这些。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>退出状态：0 完成，1 日期超出 1752 至 9999，2 命令行格式错误，
+3 节假日模块无法使用。
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>节假日模块 %1 无法使用：%2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>它是为 velmora 的其他版本制作的：它没有给出接口版本</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>它是为 velmora 的其他版本制作的：它的接口是 %1，而不是 %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>它的内存不足</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>无法启动它：%1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>它崩溃了（%1）</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>它没有给出回答就结束了</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place and what the Debian package holds: the program, its
 # launcher and metadata (checked by the desktop's own validators), its icons, manual page and
-# read-me; and the installed launcher starting the program as a desktop's menu would.
-# Usage: install_test.sh BUILD_FOLDER APP_ID
+# read-me; the installed launcher starting the program as a desktop's menu would; and the
+# package's own files, extracted, running with no build tree in sight.
+# Usage: install_test.sh BUILD_FOLDER APP_ID VERSION LICENSE
 set -uo pipefail
 
 build="$(realpath "$1")"
 id="$2"
+version="$3"
+license="$4"
+sources="$(realpath "$(dirname "$0")/../..")"
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
@@ -19,13 +23,12 @@ png_size() { # width x height from the PNG header
 }
 
 prefix="$work/prefix"
-version=$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1
 check "cmake --install" "0" "$?"
 for file in bin/velmora libexec/velmora/velmora-window libexec/velmora/velmora-holidays.so \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1.gz share/velmora/readme.rtf \
-    share/doc/velmora/copyright share/doc/velmora/changelog.gz; do
+    share/doc/velmora/copyright share/doc/velmora/changelog.gz share/doc/velmora/README.md.gz; do
     check "installs $file" "yes" "$([ -s "$prefix/$file" ] && echo yes)"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -40,6 +43,17 @@ check "the launcher's window class" "StartupWMClass=velmora" \
     "$(grep '^StartupWMClass=' "$prefix/share/applications/$id.desktop")"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$work/appstream.log" 2>&1
 check "appstreamcli validate" "0" "$?"
+# One licence everywhere: LICENSE is the GPL version 3 as Debian ships it, and the metadata and
+# the copyright file name that licence.
+check "LICENSE is the GPL version 3" "0" \
+    "$(cmp -s "$sources/LICENSE" /usr/share/common-licenses/GPL-3; echo $?)"
+check "the licence is a GPL-3.0 one" "GPL-3.0" "${license%-or-later}"
+check "the metadata's licence" "<project_license>$license</project_license>" \
+    "$(grep -o '<project_license>.*</project_license>' "$prefix/share/metainfo/$id.metainfo.xml")"
+check "the copyright file's licence" "License: $license|License: $license" \
+    "$(grep '^License:' "$prefix/share/doc/velmora/copyright" | paste -sd '|')"
+check "the read-me in the documentation" "# Velmora" \
+    "$(zcat "$prefix/share/doc/velmora/README.md.gz" | head -n 1)"
 for language in de fr es it pt_BR nl pl ru ja zh_CN; do
     for key in Name GenericName Comment Keywords; do
         check "the launcher's $key in $language" "yes" \
@@ -109,5 +123,42 @@ for file in ./usr/bin/velmora ./usr/libexec/velmora/velmora-window \
     ./usr/share/velmora/readme.rtf; do
     check "the package holds $file" "yes" "$(grep -qF " $file" <<< "$contents" && echo yes)"
 done
+
+# The package's files as a user's machine has them, with the build tree and the sources hidden
+# (a mount namespace of its own, empty folders in their place): F1 hands the installed read-me to
+# the desktop's opener, here a stand-in first on PATH that notes what it was given.
+extracted="$work/extracted"
+dpkg-deb -x "$deb" "$extracted"
+check "dpkg-deb -x" "0" "$?"
+mkdir -p "$work/opener" "$work/deb-home"
+cat > "$work/opener/xdg-open" << OPENER
+#!/bin/sh
+printf '%s\n' "\$1" >> "$work/opened"
+OPENER
+chmod +x "$work/opener/xdg-open"
+namespace=(unshare --mount --propagation private)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+# shellcheck disable=SC2016 # the hiding shell's own arguments
+env -u VELMORA_HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/deb-home" \
+    PATH="$work/opener:$PATH" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+    "${namespace[@]}" sh -c \
+    'mount -t tmpfs none "$1" && mount -t tmpfs none "$2" && shift 2 && exec "$@"' \
+    _ "$build" "$sources" "$extracted/usr/bin/velmora" > "$work/extracted.log" 2>&1 &
+velmora=$!
+pids+=($velmora)
+window=$(wait_window "Velmora $version")
+check "the extracted package opened the window" "yes" "$([ -n "$window" ] && echo yes)"
+if [ -n "$window" ]; then
+    guard xdotool windowactivate --sync "$window"
+    xdotool key F1
+    guard bash -c "until [ -s '$work/opened' ]; do sleep 0.1; done"
+    check "F1 opened the installed read-me" "$extracted/usr/share/velmora/readme.rtf" \
+        "$(cat "$work/opened" 2>/dev/null)"
+    check "and said nothing else" "$window" "$(xdotool search --onlyvisible --class velmora)"
+    xdotool key Escape
+    wait_gone $velmora
+else
+    cat "$work/extracted.log"
+fi
 
 finish

@@ -10,7 +10,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window keeps its choices beside the dates: in each test's own folder.
+    // The data folder is the current one, which each test makes its own: the dates, the holidays
+    // and the choices beside them.
     qputenv("VELMORA_HOME", ".");
     QApplication application(argc, argv);
     UseReadableStyle();
