@@ -102,7 +102,7 @@ private:
             }
         };
         for (const Day& day : days) {
-            add(static_cast<std::uint32_t>(static_cast<std::int32_t>(day.day)));
+            add(static_cast<std::uint32_t>(day.day));
             add(day.name);
         }
         constexpr char kDigits[] = "0123456789abcdef";
@@ -160,7 +160,8 @@ private:
             if (!AppendDaysOfForm(forms.substr(0, space), m_formDays))
                 return false;
             for (const SerialDay day : m_formDays)
-                days.push_back({ day, static_cast<std::uint32_t>(*name) });
+                days.push_back(
+                    { static_cast<std::int32_t>(day), static_cast<std::uint32_t>(*name) });
             forms = space == std::string_view::npos ? std::string_view() : forms.substr(space + 1);
         }
         return true;

@@ -66,9 +66,10 @@ public:
 private:
     friend class CountryFileReader;
 
+    // Eight bytes, so that sorting a place's thousands of days costs little.
     struct Day
     {
-        calendar::SerialDay day;
+        std::int32_t day;   // a calendar::SerialDay; the program's days fit
         std::uint32_t name; // among the country file's names
 
         auto operator<=>(const Day&) const = default;
