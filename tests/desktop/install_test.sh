@@ -28,9 +28,14 @@ check "cmake --install" "0" "$?"
 for file in bin/velmora libexec/velmora/velmora-window libexec/velmora/velmora-holidays.so \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1.gz share/velmora/readme.rtf \
-    share/doc/velmora/copyright share/doc/velmora/changelog.gz share/doc/velmora/README.md.gz; do
+    share/doc/velmora/copyright share/doc/velmora/changelog.gz share/doc/velmora/README.md.gz \
+    share/velmora/holidays/places.tsv share/velmora/holidays/DE.tsv share/velmora/holidays/US.tsv; do
     check "installs $file" "yes" "$([ -s "$prefix/$file" ] && echo yes)"
 done
+check "the public holidays are every file of the source's data" \
+    "$(ls "$(dirname "$0")/../../public_holidays/data")" "$(ls "$prefix/share/velmora/holidays")"
+check "the public holidays take no more than 3 MB" "yes" \
+    "$([ "$(du -sb "$prefix/share/velmora/holidays" | cut -f1)" -le 3000000 ] && echo yes)"
 for size in 16 22 24 32 48 64 128 256; do
     check "icon ${size}x${size}" "${size}x${size}" \
         "$(png_size "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" 2>/dev/null)"
@@ -120,7 +125,8 @@ check "lintian's tags" "" "$(grep -E '^[EW]: ' "$work/lintian.log")"
 contents=$(dpkg-deb -c "$deb" 2>/dev/null)
 for file in ./usr/bin/velmora ./usr/libexec/velmora/velmora-window \
     ./usr/libexec/velmora/velmora-holidays.so "./usr/share/applications/$id.desktop" \
-    ./usr/share/velmora/readme.rtf; do
+    ./usr/share/velmora/readme.rtf ./usr/share/velmora/holidays/places.tsv \
+    ./usr/share/velmora/holidays/DE.tsv; do
     check "the package holds $file" "yes" "$(grep -qF " $file" <<< "$contents" && echo yes)"
 done
 
