@@ -4,12 +4,17 @@
 #include "exit_status.h"
 #include "ole_date_time.h"
 #include "options.h"
+#include "run_program.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -278,6 +283,112 @@ TEST(CommandLine, LeavesOutTheHolidaysOfAFile)
         "2026-12-30\n");
 }
 
+// --holidays-of leaves a place's public holidays out, with the files of --holidays; --skip
+// weekend is the place's own weekend, Saturday and Sunday without one. Over Christmas 2026 Bavaria
+// rests on Friday 25 December and Friday 1 January, Israel on Fridays and Saturdays, California
+// on Thanksgiving and the day after.
+TEST(CommandLine, LeavesOutThePublicHolidaysOfAPlace)
+{
+    const std::string company = VELMORA_TEST_DATA "/company_calendar.ics";
+    const std::string passedOver = "velmora: " + company
+        + ": Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))\n";
+    struct Case
+    {
+        const char* name;
+        Words words;
+        std::string out;
+        std::string err = {};
+    };
+    const Case cases[] = {
+        { "Bavaria's days counted out",
+            { "diff", "2026-12-21", "2027-01-04", "--skip", "weekend", "--holidays-of", "de-BY" },
+            "In Days: 8\n" },
+        { "Israel's weekend",
+            { "diff", "2026-12-21", "2027-01-04", "--skip", "weekend", "--holidays-of", "IL" },
+            "In Days: 10\n" },
+        { "Saturday and Sunday alone", { "diff", "2026-12-21", "2027-01-04", "--skip", "weekend" },
+            "In Days: 10\n" },
+        { "stepped over Christmas in Bavaria",
+            { "step", "2026-12-24", "+1", "--skip", "weekend", "--holidays-of", "DE-BY" },
+            "2026-12-28\n" },
+        { "stepped to an Israeli Sunday",
+            { "step", "2026-12-24", "+1", "--skip", "weekend", "--holidays-of", "IL" },
+            "2026-12-27\n" },
+        { "stepped over Thanksgiving in California",
+            { "step", "2026-11-25", "+1", "--skip", "weekend", "--holidays-of", "US-CA" },
+            "2026-11-30\n" },
+        { "with a company's file",
+            { "step", "2026-12-24", "+1", "--skip", "weekend", "--holidays-of", "DE-BY",
+                "--holidays", company },
+            "2026-12-30\n", passedOver },
+        { "a count past the years known",
+            { "diff", "1800-01-01", "1800-02-01", "--holidays-of", "DE" }, "In Days: 31\n",
+            "velmora: DE: the public holidays are known for 1900 to 2100 only; the days outside "
+            "those years are counted without them\n" },
+        { "a step past them", { "step", "2100-12-31", "1", "--holidays-of", "DE" }, "2101-01-01\n",
+            "velmora: DE: the public holidays are known for 1900 to 2100 only; the days outside "
+            "those years are counted without them\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer answer = Command(c.words);
+        EXPECT_EQ(answer.code, kDone) << answer.err;
+        EXPECT_EQ(answer.out.substr(0, answer.out.find('\n') + 1), c.out);
+        EXPECT_EQ(answer.err, c.err);
+    }
+}
+
+// A place's holidays of a year, as the official calendar has them (Bavaria's 2027, Easter on
+// 28 March), tab-separated or as JSON; the places with their codes.
+TEST(CommandLine, ListsPublicHolidaysAndPlaces)
+{
+    const Answer bavaria = Command({ "holidays", "de-by", "2027" });
+    EXPECT_EQ(bavaria.code, kDone) << bavaria.err;
+    const std::vector<std::string> days = Lines(bavaria.out);
+    std::vector<std::string> dates;
+    for (const std::string& day : days)
+        dates.push_back(day.substr(0, day.find('\t')));
+    EXPECT_EQ(dates,
+        (std::vector<std::string> { "2027-01-01", "2027-01-06", "2027-03-26", "2027-03-29",
+            "2027-05-01", "2027-05-06", "2027-05-17", "2027-05-27", "2027-10-03", "2027-11-01",
+            "2027-12-25", "2027-12-26" }));
+    ASSERT_EQ(days.size(), 12U);
+    EXPECT_EQ(days[2], "2027-03-26\tGood Friday");
+    EXPECT_EQ(Lines(Command({ "holidays", "DE-BY", "2027", "--json" }).out)[2],
+        "{\"date\": \"2027-03-26\", \"name\": \"Good Friday\"}");
+
+    const Answer places = Command({ "holidays", "--list" });
+    EXPECT_EQ(places.code, kDone);
+    const std::vector<std::string> listed = Lines(places.out);
+    for (const char* place : { "DE\tGermany", "DE-BY\tBayern", "IL\tIsrael", "US-CA\tCalifornia" })
+        EXPECT_NE(std::find(listed.begin(), listed.end(), place), listed.end()) << place;
+    EXPECT_GT(listed.size(), 200U) << "every country";
+    const std::vector<std::string> json = Lines(Command({ "--json", "holidays", "--list" }).out);
+    EXPECT_NE(std::find(json.begin(), json.end(), "{\"code\": \"DE-BY\", \"name\": \"Bayern\"}"),
+        json.end());
+
+    const Answer outside = Command({ "holidays", "DE", "2200" });
+    EXPECT_EQ(outside.code, kDone);
+    EXPECT_EQ(outside.out, "");
+    EXPECT_EQ(outside.err, "velmora: DE: the public holidays are known for 1900 to 2100 only\n");
+}
+
+// The names of the places and their days in the user's language where the data has them.
+TEST(CommandLine, NamesPublicHolidaysInTheUsersLanguage)
+{
+    const std::string folder = ::testing::TempDir();
+    ::setenv("LANGUAGE", "de", 1);
+    const testing_program::Ran german
+        = testing_program::RunProgram(VELMORA_PROGRAM, { "holidays", "DE-BY", "2027" }, folder);
+    const testing_program::Ran places
+        = testing_program::RunProgram(VELMORA_PROGRAM, { "holidays", "--list" }, folder);
+    ::unsetenv("LANGUAGE");
+    EXPECT_TRUE(german.Exited(kDone)) << german.err;
+    EXPECT_EQ(Lines(german.out).at(2), "2027-03-26\tKarfreitag");
+    EXPECT_NE(
+        places.out.find("\nDE-BY-KATH\tÜberwiegend katholische Gemeinden\n"), std::string::npos);
+}
+
 // Every --holidays file is left out, and what a file passes over is said on the error output, a
 // line for each kind, the rest counted as the window counts it.
 TEST(CommandLine, TakesEveryHolidayFileAndSaysWhatItPassesOver)
@@ -368,6 +479,72 @@ TEST(CommandLine, AnswersHelpAndVersion)
     EXPECT_EQ(version.substr(0, version.find('\n')), std::string("velmora ") + kVersion);
     EXPECT_NE(version.find(std::string("Copyright (C) 2026 ") + kAuthors), std::string::npos);
     EXPECT_NE(version.find("License GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+}
+
+// The manual page as roff writes it: "\-\-skip" for --skip.
+std::string Roff(std::string_view text)
+{
+    std::string roff;
+    for (const char c : text)
+        roff += c == '-' ? "\\-" : std::string(1, c);
+    return roff;
+}
+
+std::string FileText(const char* path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The manual page names the options of the table, each once in its OPTIONS, and in the synopsis
+// of each form the options that go with it, in the table's order.
+TEST(CommandLine, TheManualPageHoldsToTheOptionsTable)
+{
+    const std::string page = FileText(VELMORA_MANUAL_PAGE);
+    const std::size_t options = page.find("\n.SH OPTIONS\n");
+    ASSERT_NE(options, std::string::npos);
+    const std::string optionsPart
+        = page.substr(options, page.find("\n.SH ", options + 1) - options);
+    std::size_t entries = 0;
+    for (std::size_t at = 0; (at = optionsPart.find(".TP\n.B \\-", at)) != std::string::npos; ++at)
+        ++entries;
+    EXPECT_EQ(entries, std::size(kOptions)) << "an entry for each option and no other";
+    for (const OptionSpec& option : kOptions) {
+        std::string entry = ".TP\n.B " + Roff(OptionNames(option));
+        if (option.value)
+            entry += " \\fI" + std::string(option.value) + "\\fR";
+        EXPECT_NE(optionsPart.find(entry + "\n"), std::string::npos) << entry;
+    }
+
+    const std::size_t synopsis = page.find("\n.SH SYNOPSIS\n");
+    const std::string synopsisPart
+        = page.substr(synopsis, page.find("\n.SH ", synopsis + 1) - synopsis);
+    for (const FormSpec& form : kForms) {
+        if (form.command.empty())
+            continue;
+        std::string heading = "\n.B velmora " + std::string(form.command);
+        if (form.form == kListForm)
+            heading += " \\-\\-list";
+        const std::size_t start = synopsisPart.find(heading + "\n");
+        ASSERT_NE(start, std::string::npos) << heading;
+        const std::string block
+            = synopsisPart.substr(start, synopsisPart.find("\n.br\n", start) - start);
+        std::string listed;
+        for (std::size_t at = 0; (at = block.find("\n[\\fB", at)) != std::string::npos; ++at)
+            listed += block.substr(at + 1, block.find('\n', at + 1) - at);
+        std::string expected;
+        for (const OptionSpec& option : kOptions) {
+            if (!(option.forms & form.form) || option.id == OptionId::List)
+                continue;
+            const std::string shown = option.letter ? std::string { '-', option.letter }
+                                                    : "--" + std::string(option.name);
+            expected += "[\\fB" + Roff(shown) + "\\fR";
+            if (option.value)
+                expected += " \\fI" + std::string(option.value) + "\\fR";
+            expected += "]\n";
+        }
+        EXPECT_EQ(listed, expected) << heading;
+    }
 }
 
 // A command, or an option of the commands, anywhere on the line asks for a command; the
@@ -470,6 +647,12 @@ TEST(CommandLine, RefusesWhatItCannotRun)
             "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics is not an iCalendar file: it does "
             "not start with BEGIN:VCALENDAR.\n" },
         { { "holidays", "DE", "20x7" }, kUnusableInput, "velmora: not a year: 20x7\n" },
+        { { "holidays", "DX-BY" }, kUnusableInput,
+            "velmora: unknown place: DX-BY (the nearest: DE-BY, DE-BB, DE-BE, DE-BW)\n" },
+        { { "diff", "today", "today", "--holidays-of", "de-xx" }, kUnusableInput,
+            "velmora: unknown place: de-xx (the nearest: DE-BB, DE-BE, DE-BW, DE-BY, DE-HB)\n" },
+        { { "step", "today", "1", "--holidays-of", "../../etc/passwd" }, kUnusableInput,
+            "velmora: unknown place: ../../etc/passwd (velmora holidays --list names them all)\n" },
         { { "diff", "-i", "%d.%m", "1.1", "2.2" }, kMalformed,
             "velmora: not a date format: %d.%m\n" },
         { { "diff", "2005-03-15" }, kMalformed, "velmora: missing arguments to diff\n" },
