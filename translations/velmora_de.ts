@@ -1393,5 +1393,10 @@ ersten drei Buchstaben, in beliebiger Schreibung (sat,sun oder Monday),
 oder weekend: die Ruhetage der Orte von --holidays-of, sonst Samstag und
 Sonntag. Darf mehrmals angegeben werden.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: das Fenster kann auf der Plattform %2 nicht gezeigt werden; vorhanden sind: %3</translation>
+    </message>
 </context>
 </TS>

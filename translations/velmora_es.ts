@@ -1387,5 +1387,10 @@ sus tres primeras letras, en mayúsculas o minúsculas (sat,sun o Monday),
 o weekend: los días de descanso de los lugares de --holidays-of, o si no
 sábado y domingo. Puede indicarse más de una vez.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: la ventana no se puede mostrar en la plataforma %2; las disponibles: %3</translation>
+    </message>
 </context>
 </TS>

@@ -1390,5 +1390,10 @@ leurs trois premières lettres, en majuscules ou minuscules (sat,sun ou
 Monday), ou weekend&#xa0;: les jours de repos des lieux de --holidays-of,
 sinon samedi et dimanche. Peut être donnée plusieurs fois.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1&#xa0;: la fenêtre ne peut pas s&apos;afficher sur la plateforme %2&#xa0;; celles disponibles&#xa0;: %3</translation>
+    </message>
 </context>
 </TS>

@@ -1387,5 +1387,10 @@ inglesi o delle prime tre lettere, in maiuscolo o minuscolo (sat,sun o
 Monday), oppure weekend: i giorni di riposo dei luoghi di --holidays-of,
 altrimenti sabato e domenica. Può essere indicata più volte.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: la finestra non può essere mostrata sulla piattaforma %2; quelle disponibili: %3</translation>
+    </message>
 </context>
 </TS>

@@ -1377,5 +1377,10 @@ comma list of their English names or first three letters, in any case
 や Monday)、または weekend: --holidays-of の場所の休日、指定がなければ
 土曜と日曜。複数回指定できます。</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: プラットフォーム %2 ではウィンドウを表示できません。利用できるもの: %3</translation>
+    </message>
 </context>
 </TS>

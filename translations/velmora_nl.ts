@@ -1390,5 +1390,10 @@ letters, in hoofd- of kleine letters (sat,sun of Monday), of weekend: de
 rustdagen van de plaatsen van --holidays-of, anders zaterdag en zondag.
 Mag meer dan eens gegeven worden.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: het venster kan niet op het platform %2 worden getoond; beschikbaar zijn: %3</translation>
+    </message>
 </context>
 </TS>

@@ -1386,5 +1386,10 @@ wielkimi lub małymi literami (sat,sun lub Monday), albo weekend: dni
 wolne miejsc z --holidays-of, a bez nich sobota i niedziela. Można podać
 więcej niż raz.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: okna nie można pokazać na platformie %2; dostępne: %3</translation>
+    </message>
 </context>
 </TS>

@@ -1386,5 +1386,10 @@ três primeiras letras, em maiúsculas ou minúsculas (sat,sun ou Monday),
 ou weekend: os dias de descanso dos lugares de --holidays-of, senão
 sábado e domingo. Pode ser dada mais de uma vez.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: a janela não pode ser mostrada na plataforma %2; as disponíveis: %3</translation>
+    </message>
 </context>
 </TS>

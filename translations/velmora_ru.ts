@@ -1382,5 +1382,10 @@ comma list of their English names or first three letters, in any case
 регистре (sat,sun или Monday), или weekend: выходные дни мест из
 --holidays-of, иначе суббота и воскресенье. Можно указать несколько раз.</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: окно нельзя показать на платформе %2; доступны: %3</translation>
+    </message>
 </context>
 </TS>

@@ -1373,5 +1373,10 @@ comma list of their English names or first three letters, in any case
 字母，不区分大小写（sat,sun 或 Monday），或者 weekend：--holidays-of 中
 各地的休息日，未指定时为星期六和星期日。可以多次给出。</translation>
     </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1：无法在平台 %2 上显示窗口；可用的平台：%3</translation>
+    </message>
 </context>
 </TS>

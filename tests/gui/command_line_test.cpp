@@ -34,7 +34,8 @@ Printed RunProgram(const QStringList& arguments, const QString& locale = QString
     program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
     program.write(input);
     program.closeWriteChannel();
-    const bool finished = program.waitForFinished(-1);
+    const bool finished
+        = program.waitForFinished(-1) && program.exitStatus() == QProcess::NormalExit;
     return { finished ? program.exitCode() : -1, QString::fromUtf8(program.readAllStandardOutput()),
         QString::fromUtf8(program.readAllStandardError()) };
 }
@@ -293,6 +294,34 @@ TEST(CommandLine, WhatScriptsReadIsTheSameInEveryLanguage)
         EXPECT_NE(RunProgram({ "diff", "2026-12-01", "2027-01-06" }, locale).out,
             RunProgram({ "diff", "2026-12-01", "2027-01-06" }).out)
             << "the labels are translated";
+    }
+}
+
+// A platform that cannot be started ends the window program in one line, in the user's language,
+// with the platforms there are: no abort and no page of Qt's advice.
+TEST(WindowProgram, SaysInOneLineThatAPlatformCannotStart)
+{
+    struct Case
+    {
+        const char* locale;
+        QString start;
+    };
+    const Case cases[] = {
+        { "C.UTF-8",
+            QStringLiteral(": the window cannot be shown on the platform frob; those at hand: ") },
+        { "de_DE.UTF-8",
+            QStringLiteral(": das Fenster kann auf der Plattform frob nicht gezeigt werden; "
+                           "vorhanden sind: ") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Printed printed = RunProgram({ "-platform", "frob" }, QString::fromLatin1(c.locale));
+        EXPECT_EQ(printed.code, 1);
+        EXPECT_EQ(printed.out, QString());
+        EXPECT_TRUE(printed.err.startsWith(QStringLiteral(VELMORA_PROGRAM) + c.start))
+            << printed.err.toStdString();
+        EXPECT_TRUE(printed.err.contains(QStringLiteral("offscreen"))) << printed.err.toStdString();
+        EXPECT_EQ(printed.err.count(u'\n'), 1) << printed.err.toStdString();
     }
 }
 
