@@ -8,8 +8,8 @@ packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
     qt6-qpa-plugins
     fonts-dejavu-core fonts-wqy-microhei tzdata
     xvfb openbox xdotool x11-utils xdg-utils
-    desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin libical-dev pkg-config
-    python3-numpy dateutils lintian)
+    desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin libical-dev libicu-dev
+    pkg-config python3-numpy python3-dateutil dateutils lintian)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -14,7 +14,7 @@ namespace {
 std::string DayKey(const HolidayEvent& event)
 {
     return std::to_string(event.date.year) + "-" + std::to_string(event.date.month) + "-"
-        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
+        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.rule;
 }
 
 } // namespace
@@ -70,12 +70,26 @@ StoreResult<> HolidayBook::SetLeaveOut(bool leaveOut)
     return Save(std::move(next));
 }
 
-StoreResult<> HolidayBook::Add(const calendar::CivilDate& date, const std::string& name)
+bool HolidayBook::Covers(const HolidayEvent& event) const
 {
-    HolidayList next = m_list;
+    const auto days = m_days.Days();
+    const std::vector<calendar::SerialDay> covered = DaysOf({ event });
+    return std::includes(days.begin(), days.end(), covered.begin(), covered.end());
+}
+
+std::string HolidayBook::NewUid()
+{
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    next.events.push_back({ date, CalendarText(name), {}, {},
-        "velmora-" + std::to_string(stamp) + "-" + std::to_string(++m_added) + "@velmora" });
+    return "velmora-" + std::to_string(stamp) + "-" + std::to_string(++m_added) + "@velmora";
+}
+
+StoreResult<> HolidayBook::Add(HolidayEvent event)
+{
+    event.name = CalendarText(event.name);
+    if (event.uid.empty())
+        event.uid = NewUid();
+    HolidayList next = m_list;
+    next.events.push_back(std::move(event));
     return Save(std::move(next));
 }
 
@@ -112,7 +126,7 @@ StoreResult<HolidayBook::Imported> HolidayBook::Import(const std::string& text)
         uids.insert(event.uid);
         days.insert(DayKey(event));
         ++eventsAdded;
-        yearlyAdded += event.yearlyRule.empty() ? 0 : 1;
+        yearlyAdded += RepeatsYearly(event) ? 1 : 0;
     }
     if (eventsAdded > 0) {
         if (const auto saved = Save(std::move(next)); !saved)

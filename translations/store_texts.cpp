@@ -71,12 +71,6 @@ const char* TextOf(Kind kind)
         return TRANSLATABLE("Velmora", "line %1: %2 does not end BEGIN:%3");
     case Kind::NeverEnded:
         return TRANSLATABLE("Velmora", "line %1: BEGIN:%2 is never ended");
-    case Kind::EventUnreadable:
-        return TRANSLATABLE("Velmora", "event %1: %2");
-    case Kind::EventWithoutStart:
-        return TRANSLATABLE("Velmora", "event %1: it has no start date (DTSTART)");
-    case Kind::ExceptionNotDate:
-        return TRANSLATABLE("Velmora", "event %1: an exception (EXDATE) that is no date");
     case Kind::OldFileNotKept:
         return TRANSLATABLE("Velmora", "the unreadable file could not be kept as %1");
     }
@@ -88,4 +82,43 @@ const char* TextOf(Kind kind)
 Message StoreMessage(const StoreError& error)
 {
     return { TextOf(error.kind), error.facts };
+}
+
+const char* PassedOverText(PassedOver reason)
+{
+    static_assert(kMostDaysAYear == 31, "the words name the number");
+    switch (reason) {
+    case PassedOver::RepeatsOften:
+        return TRANSLATABLE(
+            "Velmora", "Passed over, repeating without end more often than yearly: %1 (%2)");
+    case PassedOver::RepeatsWithinADay:
+        return TRANSLATABLE("Velmora", "Passed over, repeating within a day: %1 (%2)");
+    case PassedOver::OutsideRange:
+        return TRANSLATABLE("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)");
+    case PassedOver::TooManyDays:
+        return TRANSLATABLE("Velmora", "Passed over, more than 31 days a year: %1 (%2)");
+    case PassedOver::OtherCalendar:
+        return TRANSLATABLE(
+            "Velmora", "Passed over, in another calendar than the Gregorian: %1 (%2)");
+    case PassedOver::NoSuchWeekday:
+        return TRANSLATABLE(
+            "Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)");
+    case PassedOver::Cancelled:
+        return TRANSLATABLE("Velmora", "Passed over, cancelled: %1 (%2)");
+    case PassedOver::UnknownTimeZone:
+        return TRANSLATABLE("Velmora", "Passed over, in a time zone not known here: %1 (%2)");
+    case PassedOver::WithoutStart:
+        return TRANSLATABLE("Velmora", "Passed over, without a start date (DTSTART): %1 (%2)");
+    case PassedOver::Malformed:
+        return TRANSLATABLE("Velmora", "Passed over, with a property that cannot be read: %1 (%2)");
+    }
+    return "";
+}
+
+Message SkippedEventText(const SkippedEvent& event)
+{
+    if (event.name.empty())
+        return { TRANSLATABLE("Velmora", "event %1"), { std::to_string(event.index) } };
+    return { TRANSLATABLE("Velmora", "event %1 (%2)"),
+        { std::to_string(event.index), event.name } };
 }

@@ -156,10 +156,6 @@
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Datum:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>jedes Jahr ab %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Übergangen, wiederholt sich nicht jährlich: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Übergangen, außerhalb von 1752 bis 9999: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Übergangen, nennt einen Wochentag 0 eines Monats oder Jahres: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Übergangen, zählt Wochen nur alle paar Jahre: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Tag des Jahres: %9 %10
         <translation>Zeile %1: BEGIN:%2 wird nie beendet</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>Termin %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>Termin %1: er hat kein Anfangsdatum (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>Termin %1: eine Ausnahme (EXDATE), die kein Datum ist</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>Zeile 1: keine iCalendar-Datei</translation>
     </message>
@@ -880,6 +856,54 @@ der schlimmste aller Zeilen.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Jedes Jahr</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>an mehreren Tagen vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Ein Feiertag braucht einen Namen: Bitte geben Sie ihn im Feld „Name“ ein.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Diese Tage sind bereits Feiertage.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Übergangen, wiederholt sich ohne Ende öfter als jährlich: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Übergangen, wiederholt sich innerhalb eines Tages: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Übergangen, abgesagt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Übergangen, in einer hier unbekannten Zeitzone: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Übergangen, ohne Anfangsdatum (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Übergangen, mit einer nicht lesbaren Eigenschaft: %1 (%2)</translation>
     </message>
 </context>
 </TS>

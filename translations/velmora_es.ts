@@ -156,10 +156,6 @@
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>Fe&amp;cha:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nombre:</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>cada año desde el %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Omitido, se repite de otro modo que cada año: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Omitido, fuera de 1752 a 9999: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Omitido, nombra un día de la semana 0 de un mes o año: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Omitido, numera semanas cada varios años: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Día del año: %9 %10
         <translation>línea %1: BEGIN:%2 nunca se cierra</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: no tiene fecha de inicio (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: una excepción (EXDATE) que no es una fecha</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>línea 1: no es un archivo iCalendar</translation>
     </message>
@@ -877,6 +853,54 @@ todas las líneas.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Cada año</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>varios días del %1 al %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Un festivo necesita un nombre: escríbalo en el cuadro Nombre.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Estos días ya son festivos.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Omitido, se repite sin fin con más frecuencia que cada año: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Omitido, se repite dentro de un mismo día: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Omitido, cancelado: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Omitido, en una zona horaria desconocida aquí: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Omitido, sin fecha de inicio (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Omitido, con una propiedad que no se puede leer: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -156,10 +156,6 @@
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nom :</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>chaque année à partir du %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Ignoré, se répète autrement que chaque année : %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Ignoré, hors de 1752 à 9999 : %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Ignoré, nomme un jour de la semaine 0 d&apos;un mois ou d&apos;une année : %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Ignoré, numérote les semaines toutes les quelques années : %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Jour de l&apos;année : %9 %10
         <translation>ligne %1 : BEGIN:%2 n&apos;est jamais terminé</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>événement %1 : %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>événement %1 : il n&apos;a pas de date de début (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>événement %1 : une exception (EXDATE) qui n&apos;est pas une date</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>ligne 1 : pas un fichier iCalendar</translation>
     </message>
@@ -880,6 +856,54 @@ sortie est le pire de toutes les lignes.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>A&amp;u :</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Chaque année</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>plusieurs jours du %1 au %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Un jour férié a besoin d&apos;un nom : saisissez-le dans la zone Nom.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Ces jours sont déjà des jours fériés.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Ignoré, se répète sans fin plus souvent que chaque année : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Ignoré, se répète au cours d&apos;une même journée : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Ignoré, annulé : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Ignoré, dans un fuseau horaire inconnu ici : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Ignoré, sans date de début (DTSTART) : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Ignoré, avec une propriété illisible : %1 (%2)</translation>
     </message>
 </context>
 </TS>

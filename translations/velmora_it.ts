@@ -156,10 +156,6 @@
         <translation>&amp;Rimuovi</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Data:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nome:</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>ogni anno dal %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Saltato, si ripete in modo non annuale: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Saltato, fuori da 1752-9999: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Saltato, indica un giorno della settimana 0 di un mese o di un anno: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Saltato, numera le settimane ogni alcuni anni: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Giorno dell&apos;anno: %9 %10
         <translation>riga %1: BEGIN:%2 non viene mai chiuso</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: non ha una data di inizio (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: un&apos;eccezione (EXDATE) che non è una data</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>riga 1: non è un file iCalendar</translation>
     </message>
@@ -877,6 +853,54 @@ le righe.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Dal:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>A&amp;l:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Ogni anno</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>in più giorni dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Una festività deve avere un nome: inserirlo nella casella Nome.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Questi giorni sono già festività.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Saltato, si ripete senza fine più spesso che ogni anno: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Saltato, si ripete nell&apos;arco di un giorno: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Saltato, annullato: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Saltato, in un fuso orario qui sconosciuto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Saltato, senza data di inizio (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Saltato, con una proprietà illeggibile: %1 (%2)</translation>
     </message>
 </context>
 </TS>

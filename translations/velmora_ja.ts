@@ -156,10 +156,6 @@
         <translation>削除(&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>日付(&amp;D):</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>名前(&amp;N):</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>%1 から毎年</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>スキップ、毎年以外の繰り返し: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>スキップ、1752 から 9999 の範囲外: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>スキップ、月または年の第 0 曜日を指定: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>スキップ、数年ごとに週を数える: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Day of Year: %9 %10
         <translation>%1 行目: BEGIN:%2 が終わっていません</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>予定 %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>予定 %1: 開始日 (DTSTART) がありません</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>予定 %1: 日付でない例外 (EXDATE)</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>1 行目: iCalendar ファイルではありません</translation>
     </message>
@@ -873,6 +849,54 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>開始日(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>終了日(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>毎年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>%1 から %2 までの複数の日</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>祝日には名前が必要です。「名前」欄に入力してください。</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>これらの日はすでに祝日です。</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>スキップ、終わりなく毎年より頻繁に繰り返す: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>スキップ、1 日のうちに繰り返す: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>スキップ、キャンセル済み: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>スキップ、ここでは不明なタイムゾーン: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>スキップ、開始日 (DTSTART) がない: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>スキップ、読み取れないプロパティがある: %1 (%2)</translation>
     </message>
 </context>
 </TS>

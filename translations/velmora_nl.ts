@@ -156,10 +156,6 @@
         <translation>&amp;Verwijderen</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Datum:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Naam:</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>elk jaar vanaf %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Overgeslagen, herhaalt anders dan jaarlijks: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Overgeslagen, buiten 1752 tot 9999: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Overgeslagen, noemt een weekdag 0 van een maand of jaar: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Overgeslagen, nummert weken om de paar jaar: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Dag van het jaar: %9 %10
         <translation>regel %1: BEGIN:%2 wordt nooit afgesloten</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>afspraak %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>afspraak %1: zonder begindatum (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>afspraak %1: een uitzondering (EXDATE) die geen datum is</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>regel 1: geen iCalendar-bestand</translation>
     </message>
@@ -878,6 +854,54 @@ van alle regels.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>V&amp;an:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>T&amp;ot:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Elk jaar</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>op meerdere dagen van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Een feestdag heeft een naam nodig: typ die in het vak Naam.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Deze dagen zijn al feestdagen.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Overgeslagen, herhaalt zonder einde vaker dan jaarlijks: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Overgeslagen, herhaalt binnen een dag: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Overgeslagen, geannuleerd: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Overgeslagen, in een hier onbekende tijdzone: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Overgeslagen, zonder begindatum (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Overgeslagen, met een onleesbare eigenschap: %1 (%2)</translation>
     </message>
 </context>
 </TS>

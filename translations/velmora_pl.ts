@@ -156,10 +156,6 @@
         <translation>&amp;Usuń</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Data:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nazwa:</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>co roku od %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Pominięte, powtarza się inaczej niż co roku: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Pominięte, poza latami 1752–9999: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Pominięte, wskazuje dzień tygodnia 0 miesiąca lub roku: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Pominięte, numeruje tygodnie co kilka lat: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Dzień roku: %9 %10
         <translation>wiersz %1: BEGIN:%2 nigdy się nie kończy</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>wydarzenie %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>wydarzenie %1: nie ma daty początku (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>wydarzenie %1: wyjątek (EXDATE), który nie jest datą</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>wiersz 1: to nie jest plik iCalendar</translation>
     </message>
@@ -877,6 +853,54 @@ wierszy.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Co roku</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>w kilka dni od %1 do %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Święto musi mieć nazwę: wpisz ją w polu Nazwa.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Te dni są już świętami.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Pominięte, powtarza się bez końca częściej niż co roku: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Pominięte, powtarza się w ciągu dnia: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Pominięte, odwołane: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Pominięte, w strefie czasowej nieznanej tutaj: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Pominięte, bez daty początku (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Pominięte, z właściwością, której nie można odczytać: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -156,10 +156,6 @@
         <translation>&amp;Remover</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Data:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nome:</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>todo ano a partir de %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Ignorado, repete-se de outro modo que anualmente: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Ignorado, fora de 1752 a 9999: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Ignorado, indica um dia da semana 0 de um mês ou ano: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Ignorado, numera semanas a cada poucos anos: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Dia do ano: %9 %10
         <translation>linha %1: BEGIN:%2 nunca é fechado</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: não tem data de início (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: uma exceção (EXDATE) que não é uma data</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>linha 1: não é um arquivo iCalendar</translation>
     </message>
@@ -877,6 +853,54 @@ linhas.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>A&amp;té:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>Todo an&amp;o</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>em vários dias de %1 a %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Um feriado precisa de um nome: digite-o na caixa Nome.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Estes dias já são feriados.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Ignorado, repete-se sem fim com mais frequência que anualmente: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Ignorado, repete-se dentro de um mesmo dia: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Ignorado, cancelado: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Ignorado, em um fuso horário desconhecido aqui: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Ignorado, sem data de início (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Ignorado, com uma propriedade que não pode ser lida: %1 (%2)</translation>
     </message>
 </context>
 </TS>

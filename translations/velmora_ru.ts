@@ -156,10 +156,6 @@
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Дата:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>И&amp;мя:</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>каждый год с %1</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Пропущено, повторяется не ежегодно: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>Пропущено, вне 1752–9999: %1 (%2)</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Пропущено, указан день недели 0 месяца или года: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Пропущено, нумерует недели раз в несколько лет: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Day of Year: %9 %10
         <translation>строка %1: BEGIN:%2 нигде не закрыт</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>событие %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>событие %1: нет даты начала (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>событие %1: исключение (EXDATE), которое не является датой</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>строка 1: не файл iCalendar</translation>
     </message>
@@ -876,6 +852,54 @@ is the worst of all lines.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;С:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>П&amp;о:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Каждый год</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>в несколько дней с %1 по %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>У праздника должно быть имя: введите его в поле «Имя».</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Эти дни уже праздники.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>Пропущено, повторяется без конца чаще, чем раз в год: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Пропущено, повторяется в течение дня: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Пропущено, отменено: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Пропущено, в неизвестном здесь часовом поясе: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Пропущено, без даты начала (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Пропущено, со свойством, которое нельзя прочитать: %1 (%2)</translation>
     </message>
 </context>
 </TS>

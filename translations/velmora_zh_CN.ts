@@ -156,10 +156,6 @@
         <translation>删除(&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>日期(&amp;D)：</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>名称(&amp;N)：</translation>
     </message>
@@ -224,10 +220,6 @@
         <translation>从 %1 起每年</translation>
     </message>
     <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>已跳过，不是按年重复：%1（%2）</translation>
-    </message>
-    <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
         <translation>已跳过，超出 1752 至 9999：%1（%2）</translation>
     </message>
@@ -242,10 +234,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>已跳过，指定了月或年的第 0 个星期几：%1（%2）</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>已跳过，每隔几年才编号星期：%1（%2）</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -706,18 +694,6 @@ Day of Year: %9 %10
         <translation>第 %1 行：BEGIN:%2 从未结束</translation>
     </message>
     <message>
-        <source>event %1: %2</source>
-        <translation>事件 %1：%2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>事件 %1：没有开始日期（DTSTART）</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>事件 %1：例外日期（EXDATE）不是日期</translation>
-    </message>
-    <message>
         <source>line 1: not an iCalendar file</source>
         <translation>第 1 行：不是 iCalendar 文件</translation>
     </message>
@@ -868,6 +844,54 @@ is the worst of all lines.
     <message>
         <source>Velmora %1</source>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>起始日期(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>结束日期(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>每年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <translation>%1 至 %2 之间的多天</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>节假日需要名称：请在“名称”框中输入。</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>这些日期已经是节假日。</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <translation>已跳过，无限重复且比每年更频繁：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>已跳过，在一天内重复：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>已跳过，已取消：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>已跳过，使用此处未知的时区：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>已跳过，没有开始日期 (DTSTART)：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>已跳过，含有无法读取的属性：%1（%2）</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,11 @@
 
 namespace {
 
+HolidayEvent Day(const calendar::CivilDate& date, const std::string& name)
+{
+    return { date, name, {}, {}, {} };
+}
+
 class HolidayBookFile : public ::testing::Test
 {
 protected:
@@ -46,8 +51,8 @@ TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 {
     HolidayBook book;
     EXPECT_EQ(FailureOf(book.Load()), std::nullopt) << "no file is an empty list";
-    EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 28 }, "Closed")), std::nullopt);
-    EXPECT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
+    EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 12, 28 }, "Closed"))), std::nullopt);
+    EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
     EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), std::nullopt);
     EXPECT_EQ(FailureOf(book.Remove(1)), std::nullopt);
 
@@ -63,8 +68,8 @@ TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 {
     HolidayBook book;
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 26 }, "  Boxing Day ")), std::nullopt);
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 31 }, "")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 26 }, "  Boxing Day "))), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 31 }, ""))), std::nullopt);
     HolidayBook again;
     ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
     ASSERT_EQ(again.List().events.size(), 2U);
@@ -78,11 +83,11 @@ TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 TEST_F(HolidayBookFile, AChangeThatCannotBeSavedChangesNothing)
 {
     HolidayBook book;
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
     std::filesystem::remove(kHolidayFileName);
     std::filesystem::create_directory(kHolidayFileName); // a folder in the file's place
     const StoreError notAFile { StoreError::Kind::NotRegularFile };
-    EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), notAFile);
+    EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), notAFile);
     EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), notAFile);
     EXPECT_EQ(book.List().events.size(), 1U);
     EXPECT_FALSE(book.LeavesOut());
@@ -109,6 +114,56 @@ TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
     EXPECT_EQ(book.List().events.size(), 1U);
 }
 
+// A span of days once or every year, as the Holidays box adds them; what the list covers
+// already; a holiday removed comes back as it was, with its UID.
+TEST_F(HolidayBookFile, AddsSpansOnceOrEveryYearAndBringsBackWhatWasRemoved)
+{
+    HolidayBook book;
+    HolidayEvent closure = Day({ 2026, 12, 24 }, "Christmas closure");
+    closure.days = 3;
+    HolidayEvent newYear = Day({ 2026, 1, 1 }, "New Year");
+    newYear.rule = "FREQ=YEARLY";
+    ASSERT_EQ(FailureOf(book.Add(closure)), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(newYear)), std::nullopt);
+    EXPECT_TRUE(book.IsHoliday({ 2026, 12, 26 }));
+    EXPECT_FALSE(book.IsHoliday({ 2026, 12, 27 }));
+    EXPECT_TRUE(book.IsHoliday({ 9999, 1, 1 }));
+    EXPECT_TRUE(book.Covers(Day({ 2026, 12, 25 }, "Christmas")));
+    HolidayEvent yearlyChristmas = Day({ 2026, 12, 25 }, "Christmas");
+    yearlyChristmas.rule = "FREQ=YEARLY";
+    EXPECT_FALSE(book.Covers(yearlyChristmas)) << "not in 2027";
+    newYear.days = 2;
+    EXPECT_FALSE(book.Covers(newYear)) << "2 January is no holiday";
+
+    const HolidayEvent removed = book.List().events.front();
+    ASSERT_EQ(FailureOf(book.Remove(0)), std::nullopt);
+    EXPECT_FALSE(book.IsHoliday({ 2027, 1, 1 }));
+    ASSERT_EQ(FailureOf(book.Add(removed)), std::nullopt);
+    HolidayBook again;
+    ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
+    ASSERT_EQ(again.List().events.size(), 2U);
+    EXPECT_EQ(again.List().events.front().uid, removed.uid);
+    EXPECT_EQ(again.List().events.back().days, 3);
+    EXPECT_TRUE(again.IsHoliday({ 2027, 1, 1 }));
+}
+
+// An import counts the events that come back year after year, however their rule is written.
+TEST_F(HolidayBookFile, CountsWhatAnImportAddsEveryYear)
+{
+    HolidayBook book;
+    const auto event = [](const std::string& uid, const std::string& rule) {
+        return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTART;VALUE=DATE:20260301\r\n"
+            + (rule.empty() ? "" : "RRULE:" + rule + "\r\n") + "SUMMARY:" + uid
+            + "\r\nEND:VEVENT\r\n";
+    };
+    const auto imported = book.Import("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+        + event("yearly", "FREQ=YEARLY") + event("monthly by twelve", "FREQ=MONTHLY;INTERVAL=12")
+        + event("three days", "FREQ=DAILY;COUNT=3") + event("once", "") + "END:VCALENDAR\r\n");
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->eventsAdded, 4U);
+    EXPECT_EQ(imported->yearlyAdded, 2U);
+}
+
 TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
 {
     {
@@ -119,10 +174,10 @@ TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
     EXPECT_EQ(
         FailureOf(book.Load()), (StoreError { StoreError::Kind::NeverEnded, { "2", "VEVENT" } }));
     EXPECT_EQ(Contents(kHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << "untouched";
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
     EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
     EXPECT_NE(Contents(kHolidayFileName).find("New Year"), std::string::npos);
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), std::nullopt);
     EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n")
         << "kept once, not replaced by the next change";
 }
