@@ -116,9 +116,12 @@ std::vector<SerialDay> Ours(const RuleParts& parts, const CivilDate& start, int 
     return days;
 }
 
+// The rules compared end by their UNTIL, so that libical, which walks on through the years until
+// it finds a day, stops at the last year compared.
 std::vector<SerialDay> Libicals(const std::string& text, const CivilDate& start, int lastYear)
 {
-    icalrecurrencetype rule = icalrecurrencetype_from_string(text.c_str());
+    const std::string until = ";UNTIL=" + std::to_string(lastYear) + "1231";
+    icalrecurrencetype rule = icalrecurrencetype_from_string((text + until).c_str());
     char first[16];
     std::snprintf(first, sizeof first, "%04d%02d%02d", start.year, start.month, start.day);
     icalrecur_iterator* occurrences = icalrecur_iterator_new(rule, icaltime_from_string(first));
@@ -140,11 +143,12 @@ std::string DayText(const CivilDate& day)
 
 // Each rule from its first day as libical finds it from a random day, as calendar programs
 // write the first day of a rule: a few hundred rules are as good as thousands, at a fraction of
-// the time.
+// the time. A rule that gives no day costs libical a long search: a few such are compared.
 TEST(Recurrence, SpellsOutRandomRulesAsLibicalDoes)
 {
     std::mt19937 random(20261216);
     int compared = 0;
+    int withoutDays = 0;
     for (int round = 0; round < 300; ++round) {
         const RandomRule rule = MakeRule(random);
         const CivilDate from {
@@ -152,12 +156,26 @@ TEST(Recurrence, SpellsOutRandomRulesAsLibicalDoes)
             std::uniform_int_distribution<int>(1, 12)(random),
             std::uniform_int_distribution<int>(1, 28)(random),
         };
-        const int lastYear = from.year + 80;
-        const std::vector<SerialDay> libicals = Libicals(rule.text, from, lastYear);
-        if (libicals.empty() || Recurrence(rule.parts, from).MostDaysAYear() > 31)
+        if (Recurrence(rule.parts, from).MostDaysAYear() > 31)
             continue;
+        SCOPED_TRACE(rule.text + " from " + DayText(from));
+        const int lastYear = from.year + 50;
+        // From a day of its own choosing the rule gives that day, and maybe no other.
+        const bool noDay = Ours(rule.parts, from, lastYear).size() == 1;
+        if (noDay && withoutDays == 5)
+            continue;
+        const std::vector<SerialDay> libicals = Libicals(rule.text, from, lastYear);
+        if (noDay) {
+            ++withoutDays;
+            EXPECT_LE(libicals.size(), 1U);
+            continue;
+        }
+        if (libicals.empty()) {
+            ADD_FAILURE() << "libical gives no day";
+            continue;
+        }
         const CivilDate start = calendar::CivilFromSerial(libicals.front());
-        SCOPED_TRACE(rule.text + " from " + DayText(start));
+        SCOPED_TRACE("first day " + DayText(start));
         EXPECT_EQ(Ours(rule.parts, start, lastYear), libicals);
         ++compared;
     }
