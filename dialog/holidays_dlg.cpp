@@ -329,7 +329,10 @@ void CHolidaysDlg::OnAdd()
         return;
     }
     if (Saved(m_book.Add(event))) {
+        // Ready for the next holiday: a name to type, a single day from the first.
         name->clear();
+        static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_LAST))
+            ->setDate(static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE))->date());
         ShowList(event.uid);
     }
 }

@@ -337,9 +337,12 @@ TEST_F(Holidays, AddsASpanOfDaysOnceOrEveryYear)
     Click(IDC_SKIP_SUNDAY);
     ASSERT_EQ(Text(IDC_DAYS), "10");
     InHolidaysBox([&](QWidget* dialog) {
+        FirstDay(dialog)->setDate(QDate(2026, 12, 23));
+        LastDay(dialog)->setDate(QDate(2026, 12, 25));
+        FirstDay(dialog)->setDate(QDate(2026, 12, 24));
+        EXPECT_EQ(LastDay(dialog)->date(), QDate(2026, 12, 26)) << "three days still";
         Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 26), "Christmas closure", false);
-        FirstDay(dialog)->setDate(QDate(2027, 12, 24));
-        EXPECT_EQ(LastDay(dialog)->date(), QDate(2027, 12, 26)) << "three days still";
+        EXPECT_EQ(LastDay(dialog)->date(), QDate(2026, 12, 24)) << "a single day for the next";
         Add(dialog, QDate(2027, 12, 31), QDate(2028, 1, 1), "Turn of the year", true);
         EXPECT_EQ(Rows(dialog),
             QStringList({ "24–26 December 2026  Christmas closure",
