@@ -171,10 +171,11 @@ QString Describe(const HolidayEvent& event)
     return When(event) + QStringLiteral("  ") + QString::fromStdString(event.name);
 }
 
+} // namespace
+
 // So many events are named in the report of each kind, at the most.
 constexpr std::size_t kExamples = 3;
 
-// A line for each kind of event passed over, each line beginning a line of its own.
 QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
 {
     QString report;
@@ -198,8 +199,6 @@ QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
     }
     return report;
 }
-
-} // namespace
 
 const MessageMapEntry<CHolidaysDlg> CHolidaysDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_HOLIDAY_ADD, &CHolidaysDlg::OnAdd },

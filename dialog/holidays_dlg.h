@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+// The lines of a report that count the events a holiday file passes over by kind and name a few
+// of each, each line beginning with a line break.
+QString PassedOverReport(const std::vector<SkippedEvent>& skipped);
+
 // The Holidays box: the holiday list by date with names; a day or a span of days added with a
 // name, once or every year; one removed, and brought back with Ctrl+Z while the box is open; a
 // calendar file imported; and whether the counts leave the holidays out. Every change is saved

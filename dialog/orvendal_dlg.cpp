@@ -207,6 +207,15 @@ BOOL COrvendalDlg::OnInitDialog()
                     ProgramText(StoreMessage(loaded.Error())),
                     QString::fromLatin1(kOldHolidayFileName)),
             MB_ICONEXCLAMATION);
+    } else if (!loaded->empty()) {
+        AfxMessageBox(
+            ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                            "Some events in %1 were passed over. A change to the holidays keeps "
+                            "that file as %2."))
+                    .arg(QString::fromLatin1(kHolidayFileName),
+                        QString::fromLatin1(kOldHolidayFileName))
+                + PassedOverReport(*loaded),
+            MB_ICONEXCLAMATION);
     }
     UseHolidays();
     for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {

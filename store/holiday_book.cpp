@@ -19,10 +19,10 @@ std::string DayKey(const HolidayEvent& event)
 
 } // namespace
 
-StoreResult<> HolidayBook::Load()
+StoreResult<std::vector<SkippedEvent>> HolidayBook::Load()
 {
     if (::access(kHolidayFileName, F_OK) != 0)
-        return {}; // no list yet
+        return std::vector<SkippedEvent>(); // no list yet
     const auto text = ReadHolidayText(kHolidayFileName);
     if (!text) {
         m_fileUnread = true;
@@ -33,9 +33,10 @@ StoreResult<> HolidayBook::Load()
         m_fileUnread = true;
         return parsed.Error();
     }
+    m_fileUnread = !parsed->skipped.empty();
     m_list = std::move(parsed->list);
     m_days = HolidayDays(DaysOf(m_list.events));
-    return {};
+    return std::move(parsed->skipped);
 }
 
 bool HolidayBook::IsHoliday(const calendar::CivilDate& date) const

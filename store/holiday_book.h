@@ -12,8 +12,9 @@ class HolidayBook
 {
 public:
     // A file that is not there is an empty list. A file that cannot be read, or is no calendar,
-    // is kept: the first change moves it aside to holidays.ics.old.
-    StoreResult<> Load();
+    // is kept: the first change moves it aside to holidays.ics.old. So is one that holds events
+    // the list passes over, which it gives.
+    StoreResult<std::vector<SkippedEvent>> Load();
 
     const HolidayList& List() const { return m_list; }
     const HolidayDays& Days() const { return m_days; }
@@ -46,6 +47,6 @@ private:
 
     HolidayList m_list;
     HolidayDays m_days;
-    bool m_fileUnread = false; // holidays.ics is there but was not read: not to be lost
+    bool m_fileUnread = false; // holidays.ics is there but was not read whole: not to be lost
     int m_added = 0;           // for the names of added days
 };

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The holiday list, kept as an iCalendar file (RFC 5545) that any calendar program can export:
-// each holiday an all-day event, on one day or on the days of a yearly rule.
+// each holiday an event of a day or a span of days, or of a time of day, once or on the days of
+// a rule, with days added and taken away.
 inline constexpr const char* kHolidayFileName = "holidays.ics";
 // Where a holiday file that could not be read is kept when the list is changed.
 inline constexpr const char* kOldHolidayFileName = "holidays.ics.old";
@@ -20,8 +21,8 @@ inline constexpr const char* kOldHolidayFileName = "holidays.ics.old";
 struct EventClock
 {
     int second = 0;          // its start's time of day, in seconds from midnight [0, 86399]
-    std::string zone;        // the IANA zone it is written in, kUtcZone, or empty for the
-                             // user's own wall clock (a floating time)
+    std::string zone;        // the IANA zone it is kept in, kUtcZone, or empty for the user's
+                             // own wall clock (a floating time)
     std::int64_t length = 0; // seconds from its start to its end
 
     bool operator==(const EventClock&) const = default;
@@ -29,11 +30,11 @@ struct EventClock
 
 struct HolidayEvent
 {
-    calendar::CivilDate date; // its first start as written: for a timed event, in its own zone
+    calendar::CivilDate date; // its first start (DTSTART): for a timed event, the day in its zone
     std::string name;
     // Its RRULE: one that repeats by whole years, or one that ends; empty for none.
     std::string rule;
-    std::vector<calendar::CivilDate> exceptions; // starts it does not have (EXDATE)
+    std::vector<calendar::CivilDate> exceptions; // starts it does not have (EXDATE), by day
     std::string uid;
     std::vector<calendar::CivilDate> additions = {}; // starts besides its rule's (RDATE)
     int days = 1; // an all-day event's days from each start (its DTEND is the day after)

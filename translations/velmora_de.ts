@@ -905,5 +905,9 @@ der schlimmste aller Zeilen.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Übergangen, mit einer nicht lesbaren Eigenschaft: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Einige Termine in %1 wurden übergangen. Bei einer Änderung der Feiertage wird diese Datei als %2 aufbewahrt.</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,9 @@ todas las líneas.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Omitido, con una propiedad que no se puede leer: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Se omitieron algunos eventos de %1. Al cambiar los festivos, ese archivo se conserva como %2.</translation>
+    </message>
 </context>
 </TS>

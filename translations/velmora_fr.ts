@@ -905,5 +905,9 @@ sortie est le pire de toutes les lignes.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Ignoré, avec une propriété illisible : %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Certains événements de %1 ont été ignorés. Une modification des jours fériés conserve ce fichier sous %2.</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,9 @@ le righe.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Saltato, con una proprietà illeggibile: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Alcuni eventi di %1 sono stati saltati. Modificando le festività quel file viene conservato come %2.</translation>
+    </message>
 </context>
 </TS>

@@ -898,5 +898,9 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>スキップ、読み取れないプロパティがある: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>%1 の一部の予定はスキップされました。祝日を変更すると、そのファイルは %2 として保存されます。</translation>
+    </message>
 </context>
 </TS>

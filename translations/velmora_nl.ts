@@ -903,5 +903,9 @@ van alle regels.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Overgeslagen, met een onleesbare eigenschap: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Enkele afspraken in %1 zijn overgeslagen. Bij een wijziging van de feestdagen wordt dat bestand bewaard als %2.</translation>
+    </message>
 </context>
 </TS>

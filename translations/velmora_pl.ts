@@ -902,5 +902,9 @@ wierszy.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Pominięte, z właściwością, której nie można odczytać: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Niektóre wydarzenia w %1 zostały pominięte. Przy zmianie świąt ten plik zostanie zachowany jako %2.</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,9 @@ linhas.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Ignorado, com uma propriedade que não pode ser lida: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Alguns eventos de %1 foram ignorados. Ao alterar os feriados, esse arquivo é mantido como %2.</translation>
+    </message>
 </context>
 </TS>

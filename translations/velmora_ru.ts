@@ -901,5 +901,9 @@ is the worst of all lines.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>Пропущено, со свойством, которое нельзя прочитать: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Некоторые события в %1 пропущены. При изменении праздников этот файл будет сохранён как %2.</translation>
+    </message>
 </context>
 </TS>

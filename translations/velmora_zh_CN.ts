@@ -893,5 +893,9 @@ is the worst of all lines.
         <source>Passed over, with a property that cannot be read: %1 (%2)</source>
         <translation>已跳过，含有无法读取的属性：%1（%2）</translation>
     </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>%1 中的部分事件已跳过。更改节假日时，该文件将保留为 %2。</translation>
+    </message>
 </context>
 </TS>

@@ -439,6 +439,27 @@ TEST_F(Holidays, TheReportSummarisesWhatWasPassedOver)
     EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION);
 }
 
+// At the start, the events of holidays.ics that the list passes over are named, and the user
+// is told where the file will be kept.
+TEST_F(Holidays, EventsOfTheListPassedOverAreNamedAtTheStart)
+{
+    WriteFile(QStringLiteral("holidays.ics"),
+        QStringLiteral("BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260105\r\n"
+                       "RRULE:FREQ=WEEKLY\r\nSUMMARY:Stand-up\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20260101\r\n"
+                       "SUMMARY:New Year\r\nEND:VEVENT\r\n"));
+    RecordingDialog restarted;
+    app.m_pMainWnd = &restarted;
+    restarted.Create();
+    app.m_pMainWnd = &dlg;
+    EXPECT_EQ(messages,
+        std::vector<QString> { "Some events in holidays.ics were passed over. A change to the "
+                               "holidays keeps that file as holidays.ics.old.\n"
+                               "Passed over, repeating without end more often than yearly: 1 "
+                               "(event 1 (Stand-up))" });
+    EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION);
+}
+
 // A holiday's date is typed with its whole year, also where the short format has two digits.
 TEST_F(Holidays, TheDateShowsTheWholeYear)
 {

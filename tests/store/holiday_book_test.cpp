@@ -50,7 +50,9 @@ private:
 TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 {
     HolidayBook book;
-    EXPECT_EQ(FailureOf(book.Load()), std::nullopt) << "no file is an empty list";
+    const auto loaded = book.Load();
+    ASSERT_EQ(FailureOf(loaded), std::nullopt) << "no file is an empty list";
+    EXPECT_TRUE(loaded->empty());
     EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 12, 28 }, "Closed"))), std::nullopt);
     EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
     EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), std::nullopt);
@@ -112,6 +114,31 @@ TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.Error().kind, StoreError::Kind::NeverEnded);
     EXPECT_EQ(book.List().events.size(), 1U);
+}
+
+// A list that holds events it passes over (a meeting every week, written by another program)
+// gives them, and the file is kept aside at the first change rather than written without them.
+TEST_F(HolidayBookFile, AFileWithEventsPassedOverIsKeptAsideWhenTheListChanges)
+{
+    const std::string written = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                                "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260105\r\n"
+                                "RRULE:FREQ=WEEKLY\r\nSUMMARY:Stand-up\r\nEND:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20260101\r\n"
+                                "SUMMARY:New Year\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    {
+        std::ofstream file(kHolidayFileName, std::ios::binary);
+        file << written;
+    }
+    HolidayBook book;
+    const auto loaded = book.Load();
+    ASSERT_EQ(FailureOf(loaded), std::nullopt);
+    ASSERT_EQ(loaded->size(), 1U);
+    EXPECT_EQ(loaded->front().name, "Stand-up");
+    EXPECT_EQ(loaded->front().reason, PassedOver::RepeatsOften);
+    EXPECT_EQ(book.List().events.size(), 1U) << "the holiday it holds counts";
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), std::nullopt);
+    EXPECT_EQ(Contents(kOldHolidayFileName), written) << "kept whole";
+    EXPECT_NE(Contents(kHolidayFileName).find("New Year"), std::string::npos);
 }
 
 // A span of days once or every year, as the Holidays box adds them; what the list covers
