@@ -71,9 +71,9 @@ def random_rule(generator, start):
 
 def make_case(number, generator):
     """A rule, its first day, its exceptions and added days; nothing when the rule gives no day
-    from a random one. Most rules start in the last centuries, which hold the calendar's whole
-    cycle of 400 years; some start in the first, and are followed through all the years."""
-    first_years = generator.random() < 0.12
+    from a random one. Most rules start in the last eight centuries, whose years run through
+    the calendar's cycle of 400 years; a few start in the first and are followed through all."""
+    first_years = generator.random() < 0.05
     start = datetime.datetime(generator.randint(1752, 2200) if first_years
                               else generator.randint(9200, 9900),
                               generator.randint(1, 12), generator.randint(1, 28))
@@ -118,15 +118,23 @@ def write_ics(path, cases):
         ics.write("END:VCALENDAR\r\n")
 
 
+def case_and_days(number):
+    """A case of its own seed with dateutil's days, or nothing: a rule that gives no day costs
+    dateutil a walk to 9999, so the cases are made on both cores too."""
+    case = make_case(number, random.Random(SEED * 1000 + number))
+    return (case, dateutil_days(case)) if case else None
+
+
 def main():
-    generator = random.Random(SEED)
     cases = []
-    while len(cases) < RULES:
-        case = make_case(len(cases), generator)
-        if case:
-            cases.append(case)
+    expected = []
     with multiprocessing.Pool(2) as pool:
-        expected = pool.map(dateutil_days, cases)
+        for made in pool.imap(case_and_days, range(RULES * 3)):
+            if made:
+                cases.append(made[0])
+                expected.append(made[1])
+            if len(cases) == RULES:
+                break
     with tempfile.TemporaryDirectory() as folder:
         path = folder + "/rules.ics"
         write_ics(path, cases)
