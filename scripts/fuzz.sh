@@ -17,7 +17,7 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Re
     -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DVELMORA_WINDOW=OFF -DVELMORA_BENCHMARKS=OFF
 cmake --build "$out" --target holiday_round_trip command_line_fuzz
 mkdir -p "$out/holiday_corpus" "$out/command_corpus" "$out/found"
-cp -n tests/fuzz/corpus/* tests/data/*.ics "$out/holiday_corpus/" 2>/dev/null || true
+cp -n tests/fuzz/corpus/* tests/data/*.ics tests/data/*/*.ics "$out/holiday_corpus/" 2>/dev/null || true
 cp -n tests/fuzz/command_corpus/* "$out/command_corpus/" 2>/dev/null || true
 "$out/tests/holiday_round_trip" -max_total_time="${1:-60}" -max_len=4096 -timeout=10 \
     -artifact_prefix="$out/found/" "$out/holiday_corpus"

@@ -55,8 +55,14 @@ check "LICENSE is the GPL version 3" "0" \
 check "the licence is a GPL-3.0 one" "GPL-3.0" "${license%-or-later}"
 check "the metadata's licence" "<project_license>$license</project_license>" \
     "$(grep -o '<project_license>.*</project_license>' "$prefix/share/metainfo/$id.metainfo.xml")"
-check "the copyright file's licence" "License: $license|License: $license" \
-    "$(grep '^License:' "$prefix/share/doc/velmora/copyright" | paste -sd '|')"
+# Velmora's own files are under that licence and its text stands in a paragraph of its own; the
+# holiday data has licences of its own.
+check "the copyright file's licence of velmora's files" "License: $license" \
+    "$(awk '/^Files: \*$/ { own = 1 } own && /^License:/ { print; exit }' \
+        "$prefix/share/doc/velmora/copyright")"
+check "the copyright file holds the licence's text" "License: $license" \
+    "$(awk 'previous == "" && /^License:/ { print } { previous = $0 }' \
+        "$prefix/share/doc/velmora/copyright" | grep -x "License: $license")"
 check "the read-me in the documentation" "# Velmora" \
     "$(zcat "$prefix/share/doc/velmora/README.md.gz" | head -n 1)"
 for language in de fr es it pt_BR nl pl ru ja zh_CN; do
