@@ -169,7 +169,8 @@ std::vector<std::string> PassedOverLines(const std::vector<SkippedEvent>& skippe
         if (events > kNamedEvents)
             named += ", …";
         const std::vector<std::string> years = Years();
-        lines.push_back(translated({ PassedOverText(kind), { count(events), named, years[0], years[1] } }));
+        lines.push_back(
+            translated({ PassedOverText(kind), { count(events), named, years[0], years[1] } }));
     }
     return lines;
 }

@@ -531,7 +531,7 @@ TEST(CommandLine, TheManualPageHoldsToTheOptionsTable)
         const std::size_t start = synopsisPart.find(heading + "\n");
         ASSERT_NE(start, std::string::npos) << heading;
         const std::string block
-            = synopsisPart.substr(start, synopsisPart.find("\n.br\n", start) - start);
+            = synopsisPart.substr(start, synopsisPart.find("\n.br\n", start) - start) + '\n';
         std::string listed;
         for (std::size_t at = 0; (at = block.find("\n[\\fB", at)) != std::string::npos; ++at)
             listed += block.substr(at + 1, block.find('\n', at + 1) - at);

@@ -86,8 +86,8 @@ TEST_P(LanguageChoice, WindowAndCommandLineSpeakTheLanguageNearest)
     const Message range = RangeMessage();
     const QString text = chosen.isEmpty() ? QString::fromLatin1(range.text)
                                           : translation.translate(kTextContext, range.text);
-    const QString expected = text.arg(QString::fromStdString(range.values[0]),
-        QString::fromStdString(range.values[1]));
+    const QString expected = text.arg(
+        QString::fromStdString(range.values[0]), QString::fromStdString(range.values[1]));
     EXPECT_EQ(CommandLineSaysOutOfRange(), QStringLiteral("velmora: ") + expected + u'\n')
         << "the command line";
 }
