@@ -18,25 +18,21 @@ constexpr std::size_t ResultCount()
     return count;
 }
 
-constexpr std::string Place(std::size_t number)
+// Whether the text's places are %1 to %count, each once, in that order.
+constexpr bool HasPlacesInOrder(std::string_view text, std::size_t count)
 {
-    std::string digits;
-    for (; number > 0; number /= 10)
-        digits.insert(digits.begin(), static_cast<char>('0' + number % 10));
-    return "%" + digits;
-}
-
-// Whether the text has %1 to %count and no place after.
-constexpr bool HasPlaces(std::string_view text, std::size_t count)
-{
-    for (std::size_t number = 1; number <= count; ++number) {
-        if (text.find(Place(number)) == std::string_view::npos)
+    std::size_t expected = 1;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
+        std::size_t number = 0;
+        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+            number = number * 10 + static_cast<std::size_t>(text[at] - '0');
+        if (number != expected++)
             return false;
     }
-    return text.find(Place(count + 1)) == std::string_view::npos;
+    return expected == count + 1;
 }
 
-static_assert(ResultCount() == 10 && HasPlaces(kLabelledLines, ResultCount()),
+static_assert(ResultCount() == 10 && HasPlacesInOrder(kLabelledLines, ResultCount()),
     "the labelled lines have a place for each result, in the groups' order");
 
 void AppendDigits(std::string& text, int value, int count)

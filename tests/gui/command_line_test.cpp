@@ -237,21 +237,27 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale)
 {
     const Printed help = RunProgram({ "--help" }, QStringLiteral("de_DE.UTF-8"));
     EXPECT_EQ(help.code, 0);
-    EXPECT_TRUE(help.out.startsWith("Aufruf: velmora diff FROM TO")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Aufruf:\n  velmora diff FROM TO")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("Ohne Befehl öffnet velmora sein Fenster.")) << "--help whole";
 
-    const Printed malformed = RunProgram({ "diff", "2026-13-01", "today" }, "de_DE.UTF-8");
+    const Printed malformed = RunProgram({ "diff", "2026-01-01" }, "de_DE.UTF-8");
     EXPECT_EQ(malformed.code, 2);
-    EXPECT_TRUE(malformed.err.startsWith("velmora: diesen Tag gibt es nicht: 2026-13-01\nAufruf:"))
+    EXPECT_TRUE(malformed.err.startsWith("velmora: fehlende Argumente für diff\nAufruf:\n"))
         << malformed.err.toStdString();
+    const Printed noSuchDay = RunProgram({ "diff", "2026-13-01", "today" }, "de_DE.UTF-8");
+    EXPECT_EQ(noSuchDay.code, 4);
+    EXPECT_EQ(noSuchDay.err, "velmora: diesen Tag gibt es nicht: 2026-13-01\n") << "no usage";
 
     const Printed outside = RunProgram({ "step", "9999-12-31", "1" }, "ja_JP.UTF-8");
     EXPECT_EQ(outside.code, 1);
     EXPECT_EQ(outside.err, "velmora: 日付が 1752 から 9999 の範囲にありません。\n");
 
+    const QString notACalendar = QStringLiteral(VELMORA_TEST_DATA) + "/not_a_calendar.ics";
     const Printed unread
-        = RunProgram({ "diff", "today", "today", "--holidays", "none.ics" }, "ja_JP.UTF-8");
-    EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics を読み取れません。")
+        = RunProgram({ "diff", "today", "today", "--holidays", notACalendar }, "ja_JP.UTF-8");
+    EXPECT_EQ(unread.err,
+        "velmora: " + notACalendar
+            + " は iCalendar ファイルではありません。BEGIN:VCALENDAR で始まっていません。\n")
         << "the file's error from the store, translated";
 
     const Printed english = RunProgram({ "step", "9999-12-31", "1" });
