@@ -124,8 +124,13 @@ QString When(const HolidayEvent& event)
     const auto [first, last] = FirstDaysOf(event);
     const YearlyPattern pattern = PatternOf(event);
     if (pattern.kind == YearlyPattern::Kind::Day && !event.clock) {
+        // The span shown in a leap year, its last day by the month and day it has in its own
+        // year: counted in days from the first it would end a day early after February.
         const calendar::SerialDay day = calendar::SerialFromCivil(2000, pattern.month, pattern.day);
-        const calendar::SerialDay lastDay = day + (last - first);
+        const calendar::CivilDate lastDate = calendar::CivilFromSerial(last);
+        const calendar::SerialDay lastDay = calendar::SerialFromCivil(
+            lastDate.year - calendar::CivilFromSerial(first).year + 2000, lastDate.month,
+            lastDate.day);
         // A date format: the month and the day of a day of the year; the first of a month has
         // its own, since some languages write it as an ordinal.
         const QString monthDay = pattern.day == 1

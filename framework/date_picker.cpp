@@ -210,10 +210,16 @@ void DatePicker::resizeEvent(QResizeEvent* event)
 
 QString DatePicker::FormatFor(QDate day) const
 {
+    const bool numbersAlone = !m_monthByName && !m_format.contains(QLatin1String("ddd"));
     QString format;
     ScanFormat(
         m_format,
         [&](QChar letter, qsizetype count) {
+            // In a date of numbers alone the month and the day take two digits: after a field's
+            // width changes Qt finds the fields at their old places until its format is set again
+            // (as a weekday's name does), and the next field typed would not be the one selected.
+            if (numbersAlone && count == 1 && (letter == u'd' || letter == u'M'))
+                count = 2;
             if (letter != u'd' || count < 3) {
                 format += QString(count, letter);
                 return;

@@ -35,9 +35,8 @@ check "run.sh diff: built what it starts" "yes" \
     "$([ -x "$clone/build/release/bin/velmora" ] \
         && [ -x "$clone/build/release/libexec/velmora/velmora-window" ] \
         && [ -f "$clone/build/release/libexec/velmora/velmora-holidays.so" ] && echo yes)"
-if [ -s "$work/diff.err" ]; then
-    tail -n 20 "$work/diff.err"
-fi
+check "run.sh diff: the first build said so, on standard error" \
+    "Building Velmora; the first time takes several minutes." "$(head -n 1 "$work/diff.err")"
 "$clone/scripts/run.sh" step 2026-12-24 +4 --holidays "$source_folder/tests/data/company_calendar.ics" \
     > "$work/step.out" 2> /dev/null
 check "run.sh step with a holiday file" "2026-12-30" "$(cat "$work/step.out")"

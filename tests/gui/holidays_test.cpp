@@ -366,6 +366,17 @@ TEST_F(Holidays, AddsASpanOfDaysOnceOrEveryYear)
     EXPECT_EQ(Marked(IDC_MONTH_CAL2, QDate(2031, 1, 1)), "Turn of the year");
 }
 
+// A yearly span over the end of February is listed to its own last day, in any year.
+TEST_F(Holidays, AYearlySpanIsListedToItsLastDay)
+{
+    const InLocaleAndZone britain("en_GB", "Europe/London");
+    InHolidaysBox([&](QWidget* dialog) {
+        Add(dialog, QDate(2027, 2, 20), QDate(2027, 3, 5), "Half term", true);
+        EXPECT_EQ(Rows(dialog),
+            QStringList({ "every year: 20 February\u2009–\u20095 March  Half term" }));
+    });
+}
+
 // The list says what each event of an imported file means: a span as a span, a rule by days
 // that gives days in a row as those days, other days from the first to the last; a time of day
 // on the user's day, the calendars marking the same days.
@@ -480,7 +491,49 @@ TEST_F(Holidays, TheDateShowsTheWholeYear)
         shown = picker->text();
     });
     QLocale::setDefault(previous);
-    EXPECT_EQ(shown, "7/4/1805");
+    EXPECT_EQ(shown, "07/04/1805");
+}
+
+// The days are typed as in the main window's pickers, after the label's access key, in locales
+// whose short format writes a month or a day in one digit or two.
+TEST_F(Holidays, TheDaysTypedAreTheDaysMeant)
+{
+    struct Case
+    {
+        const char* name;
+        const char* locale;
+        Qt::Key accessKey;
+        const char* typed;
+        QDate first;
+        QDate last;
+    };
+    const Case cases[] = {
+        { "American, From", "en_US", Qt::Key_F, "3/10/2026", QDate(2026, 3, 10),
+            QDate(2026, 3, 10) },
+        { "American, To", "en_US", Qt::Key_T, "12/5/2027", QDate(2026, 12, 17),
+            QDate(2027, 12, 5) },
+        { "American, digits alone", "en_US", Qt::Key_T, "01012027", QDate(2026, 12, 17),
+            QDate(2027, 1, 1) },
+        { "American, field by field", "en_US", Qt::Key_F, "0310", QDate(2026, 3, 10),
+            QDate(2026, 3, 10) },
+        { "German", "de_DE", Qt::Key_F, "3.4.2027", QDate(2027, 4, 3), QDate(2027, 4, 3) },
+        { "German, digits alone", "de_DE", Qt::Key_F, "05042027", QDate(2027, 4, 5),
+            QDate(2027, 4, 5) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const InLocaleAndZone in(c.locale, "UTC");
+        InHolidaysBox([&](QWidget* dialog) {
+            // Two digits of the month and the day to start with, fewer in what is typed.
+            FirstDay(dialog)->setDate(QDate(2026, 12, 17));
+            QTest::keyClick(dialog, c.accessKey, Qt::AltModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(
+                FirstDay(dialog)->date().toString(Qt::ISODate), c.first.toString(Qt::ISODate));
+            EXPECT_EQ(LastDay(dialog)->date().toString(Qt::ISODate), c.last.toString(Qt::ISODate));
+        });
+    }
 }
 
 TEST_F(Holidays, AFileThatIsNoCalendarChangesNothing)
