@@ -53,8 +53,8 @@ constexpr ControlTemplate kControls[] = {
     { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 200, 57, 14, WS_TABSTOP },
 };
 
-const DialogTemplate kHolidaysTemplate = { IDD_HOLIDAYS, QT_TRANSLATE_NOOP("Velmora", "Holidays"),
-    260, 221, "MS Shell Dlg", 8, kControls };
+const DialogTemplate kHolidaysTemplate
+    = { QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 221, "MS Shell Dlg", 8, kControls };
 
 // A rule on a weekday of a month, by the weekday's place in it: the first to fifth, or the last.
 constexpr std::pair<int, const char*> kWeekdayRules[] = {

@@ -15,7 +15,7 @@ class QAction;
 #include <span>
 #include <string>
 
-// The main window: the engine's state shown in dialog 102, with its menu, keys and commands.
+// The main window: the engine's state shown in its controls, with its menu, keys and commands.
 // The engine comes first, so that the message map's pointers to its handlers need no
 // adjustment of the object's address.
 class COrvendalDlg : public CDateEngine, public CDialog

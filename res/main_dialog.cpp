@@ -8,16 +8,16 @@ namespace {
 
 using enum ControlKind;
 
-constexpr unsigned kResult = ES_READONLY | SS_CENTER | WS_EX_CLIENTEDGE;
+constexpr unsigned kResult = ES_READONLY | SS_CENTER;
 
 // In creation order, which is also the Tab order.
 constexpr ControlTemplate kControls[] = {
     { IDC_PICK1, DatePicker, "", 7, 114, 140, 15,
         WS_TABSTOP | WS_GROUP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN },
     { IDC_PICK2, DatePicker, "", 148, 114, 140, 15,
-        WS_TABSTOP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN | WS_EX_RIGHT },
+        WS_TABSTOP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN },
     { IDC_COPY_1TO2, OwnerDrawButton, "", 8, 130, 18, 14, WS_TABSTOP },
-    { IDC_SUBSTITUTE, OwnerDrawButton, "", 135, 130, 23, 14, WS_TABSTOP | WS_EX_TRANSPARENT },
+    { IDC_SUBSTITUTE, OwnerDrawButton, "", 135, 130, 23, 14, WS_TABSTOP },
     { IDC_COPY_2TO1, OwnerDrawButton, "", 269, 130, 18, 14, WS_TABSTOP },
     { IDC_UNIT_DAYS, RadioButton, QT_TRANSLATE_NOOP("Velmora", "&Day(s)"), 225, 168, 36, 10,
         WS_GROUP },
@@ -25,7 +25,7 @@ constexpr ControlTemplate kControls[] = {
     { IDC_UNIT_MONTHS, RadioButton, QT_TRANSLATE_NOOP("Velmora", "Mo&nth(s)"), 225, 196, 43, 10,
         0 },
     { IDC_UNIT_YEARS, RadioButton, QT_TRANSLATE_NOOP("Velmora", "Y&ear(s)"), 225, 210, 38, 10, 0 },
-    { IDC_INTERVAL, Edit, "", 129, 181, 36, 14, WS_TABSTOP | WS_BORDER },
+    { IDC_INTERVAL, Edit, "", 129, 181, 36, 14, WS_TABSTOP },
     { IDC_AGO, PushButton, QT_TRANSLATE_NOOP("Velmora", "<< A&go"), 92, 181, 35, 14, WS_TABSTOP },
     { IDC_LATER, PushButton, QT_TRANSLATE_NOOP("Velmora", "Late&r >>"), 167, 181, 35, 14,
         WS_TABSTOP },
@@ -79,7 +79,7 @@ constexpr ControlTemplate kControls[] = {
     { IDC_WEEK_DAYS, Edit, "", 117, 286, 36, 14, kResult },
     { IDC_WEEK_DAYS_HEADING, Static, QT_TRANSLATE_NOOP("Velmora", "Day"), 128, 274, 14, 8,
         SS_CENTER },
-    { IDC_PROGRESS, ProgressBar, "", 146, 272, 88, 14, WS_BORDER },
+    { IDC_PROGRESS, ProgressBar, "", 146, 272, 88, 14, 0 },
     { IDC_CALCULATING, Static, QT_TRANSLATE_NOOP("Velmora", "Calculating..."), 169, 259, 43, 8, 0 },
     { IDC_WEEKS_HEADING, Static, QT_TRANSLATE_NOOP("Velmora", "Week"), 90, 274, 19, 8, SS_CENTER },
     { IDC_DAYS_HEADING, Static, QT_TRANSLATE_NOOP("Velmora", "Day"), 92, 243, 14, 8, SS_CENTER },
@@ -102,12 +102,11 @@ constexpr ControlTemplate kControls[] = {
     { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "1th Calendar"), 7, 3, 140, 142, 0 },
     { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "2nd Calendar"), 148, 3, 140, 142, 0 },
     { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Include"), 292, 146, 81, 87, 0 },
-    { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Date Navigation"), 7, 146, 281, 87,
-        WS_EX_TRANSPARENT },
+    { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Date Navigation"), 7, 146, 281, 87, 0 },
     { IDC_UNIT_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "Day(s)"), 130, 169, 34, 8, SS_CENTER },
 };
 
 } // namespace
 
-const DialogTemplate kMainDialogTemplate = { IDD_ORVENDAL_DIALOG,
-    QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9, kControls, WS_MINIMIZEBOX };
+const DialogTemplate kMainDialogTemplate = { QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311,
+    "Verdana", 9, kControls, WS_MINIMIZEBOX };
