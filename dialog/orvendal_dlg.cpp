@@ -33,7 +33,6 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_SKIP_SUNDAY, &COrvendalDlg::OnSkipSunday },
     { DTN_DATETIMECHANGE, IDC_PICK1, &COrvendalDlg::OnPick1Change },
     { DTN_DATETIMECHANGE, IDC_PICK2, &COrvendalDlg::OnPick2Change },
-    { NM_CUSTOMDRAW, IDC_PROGRESS, &COrvendalDlg::OnProgressCustomDraw },
     { NM_RELEASEDCAPTURE, IDC_MONTH_CAL1, &COrvendalDlg::OnCal1ReleasedCapture },
     { NM_RELEASEDCAPTURE, IDC_MONTH_CAL2, &COrvendalDlg::OnCal2ReleasedCapture },
     { MCN_SELCHANGE, IDC_MONTH_CAL1, &COrvendalDlg::OnCal1SelChange },

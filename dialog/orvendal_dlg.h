@@ -95,7 +95,6 @@ public:
     void OnCalculate();
     void OnAutoCalculate();
     void OnCrossOperation();
-    void OnProgressCustomDraw(NMHDR* header, LRESULT* result);
 
     QIcon m_hIcon;
     CProgressCtrl m_ctlProgress;
