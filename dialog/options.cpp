@@ -55,6 +55,7 @@ const char* Flag(BOOL value)
 void COrvendalDlg::OnIncludeEndDate()
 {
     m_bIncludeEndDate = m_bIncludeEndDate == TRUE ? FALSE : TRUE;
+    KeepSettings();
     ShowIncludeEndDate();
     RecalculateIfAuto();
 }

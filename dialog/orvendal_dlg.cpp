@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 // The first entry that matches runs.
 const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
@@ -109,6 +110,10 @@ void COrvendalDlg::BuildMenuBar()
 
 void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
 {
+    // Every choice kept between starts but Include End Date comes from its control or is shown
+    // in it here: what the exchange has read or shown is kept, also when it stops at an interval
+    // that is no number.
+    const auto keep = qScopeGuard([this] { KeepSettings(); });
     CDialog::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_SKIP_MONDAY, m_bSkipDay[0]);
     DDX_Check(pDX, IDC_SKIP_TUESDAY, m_bSkipDay[1]);
@@ -221,7 +226,6 @@ void COrvendalDlg::OnCommand(int id)
 {
     if (!DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, BN_CLICKED, id))
         CDialog::OnCommand(id);
-    KeepSettings();
 }
 
 void COrvendalDlg::OnSysCommand(unsigned id, long param)
@@ -277,7 +281,6 @@ void COrvendalDlg::OnDonate()
 void COrvendalDlg::OnNotify(int code, int id)
 {
     DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, code, id);
-    KeepSettings();
 }
 
 BOOL COrvendalDlg::PreTranslateMessage(MSG* msg)

@@ -143,7 +143,6 @@ private:
     void ShowUnitLabel(StepUnit unit);
     void OnSkip();
     void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
-    // The flags by day of week from the boxes' members.
     void ShowIncludeEndDate();
     // The choices kept between starts: skipped weekdays, unit, interval, calendar, Cross
     // Operation, Auto Calculate and Include End Date.
