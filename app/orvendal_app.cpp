@@ -11,7 +11,6 @@ COrvendalApp::COrvendalApp()
 BOOL COrvendalApp::InitInstance()
 {
     CWinApp::InitInstance();
-    SetRegistryKey("Local AppWizard-Generated Applications");
     m_hAccel = kAcceleratorTable;
     COrvendalDlg dlg;
     m_pMainWnd = &dlg;
