@@ -3,17 +3,19 @@
 #include "icon.h"
 #include "links.h"
 #include "message_box.h"
+#include "paths.h"
 #include "program_text.h"
 #include "resource.h"
 #include "shell.h"
 #include "version.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QUrl>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -28,6 +30,7 @@ using enum ControlKind;
 // In creation order, which is also the Tab order.
 constexpr ControlTemplate kControls[] = {
     { IDC_ABOUT_ICON, Icon, "", 11, 17, 20, 20, 0 },
+    //: %1 is the version number
     { IDC_ABOUT_VERSION, Static, QT_TRANSLATE_NOOP("Velmora", "Velmora Version %1"), 51, 10, 87, 8,
         WS_GROUP },
     { -1, Static, links::kCopyrightLine, 51, 83, 71, 8, WS_GROUP },
@@ -43,8 +46,9 @@ constexpr ControlTemplate kControls[] = {
     { -1, Static, links::kContactLine, 147, 69, 87, 8, WS_GROUP },
 };
 
-const DialogTemplate kAboutTemplate
-    = { QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 102, "MS Shell Dlg", 8, kControls };
+const DialogTemplate kAboutTemplate = {
+    //: Title of the About box: %1 is the version number
+    QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 102, "MS Shell Dlg", 8, kControls };
 
 // Hands the address to the desktop; when it cannot open it, the user is told.
 void Open(const QUrl& address)
@@ -63,19 +67,19 @@ void Open(const char* address)
     Open(QUrl(QString::fromLatin1(address)));
 }
 
-// The read-me the user put beside the dates first, then the installed one, then the one in the
-// build tree; nothing when there is none.
+// The read-me the user put beside the dates first, then the one installed with the program;
+// nothing when there is none.
 QString FindReadme()
 {
-    const QString candidates[] = {
-        QDir::current().absoluteFilePath(QString::fromLatin1(links::kReadmeFile)),
-        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                            .absoluteFilePath(QStringLiteral(VELMORA_INSTALLED_README))),
-        QStringLiteral(VELMORA_BUILT_README),
+    const std::filesystem::path candidates[] = {
+        paths::DataFolder() / paths::kReadmeFileName,
+        paths::InstalledData(paths::kReadmeFileName),
     };
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile())
-            return candidate;
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return QFile::decodeName(
+                std::filesystem::absolute(candidate, error).lexically_normal().c_str());
     }
     return QString();
 }
@@ -97,7 +101,7 @@ void OpenReadme()
     const QString readme = FindReadme();
     if (readme.isEmpty()) {
         AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The read-me %1 was not found."))
-                          .arg(QString::fromLatin1(links::kReadmeFile)),
+                          .arg(QString::fromLatin1(paths::kReadmeFileName)),
             MB_ICONEXCLAMATION);
         return;
     }

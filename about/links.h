@@ -13,7 +13,4 @@ inline constexpr const char* kAuthorLine = QT_TRANSLATE_NOOP("Velmora", "by Velm
 inline constexpr const char* kContactLine = "(mail@velmora.example)";
 inline constexpr const char* kCopyrightLine = QT_TRANSLATE_NOOP("Velmora", "Copyright (C) 2026");
 
-// The read-me document, by its bare name.
-inline constexpr const char* kReadmeFile = "readme.rtf";
-
 } // namespace links

@@ -1,14 +1,14 @@
 #include "orvendal_app.h"
+#include "paths.h"
 #include "program_text.h"
+#include "readable_style.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 namespace {
@@ -46,38 +46,6 @@ void OfferNoDisplayLast()
     previousHandler = qInstallMessageHandler(QuietWhilePlatformsAreTried);
 }
 
-// Where the program keeps date.dat, whatever folder it was started from: $VELMORA_HOME, else
-// $XDG_DATA_HOME/velmora, else ~/.local/share/velmora. The program runs in it, so that its bare
-// file names mean this folder. Taken as the bytes the environment gives: a folder's name need
-// not be UTF-8.
-std::filesystem::path DataFolder()
-{
-    if (const QByteArray chosen = qgetenv("VELMORA_HOME"); !chosen.isEmpty())
-        return chosen.toStdString();
-    std::filesystem::path data = qgetenv("XDG_DATA_HOME").toStdString();
-    if (!data.is_absolute())
-        data = std::filesystem::path(QFile::encodeName(QDir::homePath()).toStdString())
-            / ".local/share";
-    return data / "velmora";
-}
-
-void EnterDataFolder(const char* program)
-{
-    const std::filesystem::path folder = DataFolder();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error)
-        std::filesystem::current_path(folder, error);
-    if (error) {
-        const QString text
-            = ProgramText(QT_TRANSLATE_NOOP("Velmora",
-                              "%1: cannot use the folder %2 for the saved dates; they stay in %3"))
-                  .arg(QFile::decodeName(program), QFile::decodeName(folder.c_str()),
-                      QFile::decodeName(std::filesystem::current_path(error).c_str()));
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,6 +54,7 @@ int main(int argc, char* argv[])
     if (!chosen)
         OfferNoDisplayLast();
     QApplication application(argc, argv);
+    UseReadableStyle();
     InstallTranslations();
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     if (!chosen) {
@@ -100,7 +69,10 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    EnterDataFolder(argv[0]);
+    // Made at the start, so that the first save finds it; a folder that cannot be made is
+    // reported by the save that needs it.
+    std::error_code ignored;
+    std::filesystem::create_directories(paths::DataFolder(), ignored);
     COrvendalApp app;
     app.InitInstance();
     return 0;

@@ -48,14 +48,17 @@ double Median(std::vector<double> times)
 
 int main()
 {
+    // The probe lies where the launcher looks for the window program, as velmora-window does.
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string probe = (here / "startup_probe").string();
+    const std::string probe
+        = (here / "../libexec/velmora/startup_probe").lexically_normal().string();
     const std::string launcher = (here / "startup_launcher").string();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A folder of its own, so that no date.dat or holidays of the user's are read.
+    // A data folder of its own, so that no date.dat or holidays of the user's are read.
     char folder[] = "/tmp/velmora-startup-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0)
+    if (!mkdtemp(folder))
         return 1;
+    setenv("VELMORA_HOME", folder, 1);
     setenv("XDG_RUNTIME_DIR", folder, 1);
     // Three ways to start, in a turn that changes its order every round.
     struct Start

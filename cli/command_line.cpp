@@ -6,6 +6,7 @@
 #include "difference_lines.h"
 #include "holiday_days.h"
 #include "ole_date_time.h"
+#include "paths.h"
 #include "version.h"
 
 #include <getopt.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -51,13 +53,20 @@ constexpr const char* kHelpTexts[] = {
         "FILE is an iCalendar file (.ics) whose holidays are left out as the skipped\n"
         "weekdays are. Options may stand before or after the command and its arguments.\n"),
     TRANSLATABLE("Velmora",
+        "The events of FILE that cannot be followed are named on the error output, a line\n"
+        "for each kind; --holidays may be given more than once.\n"),
+    TRANSLATABLE("Velmora",
         "A date - reads dates from standard input, one a line, two for diff - - (apart by a\n"
         "tab, a comma or blanks), and prints a line for each: for diff the two dates and\n"
         "the ten results, tab-separated; for step the date; with --json, one object a line.\n"
         "A bad line is named on the error output and leaves an empty line; the exit status\n"
         "is the worst of all lines.\n"),
     TRANSLATABLE("Velmora",
-        "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.\n"),
+        "The labels of diff's results are in the user's language; the lines of a date -\n"
+        "and --json are the same in every language: scripts should read those.\n"),
+    TRANSLATABLE("Velmora",
+        "Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,\n"
+        "3 the holiday module cannot be used.\n"),
 };
 
 // A command line that cannot be run, and what to blame.
@@ -70,11 +79,17 @@ struct Malformed
 struct OutOfRange
 { };
 
+// The holiday module is missing, damaged or made for another version.
+struct ModuleUnusable
+{
+    Message message;
+};
+
 // What the options asked for.
 struct Options
 {
-    std::vector<std::string> skip;       // each a comma list of weekdays
-    std::optional<std::string> holidays; // a file's name, as bytes
+    std::vector<std::string> skip;     // each a comma list of weekdays
+    std::vector<std::string> holidays; // files' names, as bytes
     std::vector<std::string> formats;
     bool json = false;
     bool includeEnd = false;
@@ -137,7 +152,7 @@ CommandLine Parse(const std::vector<std::string>& given)
             options.skip.push_back(value);
             break;
         case kHolidays:
-            options.holidays = value;
+            options.holidays.push_back(value);
             break;
         case 'i':
             options.formats.push_back(value);
@@ -226,16 +241,32 @@ const std::vector<std::string>& InputFormats(const Options& options)
     return options.formats;
 }
 
-// The holidays of --holidays, all of them left out as the window does with its box checked.
-HolidayDays Holidays(const Options& options)
+const char* TranslateText(const char* text)
 {
-    if (!options.holidays)
-        return HolidayDays();
-    const std::string& path = *options.holidays;
-    auto days = ReadHolidayDays(path);
-    if (const auto* error = std::get_if<Message>(&days))
-        throw Malformed { { "%1: %2", { path, Texts().Text(*error) } } };
-    return HolidayDays(std::move(std::get<std::vector<calendar::SerialDay>>(days)));
+    return Texts().Translate(text);
+}
+
+// The holidays of every --holidays file, all of them left out as the window does with its box
+// checked. What a file passes over is said on err, a line for each kind.
+HolidayDays Holidays(const Options& options, std::FILE* err)
+{
+    const std::filesystem::path module
+        = paths::InstalledProgram(VELMORA_HOLIDAY_MODULE).lexically_normal();
+    std::vector<calendar::SerialDay> days;
+    for (const std::string& path : options.holidays) {
+        const HolidayFileRead read = ReadHolidayFile(path, module, TranslateText);
+        if (const auto* problem = std::get_if<HolidayFileProblem>(&read)) // words naming the file
+            throw Malformed { { "%1", { problem->text } } };
+        if (const auto* problem = std::get_if<HolidayModuleProblem>(&read))
+            throw ModuleUnusable { { TRANSLATABLE(
+                                         "Velmora", "the holiday module %1 cannot be used: %2"),
+                { module.string(), problem->text } } };
+        const HolidayFile& file = std::get<HolidayFile>(read);
+        for (const std::string& line : file.passedOver)
+            std::fprintf(err, "velmora: %s: %s\n", path.c_str(), line.c_str());
+        days.insert(days.end(), file.days.begin(), file.days.end());
+    }
+    return HolidayDays(std::move(days));
 }
 
 // Today, as the clock gives it.
@@ -286,7 +317,7 @@ int Diff(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* err)
         if (!FromInput(line.values[i + 1]))
             dates[i] = ParseDate(line.values[i + 1], formats);
     }
-    CommandRules rules(SkippedDays(options), Holidays(options), options.includeEnd);
+    CommandRules rules(SkippedDays(options), Holidays(options, err), options.includeEnd);
     if (!dates[0] || !dates[1]) {
         const StreamCommand command { StreamCommand::Kind::Diff, dates[0], dates[1], {},
             options.json, formats, Today() };
@@ -314,7 +345,7 @@ int StepDate(const CommandLine& line, std::FILE* in, std::FILE* out, std::FILE* 
         ? std::nullopt
         : std::optional(ParseDate(line.values[1], formats));
     const DateStep step = ParseStep(line.values[2]);
-    CommandRules rules(SkippedDays(options), Holidays(options), false);
+    CommandRules rules(SkippedDays(options), Holidays(options, err), false);
     if (!date) {
         const StreamCommand command { StreamCommand::Kind::Step, {}, {}, step, options.json,
             formats, Today() };
@@ -397,5 +428,8 @@ int RunCommand(const std::vector<std::string>& given, std::FILE* in, std::FILE* 
     } catch (const OutOfRange&) {
         std::fprintf(err, "velmora: %s\n", Texts().Translate(kRangeMessage));
         return 1;
+    } catch (const ModuleUnusable& unusable) {
+        std::fprintf(err, "velmora: %s\n", Texts().Text(unusable.message).c_str());
+        return 3;
     }
 }

@@ -19,8 +19,8 @@ bool IsCommand(std::span<const std::string> arguments);
 
 // Runs the command given as the program's arguments, bytes as the system hands them over (a file
 // name need not be UTF-8); returns the exit code: 0 done, 1 a date outside the supported years,
-// 2 a malformed command line. A date "-" is read from in, a line at a time; results go to out,
-// messages to err, in the user's language.
+// 2 a malformed command line, 3 a holiday module that cannot be used. A date "-" is read from in, a
+// line at a time; results go to out, messages to err, in the user's language.
 int RunCommand(
     const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 

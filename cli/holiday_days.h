@@ -1,22 +1,40 @@
 #pragma once
 
 #include "calendar.h"
-#include "message.h"
+#include "holiday_module.h"
 
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
 
 // The days of a holiday file, for the command line. Reading iCalendar takes libical, and libical
-// the ICU libraries, which cost a call more than all of its counting: so they live in a module
-// of their own beside the window program, loaded only when a command names a file.
+// the ICU libraries, which cost a call more than all of its counting: so they live in a module of
+// their own (holiday_module.h), loaded only when a command names a file.
 
-// Every day of the file's events within 1752 to 9999, or what is wrong with the file.
-using HolidayFileDays = std::variant<std::vector<calendar::SerialDay>, Message>;
+struct HolidayFile
+{
+    std::vector<calendar::SerialDay> days; // from 1752 to 9999, sorted, each once
+    std::vector<std::string> passedOver;   // a line for each kind of event passed over
+};
 
-// What the module gives; the command line names it by kReadHolidayDays.
-using ReadHolidayDaysFunction = void(const std::string& path, HolidayFileDays& days);
-inline constexpr const char* kReadHolidayDays = "velmora_read_holiday_days";
+// Why the file cannot be used.
+struct HolidayFileProblem
+{
+    std::string text;
+};
 
-// The file's days through the module, from the folder of the window program.
-HolidayFileDays ReadHolidayDays(const std::string& path);
+// Why the module cannot be used.
+struct HolidayModuleProblem
+{
+    std::string text;
+};
+
+// Texts in the user's language, translated before their values go in.
+using HolidayFileRead = std::variant<HolidayFile, HolidayFileProblem, HolidayModuleProblem>;
+
+// The days of the file at path (bytes as given) through the module. The module runs in a process
+// of its own, on no input and no output of the command's: one that is missing, damaged, made for
+// another interface or that crashes is reported, never followed into a crash.
+HolidayFileRead ReadHolidayFile(
+    const std::string& path, const std::filesystem::path& module, velmora_translate translate);

@@ -23,7 +23,9 @@ constexpr AccessibleName kAccessibleNames[] = {
     { IDC_COPY_1TO2, QT_TRANSLATE_NOOP("Velmora", "Copy the 1st date to the 2nd"), true },
     { IDC_SUBSTITUTE, QT_TRANSLATE_NOOP("Velmora", "Swap the dates"), true },
     { IDC_COPY_2TO1, QT_TRANSLATE_NOOP("Velmora", "Copy the 2nd date to the 1st"), true },
+    //: Name a screen reader says for the box with the number of units Ago and Later move by
     { IDC_INTERVAL, QT_TRANSLATE_NOOP("Velmora", "Interval"), false },
+    //: Name a screen reader says for a result box: its row, then its column
     { IDC_DAYS, QT_TRANSLATE_NOOP("Velmora", "In Days, Day"), false },
     { IDC_WEEKS, QT_TRANSLATE_NOOP("Velmora", "In Weeks, Week"), false },
     { IDC_WEEK_DAYS, QT_TRANSLATE_NOOP("Velmora", "In Weeks, Day"), false },

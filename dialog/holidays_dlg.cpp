@@ -3,10 +3,11 @@
 #include "date_picker.h"
 #include "date_range.h"
 #include "message_box.h"
+#include "paths.h"
 #include "program_text.h"
 #include "resource.h"
-#include "skipped_weekdays.h"
 #include "store_texts.h"
+#include "weekday_rule_text.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -46,6 +47,7 @@ constexpr ControlTemplate kControls[] = {
     { IDC_HOLIDAY_ADD, DefaultPushButton, QT_TRANSLATE_NOOP("Velmora", "&Add"), 196, 162, 57, 14,
         WS_TABSTOP },
     { IDC_HOLIDAY_LEAVE_OUT, CheckBox,
+        //: Check box: the days of this list are left out of the counts, as the skipped weekdays are
         QT_TRANSLATE_NOOP("Velmora", "&Leave holidays out of the day counts"), 7, 184, 180, 10,
         WS_TABSTOP },
     { IDC_HOLIDAY_IMPORT, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Import..."), 7, 200, 57, 14,
@@ -55,17 +57,6 @@ constexpr ControlTemplate kControls[] = {
 
 const DialogTemplate kHolidaysTemplate
     = { QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 221, "MS Shell Dlg", 8, kControls };
-
-// A rule on a weekday of a month, by the weekday's place in it: the first to fifth, or the last.
-constexpr std::pair<int, const char*> kWeekdayRules[] = {
-    { 1, QT_TRANSLATE_NOOP("Velmora", "every year: first %1 of %2") },
-    { 2, QT_TRANSLATE_NOOP("Velmora", "every year: second %1 of %2") },
-    { 3, QT_TRANSLATE_NOOP("Velmora", "every year: third %1 of %2") },
-    { 4, QT_TRANSLATE_NOOP("Velmora", "every year: fourth %1 of %2") },
-    { 5, QT_TRANSLATE_NOOP("Velmora", "every year: fifth %1 of %2") },
-    { -1, QT_TRANSLATE_NOOP("Velmora", "every year: last %1 of %2") },
-    { -2, QT_TRANSLATE_NOOP("Velmora", "every year: second to last %1 of %2") },
-};
 
 // A day of a date, in the user's short format with the whole year.
 QString DayText(const calendar::CivilDate& date)
@@ -80,21 +71,26 @@ QString When(const HolidayEvent& event)
     const QLocale locale;
     const YearlyPattern pattern = PatternOf(event);
     if (pattern.kind == YearlyPattern::Kind::Day) {
-        // A date format: the month and the day of a day of the year.
-        const QString monthDay = ProgramText(QT_TRANSLATE_NOOP("Velmora", "MMMM d"));
+        // A date format: the month and the day of a day of the year; the first of a month has
+        // its own, since some languages write it as an ordinal.
+        const QString monthDay = pattern.day == 1
+            //: Date format of a holiday on the first day of a month every year, the day written
+            //: as quoted text: the month's name and '1' (1er mai, 1º de maio)
+            ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "MMMM '1'"))
+            //: Date format (QDate::toString codes: MMMM the month's name, d the day; quote words:
+            //: 'de') of a holiday on the same day every year
+            : ProgramText(QT_TRANSLATE_NOOP("Velmora", "MMMM d"));
+        //: A holiday on the same day every year: %1 is its month and day ("MMMM d")
         return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year: %1"))
             .arg(locale.toString(QDate(2000, pattern.month, pattern.day), monthDay));
     }
     if (pattern.kind == YearlyPattern::Kind::Weekday) {
-        for (const auto& [position, text] : kWeekdayRules) {
-            if (position == pattern.position) {
-                const int qtWeekday = BoxOfDayOfWeek(pattern.weekday) + 1; // Monday = 1
-                return ProgramText(text).arg(
-                    locale.dayName(qtWeekday), locale.monthName(pattern.month));
-            }
-        }
+        if (QString rule = WeekdayRuleText(pattern.position, pattern.weekday, pattern.month);
+            !rule.isEmpty())
+            return rule;
     }
     if (!event.yearlyRule.empty())
+        //: A yearly rule the list cannot say in short: %1 is its first day
         return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year from %1"))
             .arg(DayText(event.date));
     return DayText(event.date);
@@ -105,57 +101,17 @@ QString Describe(const HolidayEvent& event)
     return When(event) + QStringLiteral("  ") + QString::fromStdString(event.name);
 }
 
-// Each kind of event passed over, with how many and what they are.
-constexpr std::pair<PassedOver, const char*> kPassedOver[] = {
-    { PassedOver::NotYearly,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, repeating other than yearly: %1 (%2)") },
-    { PassedOver::OutsideRange,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)") },
-    { PassedOver::TooManyDays,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, more than 31 days a year: %1 (%2)") },
-    { PassedOver::OtherCalendar,
-        QT_TRANSLATE_NOOP(
-            "Velmora", "Passed over, in another calendar than the Gregorian: %1 (%2)") },
-    { PassedOver::NoSuchWeekday,
-        QT_TRANSLATE_NOOP(
-            "Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)") },
-    { PassedOver::WeeksEveryFewYears,
-        QT_TRANSLATE_NOOP("Velmora", "Passed over, numbering weeks every few years: %1 (%2)") },
-};
-static_assert(kMostDaysAYear == 31, "the report names the number");
-// So many events are named in the report of each kind, at the most.
-constexpr std::size_t kExamples = 3;
-
-QString EventText(const SkippedEvent& event)
-{
-    return event.name.empty()
-        ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "event %1")).arg(event.index)
-        : ProgramText(QT_TRANSLATE_NOOP("Velmora", "event %1 (%2)"))
-              .arg(event.index)
-              .arg(QString::fromStdString(event.name));
-}
-
 // A line for each kind of event passed over, each line beginning a line of its own.
 QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
 {
+    const auto lines = PassedOverLines(
+        skipped, [](const Message& message) { return ProgramText(message).toStdString(); },
+        [](std::size_t count) {
+            return QLocale().toString(static_cast<qulonglong>(count)).toStdString();
+        });
     QString report;
-    for (const auto& [reason, text] : kPassedOver) {
-        QStringList examples;
-        std::size_t count = 0;
-        for (const SkippedEvent& event : skipped) {
-            if (event.reason != reason)
-                continue;
-            if (++count <= kExamples)
-                examples << EventText(event);
-        }
-        if (count == 0)
-            continue;
-        if (count > kExamples)
-            examples << QStringLiteral("…");
-        report += QLatin1Char('\n')
-            + ProgramText(text).arg(QLocale().toString(static_cast<qulonglong>(count)),
-                examples.join(QStringLiteral(", ")));
-    }
+    for (const std::string& line : lines)
+        report += QLatin1Char('\n') + QString::fromStdString(line);
     return report;
 }
 
@@ -224,9 +180,9 @@ bool CHolidaysDlg::Saved(const StoreResult<>& saved)
         m_changed();
         return true;
     }
-    AfxMessageBox(
-        ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays could not be saved to %1: %2."))
-            .arg(QString::fromLatin1(kHolidayFileName), ProgramText(StoreMessage(saved.Error()))),
+    //: %1 is a sentence that says why, naming the file
+    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays could not be saved. %1"))
+                      .arg(ProgramText(StoreMessage(saved.Error(), paths::kHolidayFileName))),
         MB_ICONEXCLAMATION);
     return false;
 }
@@ -279,9 +235,10 @@ void CHolidaysDlg::OnImport()
     const auto imported
         = text ? m_book.Import(*text) : StoreResult<HolidayBook::Imported>(text.Error());
     if (!imported) {
+        //: %1 is a sentence that says why, naming the file
         AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays in %1 were not imported: %2."))
-                .arg(file, ProgramText(StoreMessage(imported.Error()))),
+            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The holidays were not imported. %1"))
+                .arg(ProgramText(StoreMessage(imported.Error(), file.toStdString()))),
             MB_ICONEXCLAMATION);
         return;
     }
@@ -295,6 +252,8 @@ void CHolidaysDlg::OnImport()
                      .arg(done.eventsAdded);
     else
         report = ProgramText(
+            //: %1 is the file, %2 how many holidays are new, %3 how many of those come back every
+            //: year
             QT_TRANSLATE_NOOP("Velmora", "New holidays from %1: %2, %3 of them every year."))
                      .arg(file)
                      .arg(done.eventsAdded)

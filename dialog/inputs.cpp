@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kUnitRadios[] = { IDC_UNIT_DAYS, IDC_UNIT_WEEKS, IDC_UNIT_MONTHS, IDC_UNIT_YEARS };
 constexpr const char* kUnitLabels[] = {
+    //: The unit of the interval, over the interval box; also an item of the Time Interval menu
     QT_TRANSLATE_NOOP("Velmora", "Day(s)"),
     QT_TRANSLATE_NOOP("Velmora", "Week(s)"),
     QT_TRANSLATE_NOOP("Velmora", "Month(s)"),
@@ -52,6 +53,7 @@ void COrvendalDlg::OnFocusEditBox()
 void COrvendalDlg::ShowUnitLabel(StepUnit unit)
 {
     m_stcUnit.SetWindowText(ProgramText(kUnitLabels[static_cast<int>(unit)]));
+    FitText(IDC_UNIT_LABEL);
 }
 
 void COrvendalDlg::SelectUnitByRadio(StepUnit unit)

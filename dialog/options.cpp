@@ -3,6 +3,7 @@
 #include "date_file.h"
 #include "difference_lines.h"
 #include "orvendal_dlg.h"
+#include "paths.h"
 #include "program_text.h"
 #include "resource.h"
 
@@ -10,29 +11,37 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
-#include <QSettings>
 #include <QTextCharFormat>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
 
 namespace {
 
-constexpr const char* kSettingsFile = "velmora.conf";
 constexpr const char* kWeekdayKeys[] = { "mon", "tue", "wed", "thu", "fri", "sat", "sun" };
 constexpr const char* kUnitKeys[] = { "days", "weeks", "months", "years" };
 constexpr const char* kCalendarKeys[] = { "first", "second", "both" };
+// More than any settings file the program writes.
+constexpr std::size_t kMostSettingsBytes = 1 << 16;
 
-// Where the choices are kept: beside the dates when $VELMORA_HOME names their folder (the
-// program runs there), else $XDG_CONFIG_HOME/velmora, else ~/.config/velmora.
-QString SettingsPath()
+// The values of the settings file by key, from its "key=value" lines; the section line and
+// anything else are passed over. The file is named in bytes, which Qt's settings cannot take: a
+// folder's name need not be UTF-8.
+std::map<QByteArray, QString> ReadSettings()
 {
-    if (!qEnvironmentVariableIsEmpty("VELMORA_HOME"))
-        return QString::fromLatin1(kSettingsFile);
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/velmora/") + QString::fromLatin1(kSettingsFile);
+    std::map<QByteArray, QString> values;
+    const auto text = ReadFileText(paths::SettingsFile().string(), kMostSettingsBytes);
+    if (!text)
+        return values;
+    for (const QByteArray& line : QByteArray::fromStdString(*text).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && !line.startsWith('['))
+            values[line.left(equals).trimmed()] = QString::fromUtf8(line.mid(equals + 1).trimmed());
+    }
+    return values;
 }
 
 // The place of a key in a list of keys; -1 for none.
@@ -67,6 +76,7 @@ void COrvendalDlg::ShowIncludeEndDate()
     m_includeEndDateItem->setChecked(m_bIncludeEndDate == TRUE);
     static_cast<QGroupBox*>(GetDlgItem(IDC_DIFFERENCE_GROUP))
         ->setTitle(m_bIncludeEndDate == TRUE
+                //: Group title over the results while they count through the later date
                 ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference (end date included)"))
                 : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference")));
 }
@@ -91,27 +101,29 @@ void COrvendalDlg::OnCopyResults()
 // first start, one by one.
 void COrvendalDlg::RestoreSettings()
 {
-    const QSettings kept(SettingsPath(), QSettings::IniFormat);
-    QStringList skipped;
-    for (const QString& part : kept.value(QStringLiteral("skippedDays")).toStringList())
-        skipped += part.split(u',', Qt::SkipEmptyParts);
-    for (int box = 0; box < 7; ++box)
-        m_bSkipDay[box] = skipped.contains(QLatin1String(kWeekdayKeys[box])) ? TRUE : FALSE;
-    if (const int unit = IndexOf(kUnitKeys, kept.value(QStringLiteral("unit")).toString());
-        unit >= 0)
+    const std::map<QByteArray, QString> kept = ReadSettings();
+    const auto value = [&kept](const char* key) {
+        const auto found = kept.find(key);
+        return found == kept.end() ? QString() : found->second;
+    };
+    const QStringList skipped = value("skippedDays").split(u',', Qt::SkipEmptyParts);
+    for (int box = 0; box < 7; ++box) {
+        const bool listed = std::any_of(skipped.begin(), skipped.end(), [box](const QString& day) {
+            return day.trimmed() == QLatin1String(kWeekdayKeys[box]);
+        });
+        m_bSkipDay[box] = listed ? TRUE : FALSE;
+    }
+    if (const int unit = IndexOf(kUnitKeys, value("unit")); unit >= 0)
         m_nUnit = static_cast<StepUnit>(unit);
-    if (const int calendar
-        = IndexOf(kCalendarKeys, kept.value(QStringLiteral("calendar")).toString());
-        calendar >= 0)
+    if (const int calendar = IndexOf(kCalendarKeys, value("calendar")); calendar >= 0)
         m_nCalendar = static_cast<CalendarChoice>(calendar);
     bool number = false;
-    if (const int interval = kept.value(QStringLiteral("interval")).toString().toInt(&number);
-        number)
+    if (const int interval = value("interval").toInt(&number); number)
         m_nInterval = interval;
-    const auto flag = [&kept](const char* key, BOOL& value) {
-        const QString text = kept.value(QLatin1String(key)).toString();
+    const auto flag = [&value](const char* key, BOOL& setting) {
+        const QString text = value(key);
         if (text == QLatin1String("true") || text == QLatin1String("false"))
-            value = text == QLatin1String("true") ? TRUE : FALSE;
+            setting = text == QLatin1String("true") ? TRUE : FALSE;
     };
     flag("crossOperation", m_bCrossOperation);
     flag("autoCalculate", m_bAutoCalculate);
@@ -149,10 +161,10 @@ void COrvendalDlg::KeepSettings()
     const std::string text = SettingsText();
     if (text == m_keptSettings)
         return;
-    const QString path = SettingsPath();
-    QDir().mkpath(QFileInfo(path).path());
-    if (ReplaceFile(QFile::encodeName(path).toStdString(),
-            std::vector<std::uint8_t>(text.begin(), text.end())))
+    const std::filesystem::path path = paths::SettingsFile();
+    std::error_code ignored; // a folder that cannot be made fails the write
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    if (ReplaceFile(path.string(), std::vector<std::uint8_t>(text.begin(), text.end())))
         m_keptSettings = text;
 }
 

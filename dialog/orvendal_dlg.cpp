@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QGroupBox>
 #include <QMenuBar>
 #include <QScopeGuard>
 
@@ -203,13 +202,13 @@ BOOL COrvendalDlg::OnInitDialog()
     UpdateData(FALSE);
 
     if (const auto loaded = m_holidayBook.Load(); !loaded) {
-        AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora",
-                            "The holidays in %1 were not loaded: %2. A change to the holidays "
-                            "keeps that file as %3."))
-                .arg(QString::fromLatin1(kHolidayFileName),
-                    ProgramText(StoreMessage(loaded.Error())),
-                    QString::fromLatin1(kOldHolidayFileName)),
+        //: %1 is a sentence that says why, naming the file; %2 the name the file is kept under
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                                      "The holidays were not loaded. %1 A change to the holidays "
+                                      "keeps that file as %2."))
+                          .arg(ProgramText(StoreMessage(loaded.Error(), paths::kHolidayFileName)),
+                              QString::fromLatin1(paths::kHolidayFileName)
+                                  + QString::fromLatin1(HolidayBook::kOldFileSuffix)),
             MB_ICONEXCLAMATION);
     }
     UseHolidays();
@@ -263,9 +262,8 @@ void COrvendalDlg::UseHolidays()
 {
     const bool leaveOut = m_holidayBook.LeavesOut() && !m_holidayBook.Days().Empty();
     m_pHolidays = leaveOut ? &m_holidayBook.Days() : nullptr;
-    static_cast<QGroupBox*>(GetDlgItem(IDC_SKIP_GROUP))
-        ->setTitle(leaveOut ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s) + holidays"))
-                            : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Skip Day(s)")));
+    // Said under the weekday boxes: the title has no room for more in most languages.
+    GetDlgItem(IDC_SKIP_HOLIDAYS)->setVisible(leaveOut);
 }
 
 void COrvendalDlg::OnAppWebsite()

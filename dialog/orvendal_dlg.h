@@ -5,6 +5,7 @@
 #include "holiday_book.h"
 #include "image_button.h"
 #include "message_map.h"
+#include "paths.h"
 #include "store_result.h"
 
 #include <QDate>
@@ -158,7 +159,7 @@ private:
     // tell it.
     void UseHolidays();
 
-    HolidayBook m_holidayBook;
+    HolidayBook m_holidayBook { paths::HolidayFile().string() };
     QString m_importFolder; // where the Holidays box last imported from
     QAction* m_includeEndDateItem = nullptr;
     std::string m_keptSettings; // as last read or written; empty until read

@@ -3,6 +3,7 @@
 #include "date_file.h"
 #include "message_box.h"
 #include "orvendal_dlg.h"
+#include "paths.h"
 #include "program_text.h"
 #include "save_date.h"
 #include "store_texts.h"
@@ -22,10 +23,10 @@ void COrvendalDlg::SaveDates()
     save.m_dtDate2 = m_dtPick2 == m_dtToday ? TodayMarker() : m_dtPick2;
     CArchive sakla(CArchive::store);
     save.Serialize(sakla);
-    if (const auto saved = ReplaceFile(kDateFileName, sakla.Bytes()); !saved) {
-        AfxMessageBox(
-            ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved to %1: %2."))
-                .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(saved.Error()))),
+    if (const auto saved = ReplaceFile(paths::DateFile().string(), sakla.Bytes()); !saved) {
+        //: %1 is a sentence that says why, naming the file
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved. %1"))
+                          .arg(ProgramText(StoreMessage(saved.Error(), paths::kDateFileName))),
             MB_ICONEXCLAMATION);
     }
 }
@@ -49,7 +50,7 @@ void COrvendalDlg::LoadDates()
 // The dates of date.dat, if its record is two dates of 1752 to 9999.
 StoreResult<> COrvendalDlg::ApplySavedDates()
 {
-    const auto bytes = ReadFileStart(kDateFileName, kRecordSize);
+    const auto bytes = ReadFileStart(paths::DateFile().string(), kRecordSize);
     if (!bytes)
         return bytes.Error();
     const auto record = RecordFrom(*bytes);
@@ -72,10 +73,11 @@ void COrvendalDlg::ReportNotLoaded(const StoreError& error)
     if (error.kind == StoreError::Kind::Unreadable)
         return;
     if (error.kind == StoreError::Kind::RecordShort) {
-        AfxMessageBox(ProgramText(StoreMessage(error)), MB_ICONSTOP);
+        AfxMessageBox(ProgramText(StoreMessage(error, paths::kDateFileName)), MB_ICONSTOP);
         return;
     }
-    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates in %1 were not loaded: %2."))
-                      .arg(QString::fromLatin1(kDateFileName), ProgramText(StoreMessage(error))),
+    //: %1 is a sentence that says why, naming the file
+    AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates were not loaded. %1"))
+                      .arg(ProgramText(StoreMessage(error, paths::kDateFileName))),
         MB_ICONEXCLAMATION);
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,9 @@
 #include <utility>
 
 namespace {
+
+// The room a line edit keeps between its frame and its text, either side.
+constexpr int kLineEditMargin = 2;
 
 // Calls field(letter, count) for each run of a letter outside quotes, other(character) for
 // everything else, in order.
@@ -61,6 +65,36 @@ bool Complete(Field field, const QString& digits)
 bool IsSeparator(QChar c)
 {
     return c.isSpace() || c.isPunct() || c.isSymbol();
+}
+
+// The format given, then the same with the weekday's and the month's names in short, then the
+// short format: each written shorter than the one before it.
+QStringList ShorterFormats(const QString& format, const QLocale& locale)
+{
+    QStringList formats { format };
+    QString shorter = format;
+    for (const auto& [name, shortName] :
+        { std::pair { "dddd", "ddd" }, std::pair { "MMMM", "MMM" } }) {
+        shorter.replace(QLatin1String(name), QLatin1String(shortName));
+        if (!formats.contains(shorter))
+            formats << shorter;
+    }
+    if (const QString last = ShortDateFormat(locale); !formats.contains(last))
+        formats << last;
+    return formats;
+}
+
+// How wide the format writes its widest date: a week of two-digit days in every month, with the
+// four-digit years the program keeps to.
+int WidestDate(const QString& format, const QLocale& locale, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day)
+            widest = std::max(widest,
+                metrics.horizontalAdvance(locale.toString(QDate(2026, month, day), format)));
+    }
+    return widest;
 }
 
 } // namespace
@@ -135,19 +169,43 @@ TypedDate ReadTypedDate(const QString& text, const QLocale& locale)
 } // namespace
 
 DatePicker::DatePicker(const QString& format, QWidget* parent)
-    : QDateTimeEdit(parent), m_format(format), m_monthByName(false)
+    : QDateTimeEdit(parent), m_formats(ShorterFormats(format, locale())), m_monthByName(false)
 {
-    ScanFormat(
-        format,
-        [this](QChar letter, qsizetype count) { m_monthByName |= letter == u'M' && count >= 3; },
-        [](QChar) {});
-    setDisplayFormat(FormatFor(date()));
+    UseFormat(format);
     connect(this, &QDateTimeEdit::dateChanged, this, [this](QDate day) {
         ShowWeekdayOf(day);
         if (!m_settingParts)
             m_wantedDay = 0; // changed otherwise, by the arrow keys or the drop-down
     });
     lineEdit()->installEventFilter(this);
+}
+
+void DatePicker::UseFormat(const QString& format)
+{
+    m_format = format;
+    m_monthByName = false;
+    ScanFormat(
+        format,
+        [this](QChar letter, qsizetype count) { m_monthByName |= letter == u'M' && count >= 3; },
+        [](QChar) {});
+    const QSignalBlocker quiet(this);
+    setDisplayFormat(FormatFor(date()));
+}
+
+// The longest format whose widest date has room, the shortest when none has.
+void DatePicker::resizeEvent(QResizeEvent* event)
+{
+    QDateTimeEdit::resizeEvent(event);
+    const int room = lineEdit()->contentsRect().width() - 2 * kLineEditMargin;
+    const QString* fitting = &m_formats.back();
+    for (const QString& format : m_formats) {
+        if (WidestDate(format, locale(), fontMetrics()) <= room) {
+            fitting = &format;
+            break;
+        }
+    }
+    if (*fitting != m_format)
+        UseFormat(*fitting);
 }
 
 QString DatePicker::FormatFor(QDate day) const

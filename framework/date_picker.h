@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDateTimeEdit>
+#include <QStringList>
 
 // The locale's short date format with the whole year: the supported years span centuries.
 QString ShortDateFormat(const QLocale& locale);
 
 // A date picker in a format of the user's locale, which may name the weekday and the month.
+// Where the widest date of the format (every weekday with every month) has no room, it names
+// them in short, else writes the date in the short format.
 // The weekday is shown as text that follows the date, never as a field of its own. Keys work as
 // in the date fields of other desktop programs: digits fill the field selected, which hands
 // over to the next one when its number is complete (two digits, four for the year, or a digit
@@ -27,8 +30,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UseFormat(const QString& format);
     // The display format for a day: the locale's with that day's weekday as quoted text.
     QString FormatFor(QDate day) const;
     void ShowWeekdayOf(QDate day);
@@ -62,6 +67,7 @@ private:
     void ForgetTyping(); // all but the day wanted
 
     QString m_format;            // the locale's, the weekday a field in it
+    QStringList m_formats;       // the format given, then shorter ones of the same locale
     bool m_monthByName;          // the format names the month
     QString m_typed;             // typed into the field m_typedSection so far
     int m_typedSection = -1;     // the section index m_typed belongs to

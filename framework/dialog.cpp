@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -56,7 +57,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (style()->name() != QLatin1String("fusion")) {
+        const auto* proxy = qobject_cast<const QProxyStyle*>(style());
+        if ((proxy ? proxy->baseStyle() : style())->name() != QLatin1String("fusion")) {
             QGroupBox::paintEvent(event);
             return;
         }
@@ -199,6 +201,13 @@ template<class Widget> Widget* Control(CDataExchange* pDX, int id)
 }
 
 } // namespace
+
+int ButtonTextPadding(const QPushButton& button)
+{
+    const QStyle* style = button.style();
+    return 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button)
+        + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+}
 
 void CDataExchange::Fail()
 {
@@ -595,6 +604,19 @@ void CDialog::CreateControls()
 // grows first as its text is aligned (to the right; to the left for text before the box; to
 // both sides for centred text and buttons), else to whichever side has the room. A text that
 // fits keeps its control exactly where the template puts it.
+void CDialog::FitText(int id)
+{
+    for (const ControlTemplate& control : m_template.controls) {
+        if (control.id != id)
+            continue;
+        QWidget* widget = GetDlgItem(id);
+        const QRect place = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
+        widget->setGeometry(place.translated(0, m_menuBarHeight));
+        FitText(widget, control);
+        return;
+    }
+}
+
 void CDialog::FitText(QWidget* widget, const ControlTemplate& control)
 {
     int needed = 0;
@@ -604,9 +626,8 @@ void CDialog::FitText(QWidget* widget, const ControlTemplate& control)
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         needed = label->fontMetrics().horizontalAdvance(label->text());
     } else if (auto* push = qobject_cast<QPushButton*>(widget); push && !push->text().isEmpty()) {
-        const int frame = push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
-        needed
-            = push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) + 2 * frame;
+        needed = push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&'))
+            + ButtonTextPadding(*push);
     }
     const int extra = needed - widget->width();
     if (extra <= 0)

@@ -53,6 +53,10 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 // after the digits is ignored. False when there are no digits or the number is beyond int.
 bool ScanInt(const QString& text, int& value);
 
+// What a push button keeps between its frame and its text, both sides together: its frame and
+// the style's margin, so that no text touches the frame.
+int ButtonTextPadding(const QPushButton& button);
+
 // A modal dialog built from a template. Controls are children of the dialog in template order,
 // found again by id; notifications from them reach OnCommand and OnNotify.
 class CDialog : public QDialog
@@ -69,6 +73,9 @@ public:
     void done(int result) override;
 
     QWidget* GetDlgItem(int id) const;
+    // Gives a label or a button whose text changed the room it needs: from its place in the
+    // template it grows into free space, as at the start.
+    void FitText(int id);
     // The days a date picker or month calendar offers; a value outside them is not shown.
     void SetDateRange(int id, const COleDateTime& first, const COleDateTime& last);
     // What a screen reader says for a control, also for the part of it that takes the focus.

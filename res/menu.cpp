@@ -29,27 +29,37 @@ constexpr MenuItem kSelectCalendarMenu[] = {
 };
 
 constexpr MenuItem kEditMenu[] = {
+    //: Menu item: copies the first date onto the second; the English reads "1th", say "1st"
     { QT_TRANSLATE_NOOP("Velmora", "Copy 1th to 2nd"), "F2", IDC_COPY_1TO2, {} },
+    //: Menu item: swaps the two dates
     { QT_TRANSLATE_NOOP("Velmora", "Substitute"), "F3", IDC_SUBSTITUTE, {} },
     { QT_TRANSLATE_NOOP("Velmora", "Copy 2nd to 1th"), "F4", IDC_COPY_2TO1, {} },
     kSeparator,
+    //: Menu item: moves the chosen date back (earlier) by the interval
     { QT_TRANSLATE_NOOP("Velmora", "Ago"), "F6", IDC_AGO, {} },
+    //: Menu item: moves the chosen date forward (later) by the interval
     { QT_TRANSLATE_NOOP("Velmora", "Later"), "F7", IDC_LATER, {} },
     kSeparator,
     { QT_TRANSLATE_NOOP("Velmora", "Today"), "F8", IDC_TODAY, {} },
     kSeparator,
+    //: Menu: the unit of the interval (days, weeks, months, years)
     { QT_TRANSLATE_NOOP("Velmora", "Time Interval"), "", 0, kTimeIntervalMenu },
+    //: Menu: which calendar Ago, Later and Today act on
     { QT_TRANSLATE_NOOP("Velmora", "Select Calendar"), "", 0, kSelectCalendarMenu },
     kSeparator,
+    //: Menu item: moves the keyboard focus to the box of the interval
     { QT_TRANSLATE_NOOP("Velmora", "Focus on Edit Box"), "F9", ID_EDIT_FOCUS_EDIT_BOX, {} },
     kSeparator,
     { QT_TRANSLATE_NOOP("Velmora", "&Holidays..."), "", ID_EDIT_HOLIDAYS, {} },
+    //: Menu item, ticked or not: every result counts through the later date
     { QT_TRANSLATE_NOOP("Velmora", "Include End Date"), "Ctrl+E", ID_EDIT_INCLUDE_END_DATE, {},
         true },
+    //: Menu item: copies the results as text to the clipboard
     { QT_TRANSLATE_NOOP("Velmora", "Copy Results"), "Ctrl+Shift+C", ID_EDIT_COPY_RESULTS, {} },
 };
 
 constexpr MenuItem kHelpMenu[] = {
+    //: Menu item: opens the read-me document
     { QT_TRANSLATE_NOOP("Velmora", "Readme"), "Ctrl+F1", ID_HELP_README, {} },
     { QT_TRANSLATE_NOOP("Velmora", "Visit Application Site"), "Ctrl+F2", ID_HELP_WEBSITE, {} },
     kSeparator,

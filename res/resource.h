@@ -71,6 +71,7 @@ constexpr int IDC_SUBSTITUTE = 1079;
 constexpr int IDC_COPY_2TO1 = 1080;
 constexpr int IDC_SKIP_GROUP = 1081;
 constexpr int IDC_DIFFERENCE_GROUP = 1082;
+constexpr int IDC_SKIP_HOLIDAYS = 1083;
 
 // Menu commands.
 constexpr int ID_FILE_EXIT = 32775;

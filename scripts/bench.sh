@@ -6,10 +6,15 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-debian.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build/release --target engine_bench startup_bench keypress_bench velmora > /dev/null
+cmake --build build/release --target engine_bench public_holidays_bench startup_bench keypress_bench \
+    velmora_program > /dev/null
 
 echo "== The engine"
 build/release/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo
+echo "== Public holidays: a place's days and the list of places"
+build/release/bench/public_holidays_bench --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true
 echo
 echo "== The command line against dateutils, in turn"
 python3 bench/commands_bench.py build/release/bin/velmora
@@ -24,4 +29,5 @@ trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; rm -rf "$work"'
 # shellcheck source=x_session.sh
 source scripts/x_session.sh
 start_x_session "$work"
-XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb build/release/bench/keypress_bench
+# A data folder of its own: no dates or holidays of the user's.
+VELMORA_HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb build/release/bench/keypress_bench

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine if needed, builds everything with the address and
-# undefined-behaviour sanitizers, checks the formatting and runs every test.
+# undefined-behaviour sanitizers, checks the formatting and runs every test; then builds the
+# commands alone, as a server without Qt builds them, and runs their tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,11 @@ git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# Qt is installed here, so the build is told not to look for it: it must not need it. What the
+# commands are made of and their tests; the engine's and the store's ran above.
+cmake -S . -B build/commands -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WINDOW=OFF \
+    -DVELMORA_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
+cmake --build build/commands --target velmora_program velmora_package_files cli_tests paths_tests
+ctest --test-dir build/commands --output-on-failure -j "$(nproc)" \
+    -R '^((Paths|CommandLine|HolidayModule|Commands|Translations)\.|Holidays\.Numpy)'

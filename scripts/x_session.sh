@@ -32,7 +32,10 @@ start_x_session() { # folder for the logs
 }
 
 wait_window() { # exact title; prints the window
-    guard xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    # Searched again until found: a search that meets a window closing under it (a menu that
+    # goes as the box opens) ends with an X error.
+    guard bash -c 'until xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+        do sleep 0.1; done' _ "$1"
 }
 
 wait_gone() { # pid

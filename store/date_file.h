@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-// The file of the saved dates, by its bare name in the current directory.
-inline constexpr const char* kDateFileName = "date.dat";
-
 // Up to count bytes from the start of the file, following links; Unreadable when it cannot be
 // opened or read, or is no regular file (a FIFO, a folder, a device, a socket). Never blocks.
 StoreResult<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t count);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <unistd.h>
 
@@ -19,11 +20,13 @@ std::string DayKey(const HolidayEvent& event)
 
 } // namespace
 
+HolidayBook::HolidayBook(std::string file) : m_file(std::move(file)) { }
+
 StoreResult<> HolidayBook::Load()
 {
-    if (::access(kHolidayFileName, F_OK) != 0)
+    if (::access(m_file.c_str(), F_OK) != 0)
         return {}; // no list yet
-    const auto text = ReadHolidayText(kHolidayFileName);
+    const auto text = ReadHolidayText(m_file);
     if (!text) {
         m_fileUnread = true;
         return text.Error();
@@ -49,13 +52,14 @@ StoreResult<> HolidayBook::Save(HolidayList next)
 {
     SortHolidays(next.events);
     if (m_fileUnread) {
-        if (std::rename(kHolidayFileName, kOldHolidayFileName) != 0)
-            return StoreError { StoreError::Kind::OldFileNotKept, { kOldHolidayFileName } };
+        const std::string old = m_file + kOldFileSuffix;
+        if (std::rename(m_file.c_str(), old.c_str()) != 0)
+            return StoreError { StoreError::Kind::OldFileNotKept,
+                { std::filesystem::path(old).filename().string() } };
         m_fileUnread = false;
     }
     const std::string text = FormatHolidays(next);
-    const auto written
-        = ReplaceFile(kHolidayFileName, std::vector<std::uint8_t>(text.begin(), text.end()));
+    const auto written = ReplaceFile(m_file, std::vector<std::uint8_t>(text.begin(), text.end()));
     if (!written)
         return written;
     m_list = std::move(next);

@@ -5,15 +5,19 @@
 
 #include <string>
 
-// The user's holiday list as the program keeps it: read from holidays.ics in the current folder,
-// and every change written back at once, replacing the file whole. A change that cannot be
-// saved changes nothing.
+// The user's holiday list as the program keeps it: read from its file (holidays.ics in the data
+// folder), and every change written back at once, replacing the file whole. A change that cannot
+// be saved changes nothing.
 class HolidayBook
 {
 public:
+    // file: the path in the system's bytes.
+    explicit HolidayBook(std::string file);
+
     // A file that is not there is an empty list. A file that cannot be read, or is no calendar,
-    // is kept: the first change moves it aside to holidays.ics.old.
+    // is kept: the first change moves it aside, its name followed by kOldFileSuffix.
     StoreResult<> Load();
+    static constexpr const char* kOldFileSuffix = ".old";
 
     const HolidayList& List() const { return m_list; }
     const HolidayDays& Days() const { return m_days; }
@@ -38,8 +42,9 @@ public:
 private:
     StoreResult<> Save(HolidayList next);
 
+    const std::string m_file;
     HolidayList m_list;
     HolidayDays m_days;
-    bool m_fileUnread = false; // holidays.ics is there but was not read: not to be lost
+    bool m_fileUnread = false; // the file is there but was not read: not to be lost
     int m_added = 0;           // for the names of added days
 };

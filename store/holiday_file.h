@@ -10,9 +10,6 @@
 
 // The holiday list, kept as an iCalendar file (RFC 5545) that any calendar program can export:
 // each holiday an all-day event, on one day or on the days of a yearly rule.
-inline constexpr const char* kHolidayFileName = "holidays.ics";
-// Where a holiday file that could not be read is kept when the list is changed.
-inline constexpr const char* kOldHolidayFileName = "holidays.ics.old";
 
 struct HolidayEvent
 {

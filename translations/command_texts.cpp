@@ -1,7 +1,8 @@
 #include "command_texts.h"
 
+#include "language_choice.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -15,36 +16,20 @@ const TextTable* TableOf(std::string_view name)
     return nullptr;
 }
 
-// A locale's name without its encoding or modifier: de_DE of de_DE.UTF-8@euro.
-std::string_view Bare(std::string_view locale)
-{
-    return locale.substr(0, locale.find_first_of(".@"));
-}
-
 } // namespace
 
 CommandTexts CommandTexts::ForEnvironment()
 {
-    if (const char* list = std::getenv("LANGUAGE"); list && *list)
-        return ForLanguages(list);
-    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
-        if (const char* locale = std::getenv(name); locale && *locale)
-            return ForLanguages(locale);
-    }
-    return {};
+    return ForLanguages(PreferredLanguages());
 }
 
-CommandTexts CommandTexts::ForLanguages(std::string_view languages)
+CommandTexts CommandTexts::ForLanguages(const std::vector<std::string>& preferred)
 {
+    std::vector<std::string_view> offered;
+    for (const TextTable& table : kLanguageTables)
+        offered.emplace_back(table.language);
     CommandTexts texts;
-    while (!languages.empty() && !texts.m_table) {
-        const std::size_t end = std::min(languages.find(':'), languages.size());
-        const std::string_view locale = Bare(languages.substr(0, end));
-        texts.m_table = TableOf(locale);
-        if (!texts.m_table)
-            texts.m_table = TableOf(locale.substr(0, locale.find('_')));
-        languages.remove_prefix(std::min(end + 1, languages.size()));
-    }
+    texts.m_table = TableOf(ChooseLanguage(preferred, offered));
     return texts;
 }
 

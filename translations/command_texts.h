@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's texts in the user's language for the command line, which runs without Qt: the
 // translations of the window's .ts files, made into tables when the program is built.
@@ -26,12 +27,11 @@ extern const std::span<const TextTable> kLanguageTables;
 class CommandTexts
 {
 public:
-    // The first language of the environment that has a table, as Qt chooses for the window: the
-    // list in LANGUAGE, else LC_ALL, LC_MESSAGES or LANG; each as named (pt_BR), else by its
-    // language alone (de of de_AT). None: the texts as written.
+    // The texts in the user's language, chosen from the environment as the window chooses (see
+    // ChooseLanguage); none: the texts as written.
     static CommandTexts ForEnvironment();
-    // The table of the first of the languages named that has one.
-    static CommandTexts ForLanguages(std::string_view languages);
+    // The texts of the language chosen for these, best first.
+    static CommandTexts ForLanguages(const std::vector<std::string>& preferred);
 
     const char* Translate(const char* source) const;
     // The message's text translated, its values put in.

@@ -18,7 +18,10 @@ QString ProgramText(const std::string& text);
 // The message's text translated, its values put in.
 QString ProgramText(const Message& message);
 
-// Loads the program's translation and Qt's own for the user's language as Qt reads it from the
-// environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English, the texts as written, when none
-// matches. Needs the application object.
+// Loads the program's translation and Qt's own for the user's language, chosen from the
+// environment as the command line chooses (see ChooseLanguage): English, the texts as written,
+// when none is near. Needs the application object. Dates keep the user's locale.
 void InstallTranslations();
+// The language of the program's translation that InstallTranslations loads (pt_BR), empty for
+// English.
+QString ProgramLanguage();

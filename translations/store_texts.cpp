@@ -1,5 +1,7 @@
 #include "store_texts.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = StoreError::Kind;
@@ -8,84 +10,159 @@ const char* TextOf(Kind kind)
 {
     switch (kind) {
     case Kind::Unreadable:
-        return TRANSLATABLE("Velmora", "it cannot be read");
+        //: A file that cannot be opened or read: %1 is its name
+        return TRANSLATABLE("Velmora", "%1 cannot be read.");
     case Kind::RecordShort:
         return TRANSLATABLE(
             "Velmora", "An attempt was made to access an unnamed file past its end.");
     case Kind::CannotFollowLinks:
-        return TRANSLATABLE("Velmora", "cannot follow its links: %1");
+        return TRANSLATABLE("Velmora", "The links to %1 cannot be followed: %2.");
     case Kind::NotRegularFile:
-        return TRANSLATABLE("Velmora", "it is not a regular file");
+        return TRANSLATABLE("Velmora", "%1 is not a regular file.");
     case Kind::FileReadOnly:
-        return TRANSLATABLE("Velmora", "the file is read-only");
+        return TRANSLATABLE("Velmora", "%1 is read-only.");
     case Kind::CannotReachFolder:
-        return TRANSLATABLE("Velmora", "cannot reach its folder: %1");
+        return TRANSLATABLE("Velmora", "The folder of %1 cannot be reached: %2.");
     case Kind::FolderReadOnly:
-        return TRANSLATABLE("Velmora", "the folder is read-only");
+        return TRANSLATABLE("Velmora", "The folder of %1 is read-only.");
     case Kind::TooLargeToRewriteInPlace:
         return TRANSLATABLE("Velmora",
-            "the folder is read-only, and the file is too large to be rewritten where it is "
-            "without risk");
+            "The folder of %1 is read-only, and the file is too large to be rewritten where "
+            "it is without risk.");
     case Kind::CannotReadBack:
-        return TRANSLATABLE("Velmora", "cannot read it: %1");
+        return TRANSLATABLE("Velmora", "%1 cannot be read: %2.");
     case Kind::NoRoom:
-        return TRANSLATABLE("Velmora", "no room for it: %1");
+        //: %1 is a file, %2 the system's reason
+        return TRANSLATABLE("Velmora", "There is no room for %1: %2.");
     case Kind::CannotWrite:
-        return TRANSLATABLE("Velmora", "cannot write it: %1");
+        return TRANSLATABLE("Velmora", "%1 cannot be written: %2.");
     case Kind::CannotWriteNorRestore:
-        return TRANSLATABLE("Velmora", "cannot write it, nor put the old contents back: %1");
+        return TRANSLATABLE(
+            "Velmora", "%1 cannot be written, nor can its old contents be put back: %2.");
     case Kind::CannotCreateBeside:
-        return TRANSLATABLE("Velmora", "cannot create a file beside it: %1");
+        return TRANSLATABLE("Velmora", "No file can be created beside %1: %2.");
     case Kind::CannotReplace:
-        return TRANSLATABLE("Velmora", "cannot replace it: %1");
+        return TRANSLATABLE("Velmora", "%1 cannot be replaced: %2.");
     case Kind::CannotMakeLast:
-        return TRANSLATABLE("Velmora", "cannot make it last: %1");
+        //: %1 is a file, %2 the system's reason: its contents could not be written through to the
+        //: disk
+        return TRANSLATABLE("Velmora", "%1 cannot be made to last: %2.");
     case Kind::FirstDateNotValid:
-        return TRANSLATABLE("Velmora", "the 1st date is marked as not valid");
+        return TRANSLATABLE("Velmora", "The 1st date in %1 is marked as not valid.");
     case Kind::FirstDateNotANumber:
-        return TRANSLATABLE("Velmora", "the 1st date is not a number");
+        return TRANSLATABLE("Velmora", "The 1st date in %1 is not a number.");
     case Kind::FirstDateOutOfRange:
-        return TRANSLATABLE("Velmora", "the 1st date is not within 1752 and 9999");
+        return TRANSLATABLE("Velmora", "The 1st date in %1 is not within 1752 and 9999.");
     case Kind::SecondDateNotValid:
-        return TRANSLATABLE("Velmora", "the 2nd date is marked as not valid");
+        return TRANSLATABLE("Velmora", "The 2nd date in %1 is marked as not valid.");
     case Kind::SecondDateNotANumber:
-        return TRANSLATABLE("Velmora", "the 2nd date is not a number");
+        return TRANSLATABLE("Velmora", "The 2nd date in %1 is not a number.");
     case Kind::SecondDateOutOfRange:
-        return TRANSLATABLE("Velmora", "the 2nd date is not within 1752 and 9999");
+        return TRANSLATABLE("Velmora", "The 2nd date in %1 is not within 1752 and 9999.");
     case Kind::HolidayFileTooLarge:
-        return TRANSLATABLE("Velmora", "it is larger than %1 MiB");
+        return TRANSLATABLE("Velmora", "%1 is larger than %2 MiB.");
     case Kind::HolidayFileEmpty:
-        return TRANSLATABLE("Velmora", "line 1: the file is empty");
+        return TRANSLATABLE("Velmora", "%1 is empty.");
     case Kind::NotCalendarStart:
         return TRANSLATABLE(
-            "Velmora", "line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)");
+            "Velmora", "%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.");
     case Kind::NotCalendar:
-        return TRANSLATABLE("Velmora", "line 1: not an iCalendar file");
+        return TRANSLATABLE("Velmora", "%1 is not an iCalendar file.");
     case Kind::LineTooLong:
-        return TRANSLATABLE("Velmora", "line %1: a line longer than %2 bytes");
+        return TRANSLATABLE("Velmora", "Line %2 of %1 is longer than %3 bytes.");
     case Kind::NestedTooDeep:
-        return TRANSLATABLE("Velmora", "line %1: components nested deeper than %2");
+        return TRANSLATABLE("Velmora", "Line %2 of %1 nests components deeper than %3.");
     case Kind::EndOfNothing:
-        return TRANSLATABLE("Velmora", "line %1: %2 does not end anything");
+        //: %1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)
+        return TRANSLATABLE("Velmora", "Line %2 of %1 is %3, which ends nothing.");
     case Kind::EndOfAnother:
-        return TRANSLATABLE("Velmora", "line %1: %2 does not end BEGIN:%3");
+        //: %1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there
+        //: (VCALENDAR)
+        return TRANSLATABLE("Velmora", "Line %2 of %1 is %3, which does not end BEGIN:%4.");
     case Kind::NeverEnded:
-        return TRANSLATABLE("Velmora", "line %1: BEGIN:%2 is never ended");
+        //: %1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)
+        return TRANSLATABLE("Velmora", "BEGIN:%3 in line %2 of %1 is never ended.");
     case Kind::EventUnreadable:
-        return TRANSLATABLE("Velmora", "event %1: %2");
+        //: %1 is a calendar file, %2 the event's number in it, %3 the calendar library's words
+        return TRANSLATABLE("Velmora", "Event %2 of %1 cannot be read: %3.");
     case Kind::EventWithoutStart:
-        return TRANSLATABLE("Velmora", "event %1: it has no start date (DTSTART)");
+        return TRANSLATABLE("Velmora", "Event %2 of %1 has no start date (DTSTART).");
     case Kind::ExceptionNotDate:
-        return TRANSLATABLE("Velmora", "event %1: an exception (EXDATE) that is no date");
+        return TRANSLATABLE("Velmora", "Event %2 of %1 has an exception (EXDATE) that is no date.");
     case Kind::OldFileNotKept:
-        return TRANSLATABLE("Velmora", "the unreadable file could not be kept as %1");
+        //: %1 is the holiday file that could not be read, %2 the name it was to be kept under
+        return TRANSLATABLE("Velmora", "The unreadable %1 could not be kept as %2.");
     }
     return "";
 }
 
+// The words for each kind of event passed over; %1 how many, %2 the first few named.
+const char* PassedOverText(PassedOver kind)
+{
+    static_assert(kMostDaysAYear == 31, "the words name the number");
+    switch (kind) {
+    case PassedOver::NotYearly:
+        //: A holiday file's import report: %1 is how many events, %2 the first few of them
+        return TRANSLATABLE("Velmora", "Passed over, repeating other than yearly: %1 (%2)");
+    case PassedOver::OutsideRange:
+        return TRANSLATABLE("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)");
+    case PassedOver::TooManyDays:
+        return TRANSLATABLE("Velmora", "Passed over, more than 31 days a year: %1 (%2)");
+    case PassedOver::OtherCalendar:
+        return TRANSLATABLE(
+            "Velmora", "Passed over, in another calendar than the Gregorian: %1 (%2)");
+    case PassedOver::NoSuchWeekday:
+        return TRANSLATABLE(
+            "Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)");
+    case PassedOver::WeeksEveryFewYears:
+        return TRANSLATABLE("Velmora", "Passed over, numbering weeks every few years: %1 (%2)");
+    }
+    return "";
+}
+
+// So many events are named in the line of each kind, at the most.
+constexpr std::size_t kNamedEvents = 3;
+
+Message EventNamed(const SkippedEvent& event)
+{
+    if (event.name.empty())
+        //: An event of a calendar file without a name: %1 is its number in the file
+        return { TRANSLATABLE("Velmora", "event %1"), { std::to_string(event.index) } };
+    //: An event of a calendar file: %1 is its number in the file, %2 its name
+    return { TRANSLATABLE("Velmora", "event %1 (%2)"),
+        { std::to_string(event.index), event.name } };
+}
+
 } // namespace
 
-Message StoreMessage(const StoreError& error)
+std::vector<std::string> PassedOverLines(const std::vector<SkippedEvent>& skipped,
+    const std::function<std::string(const Message&)>& translated,
+    const std::function<std::string(std::size_t)>& count)
 {
-    return { TextOf(error.kind), error.facts };
+    std::vector<PassedOver> kinds;
+    for (const SkippedEvent& event : skipped) {
+        if (std::find(kinds.begin(), kinds.end(), event.reason) == kinds.end())
+            kinds.push_back(event.reason);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    std::vector<std::string> lines;
+    for (const PassedOver kind : kinds) {
+        std::string named;
+        std::size_t events = 0;
+        for (const SkippedEvent& event : skipped) {
+            if (event.reason == kind && ++events <= kNamedEvents)
+                named += (named.empty() ? "" : ", ") + translated(EventNamed(event));
+        }
+        if (events > kNamedEvents)
+            named += ", …";
+        lines.push_back(translated({ PassedOverText(kind), { count(events), named } }));
+    }
+    return lines;
+}
+
+Message StoreMessage(const StoreError& error, const std::string& file)
+{
+    Message message { TextOf(error.kind), { file } };
+    message.values.insert(message.values.end(), error.facts.begin(), error.facts.end());
+    return message;
 }

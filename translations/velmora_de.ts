@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: Der Ordner %2 kann nicht für die gespeicherten Daten verwendet werden; sie bleiben in %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: Kein Bildschirm, um das Fenster anzuzeigen; starten Sie es in einer Desktop-Sitzung oder ohne Fenster als %1 -platform offscreen; die Berechnungen laufen ohne Fenster als Befehle: velmora --help</translation>
     </message>
@@ -93,7 +89,7 @@
     </message>
     <message>
         <source>Swap the dates</source>
-        <translation>Daten tauschen</translation>
+        <translation>Datumsangaben tauschen</translation>
     </message>
     <message>
         <source>Copy the 2nd date to the 1st</source>
@@ -101,10 +97,12 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Abstand</translation>
+        <extracomment>Name a screen reader says for the box with the number of units Ago and Later move by</extracomment>
+        <translation>Schrittweite</translation>
     </message>
     <message>
         <source>In Days, Day</source>
+        <extracomment>Name a screen reader says for a result box: its row, then its column</extracomment>
         <translation>In Tagen, Tage</translation>
     </message>
     <message>
@@ -169,6 +167,7 @@
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
+        <extracomment>Check box: the days of this list are left out of the counts, as the skipped weekdays are</extracomment>
         <translation>Feiertage beim Zählen der Tage &amp;auslassen</translation>
     </message>
     <message>
@@ -184,47 +183,23 @@
         <translation>Feiertage</translation>
     </message>
     <message>
-        <source>every year: first %1 of %2</source>
-        <translation>jedes Jahr: erster %1 im %2</translation>
-    </message>
-    <message>
-        <source>every year: second %1 of %2</source>
-        <translation>jedes Jahr: zweiter %1 im %2</translation>
-    </message>
-    <message>
-        <source>every year: third %1 of %2</source>
-        <translation>jedes Jahr: dritter %1 im %2</translation>
-    </message>
-    <message>
-        <source>every year: fourth %1 of %2</source>
-        <translation>jedes Jahr: vierter %1 im %2</translation>
-    </message>
-    <message>
-        <source>every year: fifth %1 of %2</source>
-        <translation>jedes Jahr: fünfter %1 im %2</translation>
-    </message>
-    <message>
-        <source>every year: last %1 of %2</source>
-        <translation>jedes Jahr: letzter %1 im %2</translation>
-    </message>
-    <message>
-        <source>every year: second to last %1 of %2</source>
-        <translation>jedes Jahr: vorletzter %1 im %2</translation>
-    </message>
-    <message>
         <source>MMMM d</source>
+        <extracomment>Date format (QDate::toString codes: MMMM the month&apos;s name, d the day; quote words: &apos;de&apos;) of a holiday on the same day every year</extracomment>
         <translation>d. MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
+        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
         <translation>jedes Jahr: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
         <translation>jedes Jahr ab %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Übergangen, wiederholt sich nicht jährlich: %1 (%2)</translation>
     </message>
     <message>
@@ -249,15 +224,13 @@
     </message>
     <message>
         <source>event %1</source>
+        <extracomment>An event of a calendar file without a name: %1 is its number in the file</extracomment>
         <translation>Termin %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
+        <extracomment>An event of a calendar file: %1 is its number in the file, %2 its name</extracomment>
         <translation>Termin %1 (%2)</translation>
-    </message>
-    <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Die Feiertage konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
@@ -272,10 +245,6 @@
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Die Feiertage aus %1 wurden nicht importiert: %2.</translation>
-    </message>
-    <message>
         <source>No new holidays in %1.</source>
         <translation>Keine neuen Feiertage in %1.</translation>
     </message>
@@ -285,10 +254,12 @@
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
+        <extracomment>%1 is the file, %2 how many holidays are new, %3 how many of those come back every year</extracomment>
         <translation>Neue Feiertage aus %1: %2, davon %3 jedes Jahr.</translation>
     </message>
     <message>
         <source>Day(s)</source>
+        <extracomment>The unit of the interval, over the interval box; also an item of the Time Interval menu</extracomment>
         <translation>Tag(e)</translation>
     </message>
     <message>
@@ -305,31 +276,18 @@
     </message>
     <message>
         <source>Date Difference (end date included)</source>
+        <extracomment>Group title over the results while they count through the later date</extracomment>
         <translation>Datumsabstand (Enddatum eingeschlossen)</translation>
     </message>
     <message>
         <source>Date Difference</source>
+        <extracomment>Group title over the results: the difference between the two dates</extracomment>
         <translation>Datumsabstand</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Die Feiertage aus %1 wurden nicht geladen: %2. Bei einer Änderung der Feiertage wird diese Datei als %3 aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>Skip Day(s) + holidays</source>
-        <translation>Tage auslassen + Feiertage</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
+        <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Tage auslassen</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Die Daten konnten nicht in %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Die Daten aus %1 wurden nicht geladen: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -337,6 +295,7 @@
     </message>
     <message>
         <source>Calculating...</source>
+        <extracomment>Shown in place of the results while a long count runs</extracomment>
         <translation>Berechnung...</translation>
     </message>
     <message>
@@ -375,6 +334,7 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>&amp;Day(s)</source>
+        <extracomment>Unit of the interval by which Ago and Later step a date (radio button)</extracomment>
         <translation>&amp;Tag(e)</translation>
     </message>
     <message>
@@ -391,26 +351,32 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
+        <extracomment>Button: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>« Frü&amp;her</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
+        <extracomment>Button: moves the chosen date forward (later) by the interval</extracomment>
         <translation>S&amp;päter »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
+        <extracomment>Button: sets the chosen date to today</extracomment>
         <translation>H&amp;eute</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
+        <extracomment>Ago, Later and Today act on the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>&amp;1. Kalender</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
+        <extracomment>Ago, Later and Today act on the second (right) calendar</extracomment>
         <translation>&amp;2. Kalender</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
+        <extracomment>Ago, Later and Today act on both calendars</extracomment>
         <translation>&amp;Beide Kalender</translation>
     </message>
     <message>
@@ -443,14 +409,17 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Weekda&amp;ys</source>
-        <translation>We&amp;rktage</translation>
+        <extracomment>Preset button: ticks Saturday and Sunday, so that Monday to Friday are counted</extracomment>
+        <translation>A&amp;rbeitstage</translation>
     </message>
     <message>
         <source>Weekend</source>
+        <extracomment>Preset button: ticks Monday to Friday, so that only the weekend is counted</extracomment>
         <translation>Wochenende</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
+        <extracomment>Preset button: ticks no day, so that every day is counted</extracomment>
         <translation>A&amp;lle</translation>
     </message>
     <message>
@@ -459,18 +428,22 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Auto Calculate</source>
+        <extracomment>Check box: the results are counted again at every change of a date</extracomment>
         <translation>Sofort rechnen</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation>Über Kreuz</translation>
+        <extracomment>Check box: the date that Ago or Later gives lands in the other calendar; say what it does</extracomment>
+        <translation>Ergebnis in anderen Kalender</translation>
     </message>
     <message>
         <source>In Days:</source>
+        <extracomment>Row of results: the difference in days</extracomment>
         <translation>In Tagen:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
+        <extracomment>Label: the number of the date&apos;s day in its year (1 to 366) follows</extracomment>
         <translation>Tag im Jahr:</translation>
     </message>
     <message>
@@ -479,10 +452,12 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Day</source>
+        <extracomment>Column heading over a result: the days (left over after whole weeks, months or years)</extracomment>
         <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
+        <extracomment>Column heading over a result: whole weeks</extracomment>
         <translation>Woche</translation>
     </message>
     <message>
@@ -491,6 +466,7 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Column heading over a result: whole months</extracomment>
         <translation>Monat</translation>
     </message>
     <message>
@@ -499,10 +475,12 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Column heading over a result: whole years</extracomment>
         <translation>Jahr</translation>
     </message>
     <message>
         <source>1th Calendar</source>
+        <extracomment>Group title of the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1. Kalender</translation>
     </message>
     <message>
@@ -511,19 +489,21 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Include</source>
+        <extracomment>Group title over the presets Weekdays, Weekend and All: which days are counted</extracomment>
         <translation>Einbeziehen</translation>
     </message>
     <message>
         <source>Date Navigation</source>
+        <extracomment>Group title over what moves a date: Ago, Later, Today, the interval and its unit</extracomment>
         <translation>Datum verschieben</translation>
     </message>
     <message>
         <source>Save Dates</source>
-        <translation>Daten speichern</translation>
+        <translation>Datumsangaben speichern</translation>
     </message>
     <message>
         <source>Load Dates</source>
-        <translation>Daten laden</translation>
+        <translation>Datumsangaben laden</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -535,10 +515,12 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
+        <extracomment>Menu item: copies the first date onto the second; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1. ins 2. kopieren</translation>
     </message>
     <message>
         <source>Substitute</source>
+        <extracomment>Menu item: swaps the two dates</extracomment>
         <translation>Tauschen</translation>
     </message>
     <message>
@@ -547,10 +529,12 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Ago</source>
+        <extracomment>Menu item: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>Früher</translation>
     </message>
     <message>
         <source>Later</source>
+        <extracomment>Menu item: moves the chosen date forward (later) by the interval</extracomment>
         <translation>Später</translation>
     </message>
     <message>
@@ -559,14 +543,17 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Time Interval</source>
+        <extracomment>Menu: the unit of the interval (days, weeks, months, years)</extracomment>
         <translation>Zeiteinheit</translation>
     </message>
     <message>
         <source>Select Calendar</source>
+        <extracomment>Menu: which calendar Ago, Later and Today act on</extracomment>
         <translation>Kalender wählen</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
+        <extracomment>Menu item: moves the keyboard focus to the box of the interval</extracomment>
         <translation>Zum Eingabefeld</translation>
     </message>
     <message>
@@ -575,14 +562,17 @@ Tag des Jahres: %9 %10
     </message>
     <message>
         <source>Include End Date</source>
+        <extracomment>Menu item, ticked or not: every result counts through the later date</extracomment>
         <translation>Enddatum einschließen</translation>
     </message>
     <message>
         <source>Copy Results</source>
+        <extracomment>Menu item: copies the results as text to the clipboard</extracomment>
         <translation>Ergebnisse kopieren</translation>
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>Menu item: opens the read-me document</extracomment>
         <translation>Liesmich</translation>
     </message>
     <message>
@@ -620,138 +610,6 @@ Tag des Jahres: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Es wurde versucht, über das Ende einer unbenannten Datei hinaus zu lesen.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>sie kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>sie ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>der Ordner ist schreibgeschützt, und die Datei ist zu groß, um an ihrem Platz ohne Risiko neu geschrieben zu werden</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>sie kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>kein Platz für sie: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>sie kann nicht geschrieben und der alte Inhalt nicht wiederhergestellt werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>neben ihr kann keine Datei angelegt werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>sie kann nicht ersetzt werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>sie kann nicht dauerhaft gesichert werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>ihren Verknüpfungen kann nicht gefolgt werden: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>ihr Ordner ist nicht erreichbar: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>der Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>die unlesbare Datei konnte nicht als %1 aufbewahrt werden</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>Zeile %1: eine Zeile länger als %2 Bytes</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>Zeile 1: keine iCalendar-Datei (sie beginnt nicht mit BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>Zeile %1: Komponenten tiefer verschachtelt als %2</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>Zeile %1: %2 beendet nichts</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>Zeile %1: %2 beendet nicht BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>Zeile 1: die Datei ist leer</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>Zeile %1: BEGIN:%2 wird nie beendet</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>Termin %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>Termin %1: er hat kein Anfangsdatum (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>Termin %1: eine Ausnahme (EXDATE), die kein Datum ist</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>Zeile 1: keine iCalendar-Datei</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>sie ist größer als %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>sie kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>das 1. Datum ist als ungültig markiert</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>das 1. Datum ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>das 1. Datum liegt nicht zwischen 1752 und 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>das 2. Datum ist als ungültig markiert</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>das 2. Datum ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>das 2. Datum liegt nicht zwischen 1752 und 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -820,13 +678,6 @@ Befehl und seinen Argumenten stehen.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine
-fehlerhafte Befehlszeile.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>kein Schritt (N mit d, w, m oder y, etwa +1y2m3d): %1</translation>
     </message>
@@ -866,20 +717,553 @@ der schlimmste aller Zeilen.
         <translation>unbekannte Option: %1</translation>
     </message>
     <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>Feiertagsdateien können hier nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>Velmora Version %1</source>
+        <extracomment>%1 is the version number</extracomment>
         <translation>Velmora Version %1</translation>
     </message>
     <message>
         <source>About Velmora %1</source>
+        <extracomment>Title of the About box: %1 is the version number</extracomment>
         <translation>Über Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1</source>
+        <extracomment>Window title: %1 is the version number</extracomment>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>first Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>erster Montag</translation>
+    </message>
+    <message>
+        <source>first Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>erster Dienstag</translation>
+    </message>
+    <message>
+        <source>first Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>erster Mittwoch</translation>
+    </message>
+    <message>
+        <source>first Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>erster Donnerstag</translation>
+    </message>
+    <message>
+        <source>first Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>erster Freitag</translation>
+    </message>
+    <message>
+        <source>first Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>erster Samstag</translation>
+    </message>
+    <message>
+        <source>first Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>erster Sonntag</translation>
+    </message>
+    <message>
+        <source>second Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>zweiter Montag</translation>
+    </message>
+    <message>
+        <source>second Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>zweiter Dienstag</translation>
+    </message>
+    <message>
+        <source>second Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>zweiter Mittwoch</translation>
+    </message>
+    <message>
+        <source>second Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>zweiter Donnerstag</translation>
+    </message>
+    <message>
+        <source>second Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>zweiter Freitag</translation>
+    </message>
+    <message>
+        <source>second Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>zweiter Samstag</translation>
+    </message>
+    <message>
+        <source>second Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>zweiter Sonntag</translation>
+    </message>
+    <message>
+        <source>third Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dritter Montag</translation>
+    </message>
+    <message>
+        <source>third Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dritter Dienstag</translation>
+    </message>
+    <message>
+        <source>third Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dritter Mittwoch</translation>
+    </message>
+    <message>
+        <source>third Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dritter Donnerstag</translation>
+    </message>
+    <message>
+        <source>third Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dritter Freitag</translation>
+    </message>
+    <message>
+        <source>third Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dritter Samstag</translation>
+    </message>
+    <message>
+        <source>third Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dritter Sonntag</translation>
+    </message>
+    <message>
+        <source>fourth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vierter Montag</translation>
+    </message>
+    <message>
+        <source>fourth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vierter Dienstag</translation>
+    </message>
+    <message>
+        <source>fourth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vierter Mittwoch</translation>
+    </message>
+    <message>
+        <source>fourth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vierter Donnerstag</translation>
+    </message>
+    <message>
+        <source>fourth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vierter Freitag</translation>
+    </message>
+    <message>
+        <source>fourth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vierter Samstag</translation>
+    </message>
+    <message>
+        <source>fourth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vierter Sonntag</translation>
+    </message>
+    <message>
+        <source>fifth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>fünfter Montag</translation>
+    </message>
+    <message>
+        <source>fifth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>fünfter Dienstag</translation>
+    </message>
+    <message>
+        <source>fifth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>fünfter Mittwoch</translation>
+    </message>
+    <message>
+        <source>fifth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>fünfter Donnerstag</translation>
+    </message>
+    <message>
+        <source>fifth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>fünfter Freitag</translation>
+    </message>
+    <message>
+        <source>fifth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>fünfter Samstag</translation>
+    </message>
+    <message>
+        <source>fifth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>fünfter Sonntag</translation>
+    </message>
+    <message>
+        <source>last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>letzter Montag</translation>
+    </message>
+    <message>
+        <source>last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>letzter Dienstag</translation>
+    </message>
+    <message>
+        <source>last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>letzter Mittwoch</translation>
+    </message>
+    <message>
+        <source>last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>letzter Donnerstag</translation>
+    </message>
+    <message>
+        <source>last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>letzter Freitag</translation>
+    </message>
+    <message>
+        <source>last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>letzter Samstag</translation>
+    </message>
+    <message>
+        <source>last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>letzter Sonntag</translation>
+    </message>
+    <message>
+        <source>second to last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vorletzter Montag</translation>
+    </message>
+    <message>
+        <source>second to last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vorletzter Dienstag</translation>
+    </message>
+    <message>
+        <source>second to last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vorletzter Mittwoch</translation>
+    </message>
+    <message>
+        <source>second to last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vorletzter Donnerstag</translation>
+    </message>
+    <message>
+        <source>second to last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vorletzter Freitag</translation>
+    </message>
+    <message>
+        <source>second to last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vorletzter Samstag</translation>
+    </message>
+    <message>
+        <source>second to last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>vorletzter Sonntag</translation>
+    </message>
+    <message>
+        <source>MMMM &apos;1&apos;</source>
+        <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
+        <translation>&apos;1.&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Januar</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Februar</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im März</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im April</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Mai</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Juni</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Juli</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im August</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im September</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Oktober</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im November</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>jedes Jahr: %1 im Dezember</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ Feiertage</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Feiertage konnten nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Feiertage wurden nicht importiert. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Die Feiertage wurden nicht geladen. %1 Bei einer Änderung der Feiertage wird diese Datei als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Datumsangaben konnten nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Die Datumsangaben wurden nicht geladen. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Den Verknüpfungen zu %1 kann nicht gefolgt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Der Ordner von %1 ist nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>Der Ordner von %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>Der Ordner von %1 ist schreibgeschützt, und die Datei ist zu groß, um an ihrem Platz ohne Risiko neu geschrieben zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Für %1 ist kein Platz: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben und ihr alter Inhalt nicht wiederhergestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Neben %1 kann keine Datei angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Die Datei %1 kann nicht ersetzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Die Datei %1 kann nicht dauerhaft gesichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>Das 1. Datum in %1 ist als ungültig markiert.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>Das 1. Datum in %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>Das 1. Datum in %1 liegt nicht zwischen 1752 und 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>Das 2. Datum in %1 ist als ungültig markiert.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>Das 2. Datum in %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>Das 2. Datum in %1 liegt nicht zwischen 1752 und 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Die Datei %1 ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Die Datei %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 ist keine iCalendar-Datei: Sie beginnt nicht mit BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>Zeile %2 von %1 ist länger als %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>Zeile %2 von %1 verschachtelt Komponenten tiefer als %3.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>Zeile %2 von %1 ist %3 und beendet nichts.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>Zeile %2 von %1 ist %3 und beendet nicht BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 in Zeile %2 von %1 wird nie beendet.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Termin %2 in %1 kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>Termin %2 in %1 hat kein Anfangsdatum (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>Termin %2 in %1 hat eine Ausnahme (EXDATE), die kein Datum ist.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Die unlesbare Datei %1 konnte nicht als %2 aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Die Ereignisse von FILE, denen nicht gefolgt werden kann, werden in der
+Fehlerausgabe genannt, eine Zeile je Art; --holidays darf mehrmals angegeben
+werden.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Die Bezeichnungen der Ergebnisse von diff sind in der Sprache des Benutzers; die
+Zeilen eines Datums - und --json sind in jeder Sprache gleich: Skripte sollten
+diese lesen.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine
+fehlerhafte Befehlszeile, 3 das Feiertagsmodul kann nicht verwendet werden.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>das Feiertagsmodul %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>es ist für eine andere Version von velmora gemacht: es nennt keine Version seiner Schnittstelle</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>es ist für eine andere Version von velmora gemacht: seine Schnittstelle ist %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>der Speicher reichte ihm nicht</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>es kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>es ist abgestürzt (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>es endete ohne Antwort</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: no se puede usar la carpeta %2 para las fechas guardadas; se quedan en %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: no hay pantalla donde mostrar la ventana; ejecútelo en una sesión de escritorio, o sin ventana como %1 -platform offscreen; los cálculos se hacen sin ventana como órdenes: velmora --help</translation>
     </message>
@@ -101,10 +97,12 @@
     </message>
     <message>
         <source>Interval</source>
+        <extracomment>Name a screen reader says for the box with the number of units Ago and Later move by</extracomment>
         <translation>Intervalo</translation>
     </message>
     <message>
         <source>In Days, Day</source>
+        <extracomment>Name a screen reader says for a result box: its row, then its column</extracomment>
         <translation>En días, días</translation>
     </message>
     <message>
@@ -169,6 +167,7 @@
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
+        <extracomment>Check box: the days of this list are left out of the counts, as the skipped weekdays are</extracomment>
         <translation>&amp;Excluir los festivos del recuento de días</translation>
     </message>
     <message>
@@ -184,47 +183,23 @@
         <translation>Festivos</translation>
     </message>
     <message>
-        <source>every year: first %1 of %2</source>
-        <translation>cada año: primer %1 de %2</translation>
-    </message>
-    <message>
-        <source>every year: second %1 of %2</source>
-        <translation>cada año: segundo %1 de %2</translation>
-    </message>
-    <message>
-        <source>every year: third %1 of %2</source>
-        <translation>cada año: tercer %1 de %2</translation>
-    </message>
-    <message>
-        <source>every year: fourth %1 of %2</source>
-        <translation>cada año: cuarto %1 de %2</translation>
-    </message>
-    <message>
-        <source>every year: fifth %1 of %2</source>
-        <translation>cada año: quinto %1 de %2</translation>
-    </message>
-    <message>
-        <source>every year: last %1 of %2</source>
-        <translation>cada año: último %1 de %2</translation>
-    </message>
-    <message>
-        <source>every year: second to last %1 of %2</source>
-        <translation>cada año: penúltimo %1 de %2</translation>
-    </message>
-    <message>
         <source>MMMM d</source>
+        <extracomment>Date format (QDate::toString codes: MMMM the month&apos;s name, d the day; quote words: &apos;de&apos;) of a holiday on the same day every year</extracomment>
         <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
+        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
         <translation>cada año: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
         <translation>cada año desde el %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>Omitido, se repite de otro modo que cada año: %1 (%2)</translation>
     </message>
     <message>
@@ -249,15 +224,13 @@
     </message>
     <message>
         <source>event %1</source>
+        <extracomment>An event of a calendar file without a name: %1 is its number in the file</extracomment>
         <translation>evento %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
+        <extracomment>An event of a calendar file: %1 is its number in the file, %2 its name</extracomment>
         <translation>evento %1 (%2)</translation>
-    </message>
-    <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>No se pudieron guardar los festivos en %1: %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
@@ -272,10 +245,6 @@
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>No se importaron los festivos de %1: %2.</translation>
-    </message>
-    <message>
         <source>No new holidays in %1.</source>
         <translation>No hay festivos nuevos en %1.</translation>
     </message>
@@ -285,10 +254,12 @@
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
+        <extracomment>%1 is the file, %2 how many holidays are new, %3 how many of those come back every year</extracomment>
         <translation>Festivos nuevos de %1: %2, %3 de ellos cada año.</translation>
     </message>
     <message>
         <source>Day(s)</source>
+        <extracomment>The unit of the interval, over the interval box; also an item of the Time Interval menu</extracomment>
         <translation>Día(s)</translation>
     </message>
     <message>
@@ -305,31 +276,18 @@
     </message>
     <message>
         <source>Date Difference (end date included)</source>
+        <extracomment>Group title over the results while they count through the later date</extracomment>
         <translation>Diferencia de fechas (fecha final incluida)</translation>
     </message>
     <message>
         <source>Date Difference</source>
+        <extracomment>Group title over the results: the difference between the two dates</extracomment>
         <translation>Diferencia de fechas</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>No se cargaron los festivos de %1: %2. Al cambiar los festivos, ese archivo se conserva como %3.</translation>
-    </message>
-    <message>
-        <source>Skip Day(s) + holidays</source>
-        <translation>Excluir días + festivos</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
+        <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir días</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>No se pudieron guardar las fechas en %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>No se cargaron las fechas de %1: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -337,6 +295,7 @@
     </message>
     <message>
         <source>Calculating...</source>
+        <extracomment>Shown in place of the results while a long count runs</extracomment>
         <translation>Calculando...</translation>
     </message>
     <message>
@@ -375,6 +334,7 @@ Día del año: %9 %10
     </message>
     <message>
         <source>&amp;Day(s)</source>
+        <extracomment>Unit of the interval by which Ago and Later step a date (radio button)</extracomment>
         <translation>&amp;Día(s)</translation>
     </message>
     <message>
@@ -391,26 +351,32 @@ Día del año: %9 %10
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
+        <extracomment>Button: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>« &amp;Antes</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
+        <extracomment>Button: moves the chosen date forward (later) by the interval</extracomment>
         <translation>Des&amp;pués »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
+        <extracomment>Button: sets the chosen date to today</extracomment>
         <translation>&amp;Hoy</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
+        <extracomment>Ago, Later and Today act on the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>&amp;1.er calendario</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
+        <extracomment>Ago, Later and Today act on the second (right) calendar</extracomment>
         <translation>&amp;2.º calendario</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
+        <extracomment>Ago, Later and Today act on both calendars</extracomment>
         <translation>A&amp;mbos</translation>
     </message>
     <message>
@@ -443,14 +409,17 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Weekda&amp;ys</source>
+        <extracomment>Preset button: ticks Saturday and Sunday, so that Monday to Friday are counted</extracomment>
         <translation>&amp;Laborables</translation>
     </message>
     <message>
         <source>Weekend</source>
+        <extracomment>Preset button: ticks Monday to Friday, so that only the weekend is counted</extracomment>
         <translation>Fin de semana</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
+        <extracomment>Preset button: ticks no day, so that every day is counted</extracomment>
         <translation>&amp;Todos</translation>
     </message>
     <message>
@@ -459,18 +428,22 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Auto Calculate</source>
+        <extracomment>Check box: the results are counted again at every change of a date</extracomment>
         <translation>Cálculo auto.</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation>Cruzado</translation>
+        <extracomment>Check box: the date that Ago or Later gives lands in the other calendar; say what it does</extracomment>
+        <translation>Resultado en el otro calendario</translation>
     </message>
     <message>
         <source>In Days:</source>
+        <extracomment>Row of results: the difference in days</extracomment>
         <translation>En días:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
+        <extracomment>Label: the number of the date&apos;s day in its year (1 to 366) follows</extracomment>
         <translation>Día del año:</translation>
     </message>
     <message>
@@ -479,10 +452,12 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Day</source>
+        <extracomment>Column heading over a result: the days (left over after whole weeks, months or years)</extracomment>
         <translation>Día</translation>
     </message>
     <message>
         <source>Week</source>
+        <extracomment>Column heading over a result: whole weeks</extracomment>
         <translation>Sem.</translation>
     </message>
     <message>
@@ -491,6 +466,7 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Column heading over a result: whole months</extracomment>
         <translation>Mes</translation>
     </message>
     <message>
@@ -499,10 +475,12 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Column heading over a result: whole years</extracomment>
         <translation>Año</translation>
     </message>
     <message>
         <source>1th Calendar</source>
+        <extracomment>Group title of the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1.er calendario</translation>
     </message>
     <message>
@@ -511,10 +489,12 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Include</source>
+        <extracomment>Group title over the presets Weekdays, Weekend and All: which days are counted</extracomment>
         <translation>Incluir</translation>
     </message>
     <message>
         <source>Date Navigation</source>
+        <extracomment>Group title over what moves a date: Ago, Later, Today, the interval and its unit</extracomment>
         <translation>Mover fechas</translation>
     </message>
     <message>
@@ -535,10 +515,12 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
+        <extracomment>Menu item: copies the first date onto the second; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>Copiar 1.ª en 2.ª</translation>
     </message>
     <message>
         <source>Substitute</source>
+        <extracomment>Menu item: swaps the two dates</extracomment>
         <translation>Intercambiar</translation>
     </message>
     <message>
@@ -547,10 +529,12 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Ago</source>
+        <extracomment>Menu item: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>Antes</translation>
     </message>
     <message>
         <source>Later</source>
+        <extracomment>Menu item: moves the chosen date forward (later) by the interval</extracomment>
         <translation>Después</translation>
     </message>
     <message>
@@ -559,14 +543,17 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Time Interval</source>
+        <extracomment>Menu: the unit of the interval (days, weeks, months, years)</extracomment>
         <translation>Unidad</translation>
     </message>
     <message>
         <source>Select Calendar</source>
+        <extracomment>Menu: which calendar Ago, Later and Today act on</extracomment>
         <translation>Elegir calendario</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
+        <extracomment>Menu item: moves the keyboard focus to the box of the interval</extracomment>
         <translation>Ir al cuadro de edición</translation>
     </message>
     <message>
@@ -575,14 +562,17 @@ Día del año: %9 %10
     </message>
     <message>
         <source>Include End Date</source>
+        <extracomment>Menu item, ticked or not: every result counts through the later date</extracomment>
         <translation>Incluir fecha final</translation>
     </message>
     <message>
         <source>Copy Results</source>
+        <extracomment>Menu item: copies the results as text to the clipboard</extracomment>
         <translation>Copiar resultados</translation>
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>Menu item: opens the read-me document</extracomment>
         <translation>Léame</translation>
     </message>
     <message>
@@ -620,138 +610,6 @@ Día del año: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Se intentó leer más allá del final de un archivo sin nombre.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>no se puede escribir: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>la carpeta es de solo lectura, y el archivo es demasiado grande para reescribirlo en su sitio sin riesgo</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>no se puede leer: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>no hay espacio para él: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>no se puede escribir ni devolverle el contenido anterior: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>no se puede crear un archivo a su lado: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>no se puede reemplazar: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>no se puede asegurar en disco: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>no se pueden seguir sus enlaces: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>el archivo es de solo lectura</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>no se puede llegar a su carpeta: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>la carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>el archivo ilegible no se pudo conservar como %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>línea %1: una línea de más de %2 bytes</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>línea 1: no es un archivo iCalendar (no empieza por BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>línea %1: componentes anidados a más de %2 niveles</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>línea %1: %2 no cierra nada</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>línea %1: %2 no cierra BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>línea 1: el archivo está vacío</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>línea %1: BEGIN:%2 nunca se cierra</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: no tiene fecha de inicio (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: una excepción (EXDATE) que no es una fecha</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>línea 1: no es un archivo iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>ocupa más de %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>no se puede leer</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>la 1.ª fecha está marcada como no válida</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>la 1.ª fecha no es un número</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>la 1.ª fecha no está entre 1752 y 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>la 2.ª fecha está marcada como no válida</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>la 2.ª fecha no es un número</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>la 2.ª fecha no está entre 1752 y 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -817,13 +675,6 @@ opciones pueden ir antes o después de la orden y sus argumentos.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Estado de salida: 0 hecho, 1 una fecha fuera de 1752 a 9999, 2 una línea de
-órdenes mal formada.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>no es un paso (N con d, w, m o y, como +1y2m3d): %1</translation>
     </message>
@@ -863,20 +714,552 @@ todas las líneas.
         <translation>opción desconocida: %1</translation>
     </message>
     <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>aquí no se pueden leer archivos de festivos: %1</translation>
-    </message>
-    <message>
         <source>Velmora Version %1</source>
+        <extracomment>%1 is the version number</extracomment>
         <translation>Velmora versión %1</translation>
     </message>
     <message>
         <source>About Velmora %1</source>
+        <extracomment>Title of the About box: %1 is the version number</extracomment>
         <translation>Acerca de Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1</source>
+        <extracomment>Window title: %1 is the version number</extracomment>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>first Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primer lunes</translation>
+    </message>
+    <message>
+        <source>first Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primer martes</translation>
+    </message>
+    <message>
+        <source>first Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primer miércoles</translation>
+    </message>
+    <message>
+        <source>first Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primer jueves</translation>
+    </message>
+    <message>
+        <source>first Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primer viernes</translation>
+    </message>
+    <message>
+        <source>first Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primer sábado</translation>
+    </message>
+    <message>
+        <source>first Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primer domingo</translation>
+    </message>
+    <message>
+        <source>second Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo lunes</translation>
+    </message>
+    <message>
+        <source>second Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo martes</translation>
+    </message>
+    <message>
+        <source>second Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo miércoles</translation>
+    </message>
+    <message>
+        <source>second Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo jueves</translation>
+    </message>
+    <message>
+        <source>second Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo viernes</translation>
+    </message>
+    <message>
+        <source>second Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo sábado</translation>
+    </message>
+    <message>
+        <source>second Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo domingo</translation>
+    </message>
+    <message>
+        <source>third Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>tercer lunes</translation>
+    </message>
+    <message>
+        <source>third Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>tercer martes</translation>
+    </message>
+    <message>
+        <source>third Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>tercer miércoles</translation>
+    </message>
+    <message>
+        <source>third Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>tercer jueves</translation>
+    </message>
+    <message>
+        <source>third Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>tercer viernes</translation>
+    </message>
+    <message>
+        <source>third Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>tercer sábado</translation>
+    </message>
+    <message>
+        <source>third Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>tercer domingo</translation>
+    </message>
+    <message>
+        <source>fourth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cuarto lunes</translation>
+    </message>
+    <message>
+        <source>fourth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cuarto martes</translation>
+    </message>
+    <message>
+        <source>fourth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cuarto miércoles</translation>
+    </message>
+    <message>
+        <source>fourth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cuarto jueves</translation>
+    </message>
+    <message>
+        <source>fourth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cuarto viernes</translation>
+    </message>
+    <message>
+        <source>fourth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cuarto sábado</translation>
+    </message>
+    <message>
+        <source>fourth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cuarto domingo</translation>
+    </message>
+    <message>
+        <source>fifth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto lunes</translation>
+    </message>
+    <message>
+        <source>fifth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto martes</translation>
+    </message>
+    <message>
+        <source>fifth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto miércoles</translation>
+    </message>
+    <message>
+        <source>fifth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto jueves</translation>
+    </message>
+    <message>
+        <source>fifth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto viernes</translation>
+    </message>
+    <message>
+        <source>fifth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto sábado</translation>
+    </message>
+    <message>
+        <source>fifth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto domingo</translation>
+    </message>
+    <message>
+        <source>last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último lunes</translation>
+    </message>
+    <message>
+        <source>last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último martes</translation>
+    </message>
+    <message>
+        <source>last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último miércoles</translation>
+    </message>
+    <message>
+        <source>last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último jueves</translation>
+    </message>
+    <message>
+        <source>last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último viernes</translation>
+    </message>
+    <message>
+        <source>last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último sábado</translation>
+    </message>
+    <message>
+        <source>last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último domingo</translation>
+    </message>
+    <message>
+        <source>second to last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo lunes</translation>
+    </message>
+    <message>
+        <source>second to last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo martes</translation>
+    </message>
+    <message>
+        <source>second to last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo miércoles</translation>
+    </message>
+    <message>
+        <source>second to last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo jueves</translation>
+    </message>
+    <message>
+        <source>second to last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo viernes</translation>
+    </message>
+    <message>
+        <source>second to last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo sábado</translation>
+    </message>
+    <message>
+        <source>second to last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo domingo</translation>
+    </message>
+    <message>
+        <source>MMMM &apos;1&apos;</source>
+        <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
+        <translation>&apos;1 de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de enero</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de febrero</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de marzo</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de abril</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de mayo</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de junio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de julio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de agosto</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de septiembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de octubre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de noviembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>cada año: %1 de diciembre</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ festivos</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se pudieron guardar los festivos. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se importaron los festivos. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>No se cargaron los festivos. %1 Al cambiar los festivos, ese archivo se conserva como %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se pudieron guardar las fechas. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>No se cargaron las fechas. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>No se pueden seguir los enlaces de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>No se puede acceder a la carpeta de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>La carpeta de %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>La carpeta de %1 es de solo lectura, y el archivo es demasiado grande para reescribirlo en su sitio sin riesgo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>No hay espacio para %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>No se puede escribir %1 ni devolverle el contenido anterior: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>No se puede crear un archivo junto a %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>No se puede reemplazar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>No se puede asegurar %1 en disco: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>La 1.ª fecha de %1 está marcada como no válida.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>La 1.ª fecha de %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>La 1.ª fecha de %1 no está entre 1752 y 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>La 2.ª fecha de %1 está marcada como no válida.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>La 2.ª fecha de %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>La 2.ª fecha de %1 no está entre 1752 y 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 ocupa más de %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 no es un archivo iCalendar: no empieza por BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 no es un archivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>La línea %2 de %1 tiene más de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>La línea %2 de %1 anida componentes a más de %3 niveles.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>La línea %2 de %1 es %3, que no termina nada.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>La línea %2 de %1 es %3, que no termina BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 en la línea %2 de %1 nunca se termina.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>No se puede leer el evento %2 de %1: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>El evento %2 de %1 no tiene fecha de inicio (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>El evento %2 de %1 tiene una excepción (EXDATE) que no es una fecha.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>El archivo ilegible %1 no se pudo conservar como %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Los eventos de FILE que no se pueden seguir se indican en la salida de errores,
+una línea por tipo; --holidays puede darse más de una vez.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Las etiquetas de los resultados de diff están en el idioma del usuario; las
+líneas de una fecha - y --json son iguales en todos los idiomas: los scripts
+deben leer estas.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Estado de salida: 0 hecho, 1 una fecha fuera de 1752 a 9999, 2 una línea de
+órdenes mal formada, 3 el módulo de festivos no se puede usar.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>el módulo de festivos %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>está hecho para otra versión de velmora: no indica ninguna versión de interfaz</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>está hecho para otra versión de velmora: su interfaz es la %1, no la %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>se quedó sin memoria</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>no se puede iniciar: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>falló de forma inesperada (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>terminó sin dar una respuesta</translation>
     </message>
 </context>
 </TS>

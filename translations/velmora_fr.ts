@@ -36,24 +36,20 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1 : impossible d&apos;utiliser le dossier %2 pour les dates enregistrées ; elles restent dans %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
-        <translation>%1 : aucun écran pour afficher la fenêtre ; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen ; les calculs se font sans fenêtre en commandes : velmora --help</translation>
+        <translation>%1&#xa0;: aucun écran pour afficher la fenêtre&#xa0;; lancez-le dans une session de bureau, ou sans fenêtre avec %1 -platform offscreen&#xa0;; les calculs se font sans fenêtre en commandes&#xa0;: velmora --help</translation>
     </message>
     <message>
         <source>not a date (YYYY-MM-DD): %1</source>
-        <translation>pas une date (AAAA-MM-JJ) : %1</translation>
+        <translation>pas une date (AAAA-MM-JJ)&#xa0;: %1</translation>
     </message>
     <message>
         <source>no such day: %1</source>
-        <translation>ce jour n&apos;existe pas : %1</translation>
+        <translation>ce jour n&apos;existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a weekday: %1</source>
-        <translation>pas un jour de la semaine : %1</translation>
+        <translation>pas un jour de la semaine&#xa0;: %1</translation>
     </message>
     <message>
         <source>missing arguments to %1</source>
@@ -61,15 +57,15 @@
     </message>
     <message>
         <source>one argument too many: %1</source>
-        <translation>un argument de trop : %1</translation>
+        <translation>un argument de trop&#xa0;: %1</translation>
     </message>
     <message>
         <source>no command: diff or step</source>
-        <translation>aucune commande : diff ou step</translation>
+        <translation>aucune commande&#xa0;: diff ou step</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation>commande inconnue : %1</translation>
+        <translation>commande inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>1st date</source>
@@ -101,10 +97,12 @@
     </message>
     <message>
         <source>Interval</source>
+        <extracomment>Name a screen reader says for the box with the number of units Ago and Later move by</extracomment>
         <translation>Intervalle</translation>
     </message>
     <message>
         <source>In Days, Day</source>
+        <extracomment>Name a screen reader says for a result box: its row, then its column</extracomment>
         <translation>En jours, jours</translation>
     </message>
     <message>
@@ -149,7 +147,7 @@
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation>&amp;Jours fériés :</translation>
+        <translation>&amp;Jours fériés&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -157,11 +155,11 @@
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -169,6 +167,7 @@
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
+        <extracomment>Check box: the days of this list are left out of the counts, as the skipped weekdays are</extracomment>
         <translation>&amp;Exclure les jours fériés du décompte des jours</translation>
     </message>
     <message>
@@ -184,80 +183,54 @@
         <translation>Jours fériés</translation>
     </message>
     <message>
-        <source>every year: first %1 of %2</source>
-        <translation>chaque année : premier %1 en %2</translation>
-    </message>
-    <message>
-        <source>every year: second %1 of %2</source>
-        <translation>chaque année : deuxième %1 en %2</translation>
-    </message>
-    <message>
-        <source>every year: third %1 of %2</source>
-        <translation>chaque année : troisième %1 en %2</translation>
-    </message>
-    <message>
-        <source>every year: fourth %1 of %2</source>
-        <translation>chaque année : quatrième %1 en %2</translation>
-    </message>
-    <message>
-        <source>every year: fifth %1 of %2</source>
-        <translation>chaque année : cinquième %1 en %2</translation>
-    </message>
-    <message>
-        <source>every year: last %1 of %2</source>
-        <translation>chaque année : dernier %1 en %2</translation>
-    </message>
-    <message>
-        <source>every year: second to last %1 of %2</source>
-        <translation>chaque année : avant-dernier %1 en %2</translation>
-    </message>
-    <message>
         <source>MMMM d</source>
+        <extracomment>Date format (QDate::toString codes: MMMM the month&apos;s name, d the day; quote words: &apos;de&apos;) of a holiday on the same day every year</extracomment>
         <translation>d MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
-        <translation>chaque année : %1</translation>
+        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
         <translation>chaque année à partir du %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Ignoré, se répète autrement que chaque année : %1 (%2)</translation>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>Ignoré, se répète autrement que chaque année&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Ignoré, hors de 1752 à 9999 : %1 (%2)</translation>
+        <translation>Ignoré, hors de 1752 à 9999&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
-        <translation>Ignoré, plus de 31 jours par an : %1 (%2)</translation>
+        <translation>Ignoré, plus de 31 jours par an&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, in another calendar than the Gregorian: %1 (%2)</source>
-        <translation>Ignoré, dans un autre calendrier que le grégorien : %1 (%2)</translation>
+        <translation>Ignoré, dans un autre calendrier que le grégorien&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
-        <translation>Ignoré, nomme un jour de la semaine 0 d&apos;un mois ou d&apos;une année : %1 (%2)</translation>
+        <translation>Ignoré, nomme un jour de la semaine 0 d&apos;un mois ou d&apos;une année&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Ignoré, numérote les semaines toutes les quelques années : %1 (%2)</translation>
+        <translation>Ignoré, numérote les semaines toutes les quelques années&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
+        <extracomment>An event of a calendar file without a name: %1 is its number in the file</extracomment>
         <translation>événement %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
+        <extracomment>An event of a calendar file: %1 is its number in the file, %2 its name</extracomment>
         <translation>événement %1 (%2)</translation>
-    </message>
-    <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Les jours fériés n&apos;ont pas pu être enregistrés dans %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
@@ -272,23 +245,21 @@
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Les jours fériés de %1 n&apos;ont pas été importés : %2.</translation>
-    </message>
-    <message>
         <source>No new holidays in %1.</source>
         <translation>Aucun nouveau jour férié dans %1.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2.</source>
-        <translation>Nouveaux jours fériés de %1 : %2.</translation>
+        <translation>Nouveaux jours fériés de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
-        <translation>Nouveaux jours fériés de %1 : %2, dont %3 chaque année.</translation>
+        <extracomment>%1 is the file, %2 how many holidays are new, %3 how many of those come back every year</extracomment>
+        <translation>Nouveaux jours fériés de %1&#xa0;: %2, dont %3 chaque année.</translation>
     </message>
     <message>
         <source>Day(s)</source>
+        <extracomment>The unit of the interval, over the interval box; also an item of the Time Interval menu</extracomment>
         <translation>Jour(s)</translation>
     </message>
     <message>
@@ -305,31 +276,18 @@
     </message>
     <message>
         <source>Date Difference (end date included)</source>
+        <extracomment>Group title over the results while they count through the later date</extracomment>
         <translation>Écart entre dates (date de fin incluse)</translation>
     </message>
     <message>
         <source>Date Difference</source>
+        <extracomment>Group title over the results: the difference between the two dates</extracomment>
         <translation>Écart entre dates</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Les jours fériés de %1 n&apos;ont pas été chargés : %2. Une modification des jours fériés conserve ce fichier sous le nom %3.</translation>
-    </message>
-    <message>
-        <source>Skip Day(s) + holidays</source>
-        <translation>Jours exclus + fériés</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
+        <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Jours exclus</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Les dates n&apos;ont pas pu être enregistrées dans %1 : %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>Les dates de %1 n&apos;ont pas été chargées : %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -337,6 +295,7 @@
     </message>
     <message>
         <source>Calculating...</source>
+        <extracomment>Shown in place of the results while a long count runs</extracomment>
         <translation>Calcul...</translation>
     </message>
     <message>
@@ -346,11 +305,11 @@ In Months: %4 %5
 In Years: %6 %7 %8
 Day of Year: %9 %10
 </source>
-        <translation>En jours : %1
-En semaines : %2 %3
-En mois : %4 %5
-En années : %6 %7 %8
-Jour de l&apos;année : %9 %10
+        <translation>En jours&#xa0;: %1
+En semaines&#xa0;: %2 %3
+En mois&#xa0;: %4 %5
+En années&#xa0;: %6 %7 %8
+Jour de l&apos;année&#xa0;: %9 %10
 </translation>
     </message>
     <message>
@@ -375,6 +334,7 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>&amp;Day(s)</source>
+        <extracomment>Unit of the interval by which Ago and Later step a date (radio button)</extracomment>
         <translation>&amp;Jour(s)</translation>
     </message>
     <message>
@@ -391,26 +351,32 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
+        <extracomment>Button: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>« A&amp;vant</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
+        <extracomment>Button: moves the chosen date forward (later) by the interval</extracomment>
         <translation>A&amp;près »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
+        <extracomment>Button: sets the chosen date to today</extracomment>
         <translation>Aujourd&apos;&amp;hui</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
+        <extracomment>Ago, Later and Today act on the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>&amp;1er calendrier</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
+        <extracomment>Ago, Later and Today act on the second (right) calendar</extracomment>
         <translation>&amp;2e calendrier</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
+        <extracomment>Ago, Later and Today act on both calendars</extracomment>
         <translation>Les deu&amp;x</translation>
     </message>
     <message>
@@ -443,14 +409,17 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>Weekda&amp;ys</source>
+        <extracomment>Preset button: ticks Saturday and Sunday, so that Monday to Friday are counted</extracomment>
         <translation>&amp;Ouvrés</translation>
     </message>
     <message>
         <source>Weekend</source>
+        <extracomment>Preset button: ticks Monday to Friday, so that only the weekend is counted</extracomment>
         <translation>Week-end</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
+        <extracomment>Preset button: ticks no day, so that every day is counted</extracomment>
         <translation>&amp;Tous</translation>
     </message>
     <message>
@@ -459,50 +428,59 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>Auto Calculate</source>
+        <extracomment>Check box: the results are counted again at every change of a date</extracomment>
         <translation>Calcul auto</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation>Croisé</translation>
+        <extracomment>Check box: the date that Ago or Later gives lands in the other calendar; say what it does</extracomment>
+        <translation>Résultat dans l&apos;autre calendrier</translation>
     </message>
     <message>
         <source>In Days:</source>
-        <translation>En jours :</translation>
+        <extracomment>Row of results: the difference in days</extracomment>
+        <translation>En jours&#xa0;:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation>Quantième :</translation>
+        <extracomment>Label: the number of the date&apos;s day in its year (1 to 366) follows</extracomment>
+        <translation>Jour de l&apos;année&#xa0;:</translation>
     </message>
     <message>
         <source>In Weeks:</source>
-        <translation>En semaines :</translation>
+        <translation>En semaines&#xa0;:</translation>
     </message>
     <message>
         <source>Day</source>
+        <extracomment>Column heading over a result: the days (left over after whole weeks, months or years)</extracomment>
         <translation>Jour</translation>
     </message>
     <message>
         <source>Week</source>
+        <extracomment>Column heading over a result: whole weeks</extracomment>
         <translation>Sem.</translation>
     </message>
     <message>
         <source>In Months:</source>
-        <translation>En mois :</translation>
+        <translation>En mois&#xa0;:</translation>
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Column heading over a result: whole months</extracomment>
         <translation>Mois</translation>
     </message>
     <message>
         <source>In Years:</source>
-        <translation>En années :</translation>
+        <translation>En années&#xa0;:</translation>
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Column heading over a result: whole years</extracomment>
         <translation>Année</translation>
     </message>
     <message>
         <source>1th Calendar</source>
+        <extracomment>Group title of the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1er calendrier</translation>
     </message>
     <message>
@@ -511,10 +489,12 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>Include</source>
+        <extracomment>Group title over the presets Weekdays, Weekend and All: which days are counted</extracomment>
         <translation>Inclure</translation>
     </message>
     <message>
         <source>Date Navigation</source>
+        <extracomment>Group title over what moves a date: Ago, Later, Today, the interval and its unit</extracomment>
         <translation>Déplacer les dates</translation>
     </message>
     <message>
@@ -535,10 +515,12 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
+        <extracomment>Menu item: copies the first date onto the second; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>Copier la 1re dans la 2e</translation>
     </message>
     <message>
         <source>Substitute</source>
+        <extracomment>Menu item: swaps the two dates</extracomment>
         <translation>Échanger</translation>
     </message>
     <message>
@@ -547,10 +529,12 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>Ago</source>
+        <extracomment>Menu item: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>Avant</translation>
     </message>
     <message>
         <source>Later</source>
+        <extracomment>Menu item: moves the chosen date forward (later) by the interval</extracomment>
         <translation>Après</translation>
     </message>
     <message>
@@ -559,14 +543,17 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>Time Interval</source>
+        <extracomment>Menu: the unit of the interval (days, weeks, months, years)</extracomment>
         <translation>Unité</translation>
     </message>
     <message>
         <source>Select Calendar</source>
+        <extracomment>Menu: which calendar Ago, Later and Today act on</extracomment>
         <translation>Choisir le calendrier</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
+        <extracomment>Menu item: moves the keyboard focus to the box of the interval</extracomment>
         <translation>Aller au champ de saisie</translation>
     </message>
     <message>
@@ -575,14 +562,17 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>Include End Date</source>
+        <extracomment>Menu item, ticked or not: every result counts through the later date</extracomment>
         <translation>Inclure la date de fin</translation>
     </message>
     <message>
         <source>Copy Results</source>
+        <extracomment>Menu item: copies the results as text to the clipboard</extracomment>
         <translation>Copier les résultats</translation>
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>Menu item: opens the read-me document</extracomment>
         <translation>Lisez-moi</translation>
     </message>
     <message>
@@ -611,7 +601,7 @@ Jour de l&apos;année : %9 %10
     </message>
     <message>
         <source>&amp;About Orvendal...</source>
-        <translation>&amp;À propos de Orvendal...</translation>
+        <translation>&amp;À propos d&apos;Orvendal...</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -622,144 +612,12 @@ Jour de l&apos;année : %9 %10
         <translation>Tentative de lecture au-delà de la fin d&apos;un fichier sans nom.</translation>
     </message>
     <message>
-        <source>cannot write it: %1</source>
-        <translation>impossible de l&apos;écrire : %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>le dossier est en lecture seule, et le fichier est trop grand pour être réécrit sur place sans risque</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>impossible de le lire : %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>pas de place pour lui : %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>impossible de l&apos;écrire ou de remettre l&apos;ancien contenu : %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>impossible de créer un fichier à côté : %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>impossible de le remplacer : %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>impossible de le rendre durable : %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>impossible de suivre ses liens : %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>impossible d&apos;atteindre son dossier : %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>le dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>le fichier illisible n&apos;a pas pu être conservé sous le nom %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>ligne %1 : une ligne de plus de %2 octets</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>ligne 1 : pas un fichier iCalendar (il ne commence pas par BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>ligne %1 : composants imbriqués sur plus de %2 niveaux</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>ligne %1 : %2 ne termine rien</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>ligne %1 : %2 ne termine pas BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>ligne 1 : le fichier est vide</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>ligne %1 : BEGIN:%2 n&apos;est jamais terminé</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>événement %1 : %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>événement %1 : il n&apos;a pas de date de début (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>événement %1 : une exception (EXDATE) qui n&apos;est pas une date</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>ligne 1 : pas un fichier iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>il dépasse %1 Mio</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>il est illisible</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>la 1re date est marquée comme non valide</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>la 1re date n&apos;est pas un nombre</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>la 1re date n&apos;est pas comprise entre 1752 et 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>la 2e date est marquée comme non valide</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>la 2e date n&apos;est pas un nombre</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>la 2e date n&apos;est pas comprise entre 1752 et 9999</translation>
-    </message>
-    <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
                     [-i FORMAT]
        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
        velmora --help | --version
 </source>
-        <translation>Usage : velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+        <translation>Usage&#xa0;: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
                      [-i FORMAT]
         velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
         velmora --help | --version
@@ -784,17 +642,17 @@ would show and exits.
 fenêtre montrerait, puis se termine.
 
   velmora diff FROM TO
-      L&apos;écart entre les deux dates : en jours, en semaines et jours, en mois et
+      L&apos;écart entre les deux dates&#xa0;: en jours, en semaines et jours, en mois et
       jours, en années, mois et jours, et le jour de l&apos;année de chacune. Avec
       --include-end, jusqu&apos;à la date la plus tardive incluse, comme si elle était
-      un jour plus tard. Avec --json, un objet : days, weeks, months, years et
+      un jour plus tard. Avec --json, un objet&#xa0;: days, weeks, months, years et
       dayOfYear.
   velmora step DATE STEP
       La date STEP après DATE, ou avant pour un STEP négatif, comme Après et Avant
       la donnent quand les deux dates sont DATE. STEP est un nombre de jours (d,
-      par défaut), de semaines (w), de mois (m) ou d&apos;années (y), ou plusieurs :
+      par défaut), de semaines (w), de mois (m) ou d&apos;années (y), ou plusieurs&#xa0;:
       +1y2m3d avance d&apos;années, puis de mois, puis de jours. Avec --json, un
-      objet : date.
+      objet&#xa0;: date.
 </translation>
     </message>
     <message>
@@ -809,30 +667,23 @@ weekdays are. Options may stand before or after the command and its arguments.
 </source>
         <translation>Les dates vont de 1752-01-01 à 9999-12-31, écrites 2026-12-16, 20261216 ou
 2026/12/16, ou today, yesterday ou tomorrow. -i FORMAT lit les dates écrites
-autrement : %d le jour, %m le mois, %b son nom anglais, %Y l&apos;année, par exemple
--i %d.%m.%Y ; il peut être donné plusieurs fois. DAYS est une liste, séparée par
+autrement&#xa0;: %d le jour, %m le mois, %b son nom anglais, %Y l&apos;année, par exemple
+-i %d.%m.%Y&#xa0;; il peut être donné plusieurs fois. DAYS est une liste, séparée par
 des virgules, de jours de la semaine exclus du décompte des jours et des pas en
 jours, par leur nom anglais ou ses trois premières lettres, en majuscules ou
-minuscules : sat,sun ou Monday ; --skip peut être donné plusieurs fois. FILE est
+minuscules&#xa0;: sat,sun ou Monday&#xa0;; --skip peut être donné plusieurs fois. FILE est
 un fichier iCalendar (.ics) dont les jours fériés sont exclus comme les jours de
 la semaine exclus. Les options peuvent se placer avant ou après la commande et
 ses arguments.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
-commande mal formée.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
-        <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d) : %1</translation>
+        <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d)&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
-        <translation>pas un format de date : %1</translation>
+        <translation>pas un format de date&#xa0;: %1</translation>
     </message>
     <message>
         <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
@@ -843,19 +694,19 @@ is the worst of all lines.
 </source>
         <translation>Une date - lit les dates sur l&apos;entrée standard, une par ligne, deux pour diff - -
 (séparées par une tabulation, une virgule ou des blancs), et affiche une ligne pour
-chacune : pour diff les deux dates et les dix résultats, séparés par des
-tabulations ; pour step la date ; avec --json, un objet par ligne. Une ligne
-erronée est signalée sur la sortie d&apos;erreur et donne une ligne vide ; le code de
+chacune&#xa0;: pour diff les deux dates et les dix résultats, séparés par des
+tabulations&#xa0;; pour step la date&#xa0;; avec --json, un objet par ligne. Une ligne
+erronée est signalée sur la sortie d&apos;erreur et donne une ligne vide&#xa0;; le code de
 sortie est le pire de toutes les lignes.
 </translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: cannot start the window program %2: %3</source>
-        <translation>%1 : impossible de lancer le programme de la fenêtre %2 : %3</translation>
+        <translation>%1&#xa0;: impossible de lancer le programme de la fenêtre %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>missing value after %1</source>
@@ -863,23 +714,555 @@ sortie est le pire de toutes les lignes.
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation>option inconnue : %1</translation>
-    </message>
-    <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>les fichiers de jours fériés ne peuvent pas être lus ici : %1</translation>
+        <translation>option inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Velmora Version %1</source>
+        <extracomment>%1 is the version number</extracomment>
         <translation>Velmora version %1</translation>
     </message>
     <message>
         <source>About Velmora %1</source>
+        <extracomment>Title of the About box: %1 is the version number</extracomment>
         <translation>À propos de Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1</source>
+        <extracomment>Window title: %1 is the version number</extracomment>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>first Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>premier lundi</translation>
+    </message>
+    <message>
+        <source>first Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>premier mardi</translation>
+    </message>
+    <message>
+        <source>first Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>premier mercredi</translation>
+    </message>
+    <message>
+        <source>first Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>premier jeudi</translation>
+    </message>
+    <message>
+        <source>first Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>premier vendredi</translation>
+    </message>
+    <message>
+        <source>first Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>premier samedi</translation>
+    </message>
+    <message>
+        <source>first Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>premier dimanche</translation>
+    </message>
+    <message>
+        <source>second Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>deuxième lundi</translation>
+    </message>
+    <message>
+        <source>second Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>deuxième mardi</translation>
+    </message>
+    <message>
+        <source>second Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>deuxième mercredi</translation>
+    </message>
+    <message>
+        <source>second Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>deuxième jeudi</translation>
+    </message>
+    <message>
+        <source>second Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>deuxième vendredi</translation>
+    </message>
+    <message>
+        <source>second Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>deuxième samedi</translation>
+    </message>
+    <message>
+        <source>second Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>deuxième dimanche</translation>
+    </message>
+    <message>
+        <source>third Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>troisième lundi</translation>
+    </message>
+    <message>
+        <source>third Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>troisième mardi</translation>
+    </message>
+    <message>
+        <source>third Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>troisième mercredi</translation>
+    </message>
+    <message>
+        <source>third Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>troisième jeudi</translation>
+    </message>
+    <message>
+        <source>third Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>troisième vendredi</translation>
+    </message>
+    <message>
+        <source>third Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>troisième samedi</translation>
+    </message>
+    <message>
+        <source>third Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>troisième dimanche</translation>
+    </message>
+    <message>
+        <source>fourth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quatrième lundi</translation>
+    </message>
+    <message>
+        <source>fourth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quatrième mardi</translation>
+    </message>
+    <message>
+        <source>fourth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quatrième mercredi</translation>
+    </message>
+    <message>
+        <source>fourth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quatrième jeudi</translation>
+    </message>
+    <message>
+        <source>fourth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quatrième vendredi</translation>
+    </message>
+    <message>
+        <source>fourth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quatrième samedi</translation>
+    </message>
+    <message>
+        <source>fourth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quatrième dimanche</translation>
+    </message>
+    <message>
+        <source>fifth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cinquième lundi</translation>
+    </message>
+    <message>
+        <source>fifth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cinquième mardi</translation>
+    </message>
+    <message>
+        <source>fifth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cinquième mercredi</translation>
+    </message>
+    <message>
+        <source>fifth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cinquième jeudi</translation>
+    </message>
+    <message>
+        <source>fifth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cinquième vendredi</translation>
+    </message>
+    <message>
+        <source>fifth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cinquième samedi</translation>
+    </message>
+    <message>
+        <source>fifth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>cinquième dimanche</translation>
+    </message>
+    <message>
+        <source>last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dernier lundi</translation>
+    </message>
+    <message>
+        <source>last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dernier mardi</translation>
+    </message>
+    <message>
+        <source>last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dernier mercredi</translation>
+    </message>
+    <message>
+        <source>last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dernier jeudi</translation>
+    </message>
+    <message>
+        <source>last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dernier vendredi</translation>
+    </message>
+    <message>
+        <source>last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dernier samedi</translation>
+    </message>
+    <message>
+        <source>last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>dernier dimanche</translation>
+    </message>
+    <message>
+        <source>second to last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>avant-dernier lundi</translation>
+    </message>
+    <message>
+        <source>second to last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>avant-dernier mardi</translation>
+    </message>
+    <message>
+        <source>second to last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>avant-dernier mercredi</translation>
+    </message>
+    <message>
+        <source>second to last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>avant-dernier jeudi</translation>
+    </message>
+    <message>
+        <source>second to last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>avant-dernier vendredi</translation>
+    </message>
+    <message>
+        <source>second to last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>avant-dernier samedi</translation>
+    </message>
+    <message>
+        <source>second to last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>avant-dernier dimanche</translation>
+    </message>
+    <message>
+        <source>MMMM &apos;1&apos;</source>
+        <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
+        <translation>&apos;1er&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de janvier</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de février</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de mars</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 d&apos;avril</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de mai</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de juin</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de juillet</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 d&apos;août</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de septembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 d&apos;octobre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de novembre</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>chaque année&#xa0;: %1 de décembre</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ jours fériés</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les jours fériés n&apos;ont pas pu être enregistrés. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les jours fériés n&apos;ont pas été importés. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Les jours fériés n&apos;ont pas été chargés. %1 Une modification des jours fériés conserve ce fichier sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les dates n&apos;ont pas pu être enregistrées. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Les dates n&apos;ont pas été chargées. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Le fichier %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Impossible de suivre les liens vers %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>Le fichier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Impossible d&apos;atteindre le dossier de %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>Le dossier de %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>Le dossier de %1 est en lecture seule, et le fichier est trop grand pour être réécrit sur place sans risque.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Pas de place pour %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 ou d&apos;en remettre l&apos;ancien contenu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Impossible de créer un fichier à côté de %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Impossible de remplacer le fichier %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Impossible de rendre le fichier %1 durable&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>La 1re date de %1 est marquée comme non valide.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>La 1re date de %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>La 1re date de %1 n&apos;est pas comprise entre 1752 et 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>La 2e date de %1 est marquée comme non valide.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>La 2e date de %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>La 2e date de %1 n&apos;est pas comprise entre 1752 et 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>Le fichier %1 dépasse %2 Mio.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Le fichier %1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 n&apos;est pas un fichier iCalendar&#xa0;: il ne commence pas par BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 n&apos;est pas un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>La ligne %2 de %1 dépasse %3 octets.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>La ligne %2 de %1 imbrique des composants sur plus de %3 niveaux.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>La ligne %2 de %1 est %3, qui ne termine rien.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>La ligne %2 de %1 est %3, qui ne termine pas BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 à la ligne %2 de %1 n&apos;est jamais terminé.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Impossible de lire l&apos;événement %2 de %1&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>L&apos;événement %2 de %1 n&apos;a pas de date de début (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>L&apos;événement %2 de %1 a une exception (EXDATE) qui n&apos;est pas une date.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>Le fichier illisible %1 n&apos;a pas pu être conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Les événements de FILE qui ne peuvent pas être suivis sont signalés sur la sortie
+d&apos;erreur, une ligne par type ; --holidays peut être donné plusieurs fois.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Les libellés des résultats de diff sont dans la langue de l&apos;utilisateur ; les
+lignes d&apos;une date - et --json sont les mêmes dans toutes les langues : ce sont
+elles que les scripts doivent lire.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
+commande mal formée, 3 le module des jours fériés est inutilisable.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>le module des jours fériés %1 est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>il est fait pour une autre version de velmora : il n&apos;indique aucune version d&apos;interface</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>il est fait pour une autre version de velmora : son interface est la %1, pas la %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>il a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>impossible de le lancer : %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>il a planté (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>il s&apos;est terminé sans répondre</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1: não é possível usar a pasta %2 para as datas salvas; elas ficam em %3</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1: não há tela para mostrar a janela; execute-o em uma sessão gráfica, ou sem janela como %1 -platform offscreen; os cálculos funcionam sem janela como comandos: velmora --help</translation>
     </message>
@@ -101,10 +97,12 @@
     </message>
     <message>
         <source>Interval</source>
+        <extracomment>Name a screen reader says for the box with the number of units Ago and Later move by</extracomment>
         <translation>Intervalo</translation>
     </message>
     <message>
         <source>In Days, Day</source>
+        <extracomment>Name a screen reader says for a result box: its row, then its column</extracomment>
         <translation>Em dias, dias</translation>
     </message>
     <message>
@@ -169,6 +167,7 @@
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
+        <extracomment>Check box: the days of this list are left out of the counts, as the skipped weekdays are</extracomment>
         <translation>&amp;Excluir os feriados da contagem de dias</translation>
     </message>
     <message>
@@ -184,48 +183,24 @@
         <translation>Feriados</translation>
     </message>
     <message>
-        <source>every year: first %1 of %2</source>
-        <translation>todo ano: %1 da primeira semana de %2</translation>
-    </message>
-    <message>
-        <source>every year: second %1 of %2</source>
-        <translation>todo ano: %1 da segunda semana de %2</translation>
-    </message>
-    <message>
-        <source>every year: third %1 of %2</source>
-        <translation>todo ano: %1 da terceira semana de %2</translation>
-    </message>
-    <message>
-        <source>every year: fourth %1 of %2</source>
-        <translation>todo ano: %1 da quarta semana de %2</translation>
-    </message>
-    <message>
-        <source>every year: fifth %1 of %2</source>
-        <translation>todo ano: %1 da quinta semana de %2</translation>
-    </message>
-    <message>
-        <source>every year: last %1 of %2</source>
-        <translation>todo ano: %1 da última semana de %2</translation>
-    </message>
-    <message>
-        <source>every year: second to last %1 of %2</source>
-        <translation>todo ano: %1 da penúltima semana de %2</translation>
-    </message>
-    <message>
         <source>MMMM d</source>
+        <extracomment>Date format (QDate::toString codes: MMMM the month&apos;s name, d the day; quote words: &apos;de&apos;) of a holiday on the same day every year</extracomment>
         <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>every year: %1</source>
+        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
         <translation>todo ano: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
         <translation>todo ano a partir de %1</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <translation>Ignorado, repete-se de outro modo que anualmente: %1 (%2)</translation>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>Ignorado, não se repete anualmente: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -249,15 +224,13 @@
     </message>
     <message>
         <source>event %1</source>
+        <extracomment>An event of a calendar file without a name: %1 is its number in the file</extracomment>
         <translation>evento %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
+        <extracomment>An event of a calendar file: %1 is its number in the file, %2 its name</extracomment>
         <translation>evento %1 (%2)</translation>
-    </message>
-    <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>Não foi possível salvar os feriados em %1: %2.</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
@@ -272,10 +245,6 @@
         <translation>Arquivos iCalendar (*.ics);;Todos os arquivos (*)</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>Os feriados de %1 não foram importados: %2.</translation>
-    </message>
-    <message>
         <source>No new holidays in %1.</source>
         <translation>Nenhum feriado novo em %1.</translation>
     </message>
@@ -285,10 +254,12 @@
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
+        <extracomment>%1 is the file, %2 how many holidays are new, %3 how many of those come back every year</extracomment>
         <translation>Feriados novos de %1: %2, %3 deles todo ano.</translation>
     </message>
     <message>
         <source>Day(s)</source>
+        <extracomment>The unit of the interval, over the interval box; also an item of the Time Interval menu</extracomment>
         <translation>Dia(s)</translation>
     </message>
     <message>
@@ -305,31 +276,18 @@
     </message>
     <message>
         <source>Date Difference (end date included)</source>
+        <extracomment>Group title over the results while they count through the later date</extracomment>
         <translation>Diferença entre datas (data final incluída)</translation>
     </message>
     <message>
         <source>Date Difference</source>
+        <extracomment>Group title over the results: the difference between the two dates</extracomment>
         <translation>Diferença entre datas</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>Os feriados de %1 não foram carregados: %2. Uma alteração nos feriados guarda esse arquivo como %3.</translation>
-    </message>
-    <message>
-        <source>Skip Day(s) + holidays</source>
-        <translation>Excluir dias + feriados</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
+        <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir dias</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>Não foi possível salvar as datas em %1: %2.</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>As datas de %1 não foram carregadas: %2.</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -337,6 +295,7 @@
     </message>
     <message>
         <source>Calculating...</source>
+        <extracomment>Shown in place of the results while a long count runs</extracomment>
         <translation>Calculando...</translation>
     </message>
     <message>
@@ -375,6 +334,7 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>&amp;Day(s)</source>
+        <extracomment>Unit of the interval by which Ago and Later step a date (radio button)</extracomment>
         <translation>D&amp;ia(s)</translation>
     </message>
     <message>
@@ -391,26 +351,32 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
+        <extracomment>Button: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>« &amp;Antes</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
+        <extracomment>Button: moves the chosen date forward (later) by the interval</extracomment>
         <translation>De&amp;pois »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
+        <extracomment>Button: sets the chosen date to today</extracomment>
         <translation>&amp;Hoje</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
+        <extracomment>Ago, Later and Today act on the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>&amp;1º calendário</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
+        <extracomment>Ago, Later and Today act on the second (right) calendar</extracomment>
         <translation>&amp;2º calendário</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
+        <extracomment>Ago, Later and Today act on both calendars</extracomment>
         <translation>Am&amp;bos</translation>
     </message>
     <message>
@@ -443,14 +409,17 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Weekda&amp;ys</source>
+        <extracomment>Preset button: ticks Saturday and Sunday, so that Monday to Friday are counted</extracomment>
         <translation>Dias út&amp;eis</translation>
     </message>
     <message>
         <source>Weekend</source>
+        <extracomment>Preset button: ticks Monday to Friday, so that only the weekend is counted</extracomment>
         <translation>Fim de semana</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
+        <extracomment>Preset button: ticks no day, so that every day is counted</extracomment>
         <translation>&amp;Todos</translation>
     </message>
     <message>
@@ -459,18 +428,22 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Auto Calculate</source>
+        <extracomment>Check box: the results are counted again at every change of a date</extracomment>
         <translation>Cálculo auto</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation>Cruzado</translation>
+        <extracomment>Check box: the date that Ago or Later gives lands in the other calendar; say what it does</extracomment>
+        <translation>Resultado no outro calendário</translation>
     </message>
     <message>
         <source>In Days:</source>
+        <extracomment>Row of results: the difference in days</extracomment>
         <translation>Em dias:</translation>
     </message>
     <message>
         <source>Day of Year:</source>
+        <extracomment>Label: the number of the date&apos;s day in its year (1 to 366) follows</extracomment>
         <translation>Dia do ano:</translation>
     </message>
     <message>
@@ -479,10 +452,12 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Day</source>
+        <extracomment>Column heading over a result: the days (left over after whole weeks, months or years)</extracomment>
         <translation>Dia</translation>
     </message>
     <message>
         <source>Week</source>
+        <extracomment>Column heading over a result: whole weeks</extracomment>
         <translation>Sem.</translation>
     </message>
     <message>
@@ -491,6 +466,7 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Column heading over a result: whole months</extracomment>
         <translation>Mês</translation>
     </message>
     <message>
@@ -499,10 +475,12 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Column heading over a result: whole years</extracomment>
         <translation>Ano</translation>
     </message>
     <message>
         <source>1th Calendar</source>
+        <extracomment>Group title of the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>1º calendário</translation>
     </message>
     <message>
@@ -511,10 +489,12 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Include</source>
+        <extracomment>Group title over the presets Weekdays, Weekend and All: which days are counted</extracomment>
         <translation>Incluir</translation>
     </message>
     <message>
         <source>Date Navigation</source>
+        <extracomment>Group title over what moves a date: Ago, Later, Today, the interval and its unit</extracomment>
         <translation>Mover as datas</translation>
     </message>
     <message>
@@ -535,10 +515,12 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
+        <extracomment>Menu item: copies the first date onto the second; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>Copiar 1ª para 2ª</translation>
     </message>
     <message>
         <source>Substitute</source>
+        <extracomment>Menu item: swaps the two dates</extracomment>
         <translation>Trocar</translation>
     </message>
     <message>
@@ -547,10 +529,12 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Ago</source>
+        <extracomment>Menu item: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>Antes</translation>
     </message>
     <message>
         <source>Later</source>
+        <extracomment>Menu item: moves the chosen date forward (later) by the interval</extracomment>
         <translation>Depois</translation>
     </message>
     <message>
@@ -559,14 +543,17 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Time Interval</source>
+        <extracomment>Menu: the unit of the interval (days, weeks, months, years)</extracomment>
         <translation>Unidade</translation>
     </message>
     <message>
         <source>Select Calendar</source>
+        <extracomment>Menu: which calendar Ago, Later and Today act on</extracomment>
         <translation>Escolher calendário</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
+        <extracomment>Menu item: moves the keyboard focus to the box of the interval</extracomment>
         <translation>Ir para a caixa de edição</translation>
     </message>
     <message>
@@ -575,14 +562,17 @@ Dia do ano: %9 %10
     </message>
     <message>
         <source>Include End Date</source>
+        <extracomment>Menu item, ticked or not: every result counts through the later date</extracomment>
         <translation>Incluir data final</translation>
     </message>
     <message>
         <source>Copy Results</source>
+        <extracomment>Menu item: copies the results as text to the clipboard</extracomment>
         <translation>Copiar resultados</translation>
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>Menu item: opens the read-me document</extracomment>
         <translation>Leia-me</translation>
     </message>
     <message>
@@ -620,138 +610,6 @@ Dia do ano: %9 %10
     <message>
         <source>An attempt was made to access an unnamed file past its end.</source>
         <translation>Houve uma tentativa de ler além do fim de um arquivo sem nome.</translation>
-    </message>
-    <message>
-        <source>cannot write it: %1</source>
-        <translation>não é possível gravá-lo: %1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>a pasta é somente leitura, e o arquivo é grande demais para ser regravado no lugar sem risco</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>não é possível lê-lo: %1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>não há espaço para ele: %1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>não é possível gravá-lo nem restaurar o conteúdo anterior: %1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>não é possível criar um arquivo ao lado dele: %1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>não é possível substituí-lo: %1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>não é possível torná-lo permanente: %1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>não é possível seguir seus links: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>o arquivo é somente leitura</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>não é possível chegar à pasta dele: %1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>a pasta é somente leitura</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>o arquivo ilegível não pôde ser guardado como %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>linha %1: uma linha com mais de %2 bytes</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>linha 1: não é um arquivo iCalendar (não começa com BEGIN:VCALENDAR)</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>linha %1: componentes aninhados em mais de %2 níveis</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>linha %1: %2 não fecha nada</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>linha %1: %2 não fecha BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>linha 1: o arquivo está vazio</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>linha %1: BEGIN:%2 nunca é fechado</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>evento %1: %2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>evento %1: não tem data de início (DTSTART)</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>evento %1: uma exceção (EXDATE) que não é uma data</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>linha 1: não é um arquivo iCalendar</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>tem mais de %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>não pode ser lido</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>a 1ª data está marcada como inválida</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>a 1ª data não é um número</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>a 1ª data não está entre 1752 e 9999</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>a 2ª data está marcada como inválida</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>a 2ª data não é um número</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>a 2ª data não está entre 1752 e 9999</translation>
     </message>
     <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
@@ -817,13 +675,6 @@ As opções podem vir antes ou depois do comando e de seus argumentos.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
-malformada.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>não é um passo (N com d, w, m ou y, como +1y2m3d): %1</translation>
     </message>
@@ -863,20 +714,551 @@ linhas.
         <translation>opção desconhecida: %1</translation>
     </message>
     <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>arquivos de feriados não podem ser lidos aqui: %1</translation>
-    </message>
-    <message>
         <source>Velmora Version %1</source>
+        <extracomment>%1 is the version number</extracomment>
         <translation>Velmora versão %1</translation>
     </message>
     <message>
         <source>About Velmora %1</source>
+        <extracomment>Title of the About box: %1 is the version number</extracomment>
         <translation>Sobre o Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1</source>
+        <extracomment>Window title: %1 is the version number</extracomment>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>first Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primeira segunda-feira</translation>
+    </message>
+    <message>
+        <source>first Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primeira terça-feira</translation>
+    </message>
+    <message>
+        <source>first Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primeira quarta-feira</translation>
+    </message>
+    <message>
+        <source>first Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primeira quinta-feira</translation>
+    </message>
+    <message>
+        <source>first Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primeira sexta-feira</translation>
+    </message>
+    <message>
+        <source>first Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primeiro sábado</translation>
+    </message>
+    <message>
+        <source>first Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>primeiro domingo</translation>
+    </message>
+    <message>
+        <source>second Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segunda segunda-feira</translation>
+    </message>
+    <message>
+        <source>second Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segunda terça-feira</translation>
+    </message>
+    <message>
+        <source>second Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segunda quarta-feira</translation>
+    </message>
+    <message>
+        <source>second Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segunda quinta-feira</translation>
+    </message>
+    <message>
+        <source>second Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segunda sexta-feira</translation>
+    </message>
+    <message>
+        <source>second Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo sábado</translation>
+    </message>
+    <message>
+        <source>second Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>segundo domingo</translation>
+    </message>
+    <message>
+        <source>third Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>terceira segunda-feira</translation>
+    </message>
+    <message>
+        <source>third Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>terceira terça-feira</translation>
+    </message>
+    <message>
+        <source>third Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>terceira quarta-feira</translation>
+    </message>
+    <message>
+        <source>third Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>terceira quinta-feira</translation>
+    </message>
+    <message>
+        <source>third Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>terceira sexta-feira</translation>
+    </message>
+    <message>
+        <source>third Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>terceiro sábado</translation>
+    </message>
+    <message>
+        <source>third Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>terceiro domingo</translation>
+    </message>
+    <message>
+        <source>fourth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quarta segunda-feira</translation>
+    </message>
+    <message>
+        <source>fourth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quarta terça-feira</translation>
+    </message>
+    <message>
+        <source>fourth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quarta quarta-feira</translation>
+    </message>
+    <message>
+        <source>fourth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quarta quinta-feira</translation>
+    </message>
+    <message>
+        <source>fourth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quarta sexta-feira</translation>
+    </message>
+    <message>
+        <source>fourth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quarto sábado</translation>
+    </message>
+    <message>
+        <source>fourth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quarto domingo</translation>
+    </message>
+    <message>
+        <source>fifth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinta segunda-feira</translation>
+    </message>
+    <message>
+        <source>fifth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinta terça-feira</translation>
+    </message>
+    <message>
+        <source>fifth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinta quarta-feira</translation>
+    </message>
+    <message>
+        <source>fifth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinta quinta-feira</translation>
+    </message>
+    <message>
+        <source>fifth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinta sexta-feira</translation>
+    </message>
+    <message>
+        <source>fifth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto sábado</translation>
+    </message>
+    <message>
+        <source>fifth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>quinto domingo</translation>
+    </message>
+    <message>
+        <source>last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>última segunda-feira</translation>
+    </message>
+    <message>
+        <source>last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>última terça-feira</translation>
+    </message>
+    <message>
+        <source>last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>última quarta-feira</translation>
+    </message>
+    <message>
+        <source>last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>última quinta-feira</translation>
+    </message>
+    <message>
+        <source>last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>última sexta-feira</translation>
+    </message>
+    <message>
+        <source>last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último sábado</translation>
+    </message>
+    <message>
+        <source>last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>último domingo</translation>
+    </message>
+    <message>
+        <source>second to last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltima segunda-feira</translation>
+    </message>
+    <message>
+        <source>second to last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltima terça-feira</translation>
+    </message>
+    <message>
+        <source>second to last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltima quarta-feira</translation>
+    </message>
+    <message>
+        <source>second to last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltima quinta-feira</translation>
+    </message>
+    <message>
+        <source>second to last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltima sexta-feira</translation>
+    </message>
+    <message>
+        <source>second to last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo sábado</translation>
+    </message>
+    <message>
+        <source>second to last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>penúltimo domingo</translation>
+    </message>
+    <message>
+        <source>MMMM &apos;1&apos;</source>
+        <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
+        <translation>&apos;1º de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de janeiro</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de fevereiro</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de março</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de abril</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de maio</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de junho</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de julho</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de agosto</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de setembro</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de outubro</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de novembro</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>todo ano: %1 de dezembro</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ feriados</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Não foi possível salvar os feriados. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Os feriados não foram importados. %1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>Os feriados não foram carregados. %1 Uma alteração nos feriados guarda esse arquivo como %2.</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>Não foi possível salvar as datas. %1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>As datas não foram carregadas. %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>Não é possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>Não é possível seguir os links de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>O arquivo %1 é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>Não é possível acessar a pasta de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>A pasta de %1 é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>A pasta de %1 é somente leitura, e o arquivo é grande demais para ser regravado no lugar sem risco.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>Não é possível ler o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>Não há espaço para %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>Não é possível gravar o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>Não é possível gravar o arquivo %1 nem restaurar o conteúdo anterior: %2.</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>Não é possível criar um arquivo ao lado de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>Não é possível substituir o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>Não é possível tornar o arquivo %1 permanente: %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>A 1ª data em %1 está marcada como inválida.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>A 1ª data em %1 não é um número.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>A 1ª data em %1 não está entre 1752 e 9999.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>A 2ª data em %1 está marcada como inválida.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>A 2ª data em %1 não é um número.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>A 2ª data em %1 não está entre 1752 e 9999.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>O arquivo %1 tem mais de %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>O arquivo %1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 não é um arquivo iCalendar: não começa com BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 não é um arquivo iCalendar.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>A linha %2 de %1 tem mais de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>A linha %2 de %1 aninha componentes em mais de %3 níveis.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>A linha %2 de %1 é %3, que não termina nada.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>A linha %2 de %1 é %3, que não termina BEGIN:%4.</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>BEGIN:%3 na linha %2 de %1 nunca é terminado.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>Não é possível ler o evento %2 de %1: %3.</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>O evento %2 de %1 não tem data de início (DTSTART).</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>O evento %2 de %1 tem uma exceção (EXDATE) que não é uma data.</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>O arquivo ilegível %1 não pôde ser guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>Os eventos de FILE que não podem ser seguidos são indicados na saída de erros,
+uma linha por tipo; --holidays pode ser dado mais de uma vez.
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>Os rótulos dos resultados de diff estão no idioma do usuário; as linhas de uma
+data - e --json são iguais em todos os idiomas: scripts devem ler essas.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
+malformada, 3 o módulo de feriados não pode ser usado.
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>o módulo de feriados %1 não pode ser usado: %2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>ele foi feito para outra versão do velmora: não indica nenhuma versão de interface</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>ele foi feito para outra versão do velmora: sua interface é a %1, não a %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>ele ficou sem memória</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>não é possível iniciá-lo: %1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>ele travou (%1)</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>ele terminou sem dar resposta</translation>
     </message>
 </context>
 </TS>

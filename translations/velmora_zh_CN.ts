@@ -36,10 +36,6 @@
         <translation>Copyright (C) 2026</translation>
     </message>
     <message>
-        <source>%1: cannot use the folder %2 for the saved dates; they stay in %3</source>
-        <translation>%1：无法使用文件夹 %2 保存日期；日期保留在 %3 中</translation>
-    </message>
-    <message>
         <source>%1: no display to show the window on; run it in a desktop session, or without a window as %1 -platform offscreen; the calculations run without one as commands: velmora --help</source>
         <translation>%1：没有可显示窗口的屏幕；请在桌面会话中运行，或以 %1 -platform offscreen 无窗口运行；计算可作为命令无窗口运行：velmora --help</translation>
     </message>
@@ -101,10 +97,12 @@
     </message>
     <message>
         <source>Interval</source>
+        <extracomment>Name a screen reader says for the box with the number of units Ago and Later move by</extracomment>
         <translation>间隔</translation>
     </message>
     <message>
         <source>In Days, Day</source>
+        <extracomment>Name a screen reader says for a result box: its row, then its column</extracomment>
         <translation>以天计，天</translation>
     </message>
     <message>
@@ -169,6 +167,7 @@
     </message>
     <message>
         <source>&amp;Leave holidays out of the day counts</source>
+        <extracomment>Check box: the days of this list are left out of the counts, as the skipped weekdays are</extracomment>
         <translation>计算天数时不计节假日(&amp;L)</translation>
     </message>
     <message>
@@ -184,47 +183,23 @@
         <translation>节假日</translation>
     </message>
     <message>
-        <source>every year: first %1 of %2</source>
-        <translation>每年：%2的第一个%1</translation>
-    </message>
-    <message>
-        <source>every year: second %1 of %2</source>
-        <translation>每年：%2的第二个%1</translation>
-    </message>
-    <message>
-        <source>every year: third %1 of %2</source>
-        <translation>每年：%2的第三个%1</translation>
-    </message>
-    <message>
-        <source>every year: fourth %1 of %2</source>
-        <translation>每年：%2的第四个%1</translation>
-    </message>
-    <message>
-        <source>every year: fifth %1 of %2</source>
-        <translation>每年：%2的第五个%1</translation>
-    </message>
-    <message>
-        <source>every year: last %1 of %2</source>
-        <translation>每年：%2的最后一个%1</translation>
-    </message>
-    <message>
-        <source>every year: second to last %1 of %2</source>
-        <translation>每年：%2的倒数第二个%1</translation>
-    </message>
-    <message>
         <source>MMMM d</source>
+        <extracomment>Date format (QDate::toString codes: MMMM the month&apos;s name, d the day; quote words: &apos;de&apos;) of a holiday on the same day every year</extracomment>
         <translation>M月d日</translation>
     </message>
     <message>
         <source>every year: %1</source>
+        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
         <translation>每年：%1</translation>
     </message>
     <message>
         <source>every year from %1</source>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
         <translation>从 %1 起每年</translation>
     </message>
     <message>
         <source>Passed over, repeating other than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
         <translation>已跳过，不是按年重复：%1（%2）</translation>
     </message>
     <message>
@@ -249,15 +224,13 @@
     </message>
     <message>
         <source>event %1</source>
+        <extracomment>An event of a calendar file without a name: %1 is its number in the file</extracomment>
         <translation>事件 %1</translation>
     </message>
     <message>
         <source>event %1 (%2)</source>
+        <extracomment>An event of a calendar file: %1 is its number in the file, %2 its name</extracomment>
         <translation>事件 %1（%2）</translation>
-    </message>
-    <message>
-        <source>The holidays could not be saved to %1: %2.</source>
-        <translation>无法把节假日保存到 %1：%2。</translation>
     </message>
     <message>
         <source>%1 is a holiday already.</source>
@@ -272,10 +245,6 @@
         <translation>iCalendar 文件 (*.ics);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not imported: %2.</source>
-        <translation>未导入 %1 中的节假日：%2。</translation>
-    </message>
-    <message>
         <source>No new holidays in %1.</source>
         <translation>%1 中没有新的节假日。</translation>
     </message>
@@ -285,10 +254,12 @@
     </message>
     <message>
         <source>New holidays from %1: %2, %3 of them every year.</source>
+        <extracomment>%1 is the file, %2 how many holidays are new, %3 how many of those come back every year</extracomment>
         <translation>来自 %1 的新节假日：%2，其中 %3 个每年重复。</translation>
     </message>
     <message>
         <source>Day(s)</source>
+        <extracomment>The unit of the interval, over the interval box; also an item of the Time Interval menu</extracomment>
         <translation>天</translation>
     </message>
     <message>
@@ -305,31 +276,18 @@
     </message>
     <message>
         <source>Date Difference (end date included)</source>
+        <extracomment>Group title over the results while they count through the later date</extracomment>
         <translation>日期差（含结束日期）</translation>
     </message>
     <message>
         <source>Date Difference</source>
+        <extracomment>Group title over the results: the difference between the two dates</extracomment>
         <translation>日期差</translation>
     </message>
     <message>
-        <source>The holidays in %1 were not loaded: %2. A change to the holidays keeps that file as %3.</source>
-        <translation>未载入 %1 中的节假日：%2。更改节假日时会把该文件保留为 %3。</translation>
-    </message>
-    <message>
-        <source>Skip Day(s) + holidays</source>
-        <translation>跳过的日子 + 节假日</translation>
-    </message>
-    <message>
         <source>Skip Day(s)</source>
+        <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>跳过的日子</translation>
-    </message>
-    <message>
-        <source>The dates could not be saved to %1: %2.</source>
-        <translation>无法把日期保存到 %1：%2。</translation>
-    </message>
-    <message>
-        <source>The dates in %1 were not loaded: %2.</source>
-        <translation>未载入 %1 中的日期：%2。</translation>
     </message>
     <message>
         <source>The date is not within 1752 and 9999.</source>
@@ -337,6 +295,7 @@
     </message>
     <message>
         <source>Calculating...</source>
+        <extracomment>Shown in place of the results while a long count runs</extracomment>
         <translation>正在计算...</translation>
     </message>
     <message>
@@ -350,7 +309,7 @@ Day of Year: %9 %10
 周数：%2 %3
 月数：%4 %5
 年数：%6 %7 %8
-第几天：%9 %10
+一年中的第几天：%9 %10
 </translation>
     </message>
     <message>
@@ -375,6 +334,7 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>&amp;Day(s)</source>
+        <extracomment>Unit of the interval by which Ago and Later step a date (radio button)</extracomment>
         <translation>天(&amp;D)</translation>
     </message>
     <message>
@@ -391,26 +351,32 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>&lt;&lt; A&amp;go</source>
+        <extracomment>Button: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>« 往前(&amp;G)</translation>
     </message>
     <message>
         <source>Late&amp;r &gt;&gt;</source>
+        <extracomment>Button: moves the chosen date forward (later) by the interval</extracomment>
         <translation>往后(&amp;R) »</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
+        <extracomment>Button: sets the chosen date to today</extracomment>
         <translation>今天(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;1th Calendar</source>
+        <extracomment>Ago, Later and Today act on the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>第一个日历(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2nd Calendar</source>
+        <extracomment>Ago, Later and Today act on the second (right) calendar</extracomment>
         <translation>第二个日历(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;Both Calendars</source>
+        <extracomment>Ago, Later and Today act on both calendars</extracomment>
         <translation>两个日历(&amp;B)</translation>
     </message>
     <message>
@@ -443,14 +409,17 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Weekda&amp;ys</source>
+        <extracomment>Preset button: ticks Saturday and Sunday, so that Monday to Friday are counted</extracomment>
         <translation>工作日(&amp;Y)</translation>
     </message>
     <message>
         <source>Weekend</source>
+        <extracomment>Preset button: ticks Monday to Friday, so that only the weekend is counted</extracomment>
         <translation>周末</translation>
     </message>
     <message>
         <source>A&amp;ll</source>
+        <extracomment>Preset button: ticks no day, so that every day is counted</extracomment>
         <translation>全部(&amp;L)</translation>
     </message>
     <message>
@@ -459,19 +428,23 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Auto Calculate</source>
+        <extracomment>Check box: the results are counted again at every change of a date</extracomment>
         <translation>自动计算</translation>
     </message>
     <message>
         <source>Cross Operation</source>
-        <translation>交叉操作</translation>
+        <extracomment>Check box: the date that Ago or Later gives lands in the other calendar; say what it does</extracomment>
+        <translation>结果放到另一个日历</translation>
     </message>
     <message>
         <source>In Days:</source>
+        <extracomment>Row of results: the difference in days</extracomment>
         <translation>天数：</translation>
     </message>
     <message>
         <source>Day of Year:</source>
-        <translation>第几天：</translation>
+        <extracomment>Label: the number of the date&apos;s day in its year (1 to 366) follows</extracomment>
+        <translation>一年中的第几天：</translation>
     </message>
     <message>
         <source>In Weeks:</source>
@@ -479,10 +452,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Day</source>
+        <extracomment>Column heading over a result: the days (left over after whole weeks, months or years)</extracomment>
         <translation>天</translation>
     </message>
     <message>
         <source>Week</source>
+        <extracomment>Column heading over a result: whole weeks</extracomment>
         <translation>周</translation>
     </message>
     <message>
@@ -491,6 +466,7 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Month</source>
+        <extracomment>Column heading over a result: whole months</extracomment>
         <translation>月</translation>
     </message>
     <message>
@@ -499,10 +475,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Column heading over a result: whole years</extracomment>
         <translation>年</translation>
     </message>
     <message>
         <source>1th Calendar</source>
+        <extracomment>Group title of the first (left) calendar; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>第一个日历</translation>
     </message>
     <message>
@@ -511,10 +489,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Include</source>
+        <extracomment>Group title over the presets Weekdays, Weekend and All: which days are counted</extracomment>
         <translation>计入</translation>
     </message>
     <message>
         <source>Date Navigation</source>
+        <extracomment>Group title over what moves a date: Ago, Later, Today, the interval and its unit</extracomment>
         <translation>日期移动</translation>
     </message>
     <message>
@@ -535,10 +515,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Copy 1th to 2nd</source>
+        <extracomment>Menu item: copies the first date onto the second; the English reads &quot;1th&quot;, say &quot;1st&quot;</extracomment>
         <translation>把第一个复制到第二个</translation>
     </message>
     <message>
         <source>Substitute</source>
+        <extracomment>Menu item: swaps the two dates</extracomment>
         <translation>交换</translation>
     </message>
     <message>
@@ -547,10 +529,12 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Ago</source>
+        <extracomment>Menu item: moves the chosen date back (earlier) by the interval</extracomment>
         <translation>往前</translation>
     </message>
     <message>
         <source>Later</source>
+        <extracomment>Menu item: moves the chosen date forward (later) by the interval</extracomment>
         <translation>往后</translation>
     </message>
     <message>
@@ -559,14 +543,17 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Time Interval</source>
+        <extracomment>Menu: the unit of the interval (days, weeks, months, years)</extracomment>
         <translation>时间单位</translation>
     </message>
     <message>
         <source>Select Calendar</source>
+        <extracomment>Menu: which calendar Ago, Later and Today act on</extracomment>
         <translation>选择日历</translation>
     </message>
     <message>
         <source>Focus on Edit Box</source>
+        <extracomment>Menu item: moves the keyboard focus to the box of the interval</extracomment>
         <translation>转到编辑框</translation>
     </message>
     <message>
@@ -575,14 +562,17 @@ Day of Year: %9 %10
     </message>
     <message>
         <source>Include End Date</source>
+        <extracomment>Menu item, ticked or not: every result counts through the later date</extracomment>
         <translation>包含结束日期</translation>
     </message>
     <message>
         <source>Copy Results</source>
+        <extracomment>Menu item: copies the results as text to the clipboard</extracomment>
         <translation>复制结果</translation>
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>Menu item: opens the read-me document</extracomment>
         <translation>自述文件</translation>
     </message>
     <message>
@@ -622,144 +612,12 @@ Day of Year: %9 %10
         <translation>试图越过一个未命名文件的末尾进行读取。</translation>
     </message>
     <message>
-        <source>cannot write it: %1</source>
-        <translation>无法写入：%1</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>the folder is read-only, and the file is too large to be rewritten where it is without risk</source>
-        <translation>文件夹为只读，且文件太大，无法安全地原地重写</translation>
-    </message>
-    <message>
-        <source>cannot read it: %1</source>
-        <translation>无法读取：%1</translation>
-    </message>
-    <message>
-        <source>no room for it: %1</source>
-        <translation>空间不足：%1</translation>
-    </message>
-    <message>
-        <source>cannot write it, nor put the old contents back: %1</source>
-        <translation>无法写入，也无法恢复原来的内容：%1</translation>
-    </message>
-    <message>
-        <source>cannot create a file beside it: %1</source>
-        <translation>无法在旁边创建文件：%1</translation>
-    </message>
-    <message>
-        <source>cannot replace it: %1</source>
-        <translation>无法替换：%1</translation>
-    </message>
-    <message>
-        <source>cannot make it last: %1</source>
-        <translation>无法可靠地保存：%1</translation>
-    </message>
-    <message>
-        <source>cannot follow its links: %1</source>
-        <translation>无法跟随其链接：%1</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>文件为只读</translation>
-    </message>
-    <message>
-        <source>cannot reach its folder: %1</source>
-        <translation>无法访问其文件夹：%1</translation>
-    </message>
-    <message>
-        <source>the folder is read-only</source>
-        <translation>文件夹为只读</translation>
-    </message>
-    <message>
-        <source>the unreadable file could not be kept as %1</source>
-        <translation>无法把不可读的文件保留为 %1</translation>
-    </message>
-    <message>
-        <source>line %1: a line longer than %2 bytes</source>
-        <translation>第 %1 行：一行超过 %2 字节</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file (it does not start with BEGIN:VCALENDAR)</source>
-        <translation>第 1 行：不是 iCalendar 文件（不以 BEGIN:VCALENDAR 开头）</translation>
-    </message>
-    <message>
-        <source>line %1: components nested deeper than %2</source>
-        <translation>第 %1 行：组件嵌套深于 %2 层</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end anything</source>
-        <translation>第 %1 行：%2 没有结束任何内容</translation>
-    </message>
-    <message>
-        <source>line %1: %2 does not end BEGIN:%3</source>
-        <translation>第 %1 行：%2 没有结束 BEGIN:%3</translation>
-    </message>
-    <message>
-        <source>line 1: the file is empty</source>
-        <translation>第 1 行：文件为空</translation>
-    </message>
-    <message>
-        <source>line %1: BEGIN:%2 is never ended</source>
-        <translation>第 %1 行：BEGIN:%2 从未结束</translation>
-    </message>
-    <message>
-        <source>event %1: %2</source>
-        <translation>事件 %1：%2</translation>
-    </message>
-    <message>
-        <source>event %1: it has no start date (DTSTART)</source>
-        <translation>事件 %1：没有开始日期（DTSTART）</translation>
-    </message>
-    <message>
-        <source>event %1: an exception (EXDATE) that is no date</source>
-        <translation>事件 %1：例外日期（EXDATE）不是日期</translation>
-    </message>
-    <message>
-        <source>line 1: not an iCalendar file</source>
-        <translation>第 1 行：不是 iCalendar 文件</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 MiB</source>
-        <translation>超过 %1 MiB</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>无法读取</translation>
-    </message>
-    <message>
-        <source>the 1st date is marked as not valid</source>
-        <translation>第一个日期被标记为无效</translation>
-    </message>
-    <message>
-        <source>the 1st date is not a number</source>
-        <translation>第一个日期不是数字</translation>
-    </message>
-    <message>
-        <source>the 1st date is not within 1752 and 9999</source>
-        <translation>第一个日期不在 1752 至 9999 之间</translation>
-    </message>
-    <message>
-        <source>the 2nd date is marked as not valid</source>
-        <translation>第二个日期被标记为无效</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not a number</source>
-        <translation>第二个日期不是数字</translation>
-    </message>
-    <message>
-        <source>the 2nd date is not within 1752 and 9999</source>
-        <translation>第二个日期不在 1752 至 9999 之间</translation>
-    </message>
-    <message>
         <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
                     [-i FORMAT]
        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
        velmora --help | --version
 </source>
-        <translation>用法： velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
+        <translation>用法：velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
                     [-i FORMAT]
        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
        velmora --help | --version
@@ -811,12 +669,6 @@ weekdays are. Options may stand before or after the command and its arguments.
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line.
-</source>
-        <translation>退出状态：0 完成，1 日期超出 1752 至 9999，2 命令行格式错误。
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>不是步长（N 加 d、w、m 或 y，例如 +1y2m3d）：%1</translation>
     </message>
@@ -854,20 +706,550 @@ is the worst of all lines.
         <translation>未知选项：%1</translation>
     </message>
     <message>
-        <source>holiday files cannot be read here: %1</source>
-        <translation>此处无法读取节假日文件：%1</translation>
-    </message>
-    <message>
         <source>Velmora Version %1</source>
+        <extracomment>%1 is the version number</extracomment>
         <translation>Velmora 版本 %1</translation>
     </message>
     <message>
         <source>About Velmora %1</source>
+        <extracomment>Title of the About box: %1 is the version number</extracomment>
         <translation>关于 Velmora %1</translation>
     </message>
     <message>
         <source>Velmora %1</source>
+        <extracomment>Window title: %1 is the version number</extracomment>
         <translation>Velmora %1</translation>
+    </message>
+    <message>
+        <source>first Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第一个星期一</translation>
+    </message>
+    <message>
+        <source>first Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第一个星期二</translation>
+    </message>
+    <message>
+        <source>first Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第一个星期三</translation>
+    </message>
+    <message>
+        <source>first Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第一个星期四</translation>
+    </message>
+    <message>
+        <source>first Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第一个星期五</translation>
+    </message>
+    <message>
+        <source>first Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第一个星期六</translation>
+    </message>
+    <message>
+        <source>first Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第一个星期日</translation>
+    </message>
+    <message>
+        <source>second Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第二个星期一</translation>
+    </message>
+    <message>
+        <source>second Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第二个星期二</translation>
+    </message>
+    <message>
+        <source>second Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第二个星期三</translation>
+    </message>
+    <message>
+        <source>second Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第二个星期四</translation>
+    </message>
+    <message>
+        <source>second Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第二个星期五</translation>
+    </message>
+    <message>
+        <source>second Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第二个星期六</translation>
+    </message>
+    <message>
+        <source>second Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第二个星期日</translation>
+    </message>
+    <message>
+        <source>third Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第三个星期一</translation>
+    </message>
+    <message>
+        <source>third Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第三个星期二</translation>
+    </message>
+    <message>
+        <source>third Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第三个星期三</translation>
+    </message>
+    <message>
+        <source>third Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第三个星期四</translation>
+    </message>
+    <message>
+        <source>third Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第三个星期五</translation>
+    </message>
+    <message>
+        <source>third Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第三个星期六</translation>
+    </message>
+    <message>
+        <source>third Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第三个星期日</translation>
+    </message>
+    <message>
+        <source>fourth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第四个星期一</translation>
+    </message>
+    <message>
+        <source>fourth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第四个星期二</translation>
+    </message>
+    <message>
+        <source>fourth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第四个星期三</translation>
+    </message>
+    <message>
+        <source>fourth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第四个星期四</translation>
+    </message>
+    <message>
+        <source>fourth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第四个星期五</translation>
+    </message>
+    <message>
+        <source>fourth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第四个星期六</translation>
+    </message>
+    <message>
+        <source>fourth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第四个星期日</translation>
+    </message>
+    <message>
+        <source>fifth Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第五个星期一</translation>
+    </message>
+    <message>
+        <source>fifth Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第五个星期二</translation>
+    </message>
+    <message>
+        <source>fifth Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第五个星期三</translation>
+    </message>
+    <message>
+        <source>fifth Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第五个星期四</translation>
+    </message>
+    <message>
+        <source>fifth Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第五个星期五</translation>
+    </message>
+    <message>
+        <source>fifth Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第五个星期六</translation>
+    </message>
+    <message>
+        <source>fifth Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>第五个星期日</translation>
+    </message>
+    <message>
+        <source>last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最后一个星期一</translation>
+    </message>
+    <message>
+        <source>last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最后一个星期二</translation>
+    </message>
+    <message>
+        <source>last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最后一个星期三</translation>
+    </message>
+    <message>
+        <source>last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最后一个星期四</translation>
+    </message>
+    <message>
+        <source>last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最后一个星期五</translation>
+    </message>
+    <message>
+        <source>last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最后一个星期六</translation>
+    </message>
+    <message>
+        <source>last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>最后一个星期日</translation>
+    </message>
+    <message>
+        <source>second to last Monday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>倒数第二个星期一</translation>
+    </message>
+    <message>
+        <source>second to last Tuesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>倒数第二个星期二</translation>
+    </message>
+    <message>
+        <source>second to last Wednesday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>倒数第二个星期三</translation>
+    </message>
+    <message>
+        <source>second to last Thursday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>倒数第二个星期四</translation>
+    </message>
+    <message>
+        <source>second to last Friday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>倒数第二个星期五</translation>
+    </message>
+    <message>
+        <source>second to last Saturday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>倒数第二个星期六</translation>
+    </message>
+    <message>
+        <source>second to last Sunday</source>
+        <extracomment>%1 of &quot;every year: %1 of May&quot;; the place agrees with the weekday&apos;s gender</extracomment>
+        <translation>倒数第二个星期日</translation>
+    </message>
+    <message>
+        <source>MMMM &apos;1&apos;</source>
+        <extracomment>Date format of a holiday on the first day of a month every year, the day written as quoted text: the month&apos;s name and &apos;1&apos; (1er mai, 1º de maio)</extracomment>
+        <translation>M月&apos;1日&apos;</translation>
+    </message>
+    <message>
+        <source>every year: %1 of January</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：1月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of February</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：2月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of March</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：3月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of April</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：4月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of May</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：5月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of June</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：6月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of July</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：7月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of August</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：8月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of September</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：9月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of October</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：10月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of November</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：11月的%1</translation>
+    </message>
+    <message>
+        <source>every year: %1 of December</source>
+        <extracomment>A holiday&apos;s yearly rule: %1 is a weekday by its place in the month (&quot;fourth Thursday&quot;)</extracomment>
+        <translation>每年：12月的%1</translation>
+    </message>
+    <message>
+        <source>+ holidays</source>
+        <extracomment>Under the weekday boxes of Skip Day(s), while the holidays are left out of the counts too</extracomment>
+        <translation>+ 节假日</translation>
+    </message>
+    <message>
+        <source>The holidays could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>无法保存节假日。%1</translation>
+    </message>
+    <message>
+        <source>The holidays were not imported. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>未导入节假日。%1</translation>
+    </message>
+    <message>
+        <source>The holidays were not loaded. %1 A change to the holidays keeps that file as %2.</source>
+        <extracomment>%1 is a sentence that says why, naming the file; %2 the name the file is kept under</extracomment>
+        <translation>未载入节假日。%1更改节假日时会把该文件保留为 %2。</translation>
+    </message>
+    <message>
+        <source>The dates could not be saved. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>无法保存日期。%1</translation>
+    </message>
+    <message>
+        <source>The dates were not loaded. %1</source>
+        <extracomment>%1 is a sentence that says why, naming the file</extracomment>
+        <translation>未载入日期。%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <extracomment>A file that cannot be opened or read: %1 is its name</extracomment>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>The links to %1 cannot be followed: %2.</source>
+        <translation>无法跟随指向 %1 的链接：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 为只读。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 cannot be reached: %2.</source>
+        <translation>无法访问 %1 所在的文件夹：%2。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only.</source>
+        <translation>%1 所在的文件夹为只读。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 is read-only, and the file is too large to be rewritten where it is without risk.</source>
+        <translation>%1 所在的文件夹为只读，且文件太大，无法安全地原地重写。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>There is no room for %1: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason</extracomment>
+        <translation>没有空间存放 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, nor can its old contents be put back: %2.</source>
+        <translation>无法写入 %1，也无法恢复原来的内容：%2。</translation>
+    </message>
+    <message>
+        <source>No file can be created beside %1: %2.</source>
+        <translation>无法在 %1 旁边创建文件：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>无法替换 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made to last: %2.</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason: its contents could not be written through to the disk</extracomment>
+        <translation>无法可靠地保存 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is marked as not valid.</source>
+        <translation>%1 中的第一个日期被标记为无效。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not a number.</source>
+        <translation>%1 中的第一个日期不是数字。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within 1752 and 9999.</source>
+        <translation>%1 中的第一个日期不在 1752 至 9999 之间。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is marked as not valid.</source>
+        <translation>%1 中的第二个日期被标记为无效。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not a number.</source>
+        <translation>%1 中的第二个日期不是数字。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
+        <translation>%1 中的第二个日期不在 1752 至 9999 之间。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 大于 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 为空。</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file: it does not start with BEGIN:VCALENDAR.</source>
+        <translation>%1 不是 iCalendar 文件：它不以 BEGIN:VCALENDAR 开头。</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file.</source>
+        <translation>%1 不是 iCalendar 文件。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is longer than %3 bytes.</source>
+        <translation>%1 的第 %2 行超过 %3 字节。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 nests components deeper than %3.</source>
+        <translation>%1 的第 %2 行中组件嵌套深于 %3 层。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which ends nothing.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT)</extracomment>
+        <translation>%1 的第 %2 行是 %3，它没有结束任何内容。</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is %3, which does not end BEGIN:%4.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 the line (END:VEVENT), %4 what is open there (VCALENDAR)</extracomment>
+        <translation>%1 的第 %2 行是 %3，它没有结束 BEGIN:%4。</translation>
+    </message>
+    <message>
+        <source>BEGIN:%3 in line %2 of %1 is never ended.</source>
+        <extracomment>%1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)</extracomment>
+        <translation>%1 第 %2 行的 BEGIN:%3 从未结束。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 cannot be read: %3.</source>
+        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
+        <translation>无法读取 %1 中的事件 %2：%3。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has no start date (DTSTART).</source>
+        <translation>%1 中的事件 %2 没有开始日期（DTSTART）。</translation>
+    </message>
+    <message>
+        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
+        <translation>%1 中的事件 %2 有一个不是日期的例外日期（EXDATE）。</translation>
+    </message>
+    <message>
+        <source>The unreadable %1 could not be kept as %2.</source>
+        <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
+        <translation>无法把不可读的 %1 保留为 %2。</translation>
+    </message>
+    <message>
+        <source>The events of FILE that cannot be followed are named on the error output, a line
+for each kind; --holidays may be given more than once.
+</source>
+        <translation>FILE 中无法遵循的事件会在错误输出中指出，每种一行；--holidays 可以多次指定。
+</translation>
+    </message>
+    <message>
+        <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
+and --json are the same in every language: scripts should read those.
+</source>
+        <translation>diff 结果的标签使用用户的语言；日期 - 的各行和 --json 在所有语言中都相同：
+脚本应读取这些。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
+3 the holiday module cannot be used.
+</source>
+        <translation>退出状态：0 完成，1 日期超出 1752 至 9999，2 命令行格式错误，
+3 节假日模块无法使用。
+</translation>
+    </message>
+    <message>
+        <source>the holiday module %1 cannot be used: %2</source>
+        <translation>节假日模块 %1 无法使用：%2</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: it names no interface version</source>
+        <translation>它是为 velmora 的其他版本制作的：它没有给出接口版本</translation>
+    </message>
+    <message>
+        <source>it is made for another version of velmora: its interface is %1, not %2</source>
+        <translation>它是为 velmora 的其他版本制作的：它的接口是 %1，而不是 %2</translation>
+    </message>
+    <message>
+        <source>it ran out of memory</source>
+        <translation>它的内存不足</translation>
+    </message>
+    <message>
+        <source>it cannot be started: %1</source>
+        <translation>无法启动它：%1</translation>
+    </message>
+    <message>
+        <source>it crashed (%1)</source>
+        <translation>它崩溃了（%1）</translation>
+    </message>
+    <message>
+        <source>it ended without an answer</source>
+        <translation>它没有给出回答就结束了</translation>
     </message>
 </context>
 </TS>

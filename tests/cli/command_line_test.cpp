@@ -254,6 +254,46 @@ TEST(CommandLine, LeavesOutTheHolidaysOfAFile)
         "2026-12-30\n");
 }
 
+// Every --holidays file is left out, and what a file passes over is said on the error output, a
+// line for each kind, the rest counted as the window counts it.
+TEST(CommandLine, TakesEveryHolidayFileAndSaysWhatItPassesOver)
+{
+    // Monday 21 to Thursday 31 December 2026: eight working days; the nation rests on Friday 25,
+    // the company on Monday 28 and Tuesday 29, and its weekly stand-up is no holiday.
+    const std::string company = VELMORA_TEST_DATA "/company_calendar.ics";
+    const std::string national = VELMORA_TEST_DATA "/national_holidays.ics";
+    const std::string standUp = "velmora: " + company
+        + ": Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))\n";
+    struct Case
+    {
+        const char* name;
+        Words files;
+        std::string days;
+        std::string err;
+    };
+    const Case cases[] = {
+        { "none", {}, "In Days: 8\n", "" },
+        { "the nation's", { "--holidays", national }, "In Days: 7\n", "" },
+        { "the company's", { "--holidays", company }, "In Days: 6\n", standUp },
+        { "both", { "--holidays", company, "--holidays", national }, "In Days: 5\n", standUp },
+        { "both, the other way", { "--holidays=" + national, "--holidays", company },
+            "In Days: 5\n", standUp },
+        { "one twice", { "--holidays", company, "--holidays", company }, "In Days: 6\n",
+            standUp + standUp },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer answer
+            = Command(Words { "diff", "2026-12-21", "2026-12-31", "--skip", "sat,sun" } + c.files);
+        EXPECT_EQ(answer.code, 0);
+        EXPECT_EQ(answer.out.substr(0, answer.out.find('\n') + 1), c.days);
+        EXPECT_EQ(answer.err, c.err);
+    }
+    const Answer stream = Command({ "step", "-", "+1", "--holidays", company }, "2026-12-27\n");
+    EXPECT_EQ(stream.out, "2026-12-30\n");
+    EXPECT_EQ(stream.err, standUp) << "said once, before the lines";
+}
+
 // A holidays file whose name is no UTF-8 is read by the bytes given.
 TEST(CommandLine, ReadsAHolidaysFileByTheBytesOfItsName)
 {
@@ -269,7 +309,10 @@ TEST(CommandLine, ReadsAHolidaysFileByTheBytesOfItsName)
         std::FILE* err = std::tmpfile();
         EXPECT_EQ(RunCommand(arguments, stdin, out, err), 0);
         EXPECT_EQ(ReadAll(out).substr(0, 12), "In Days: 6\nI");
-        EXPECT_EQ(ReadAll(err), "");
+        EXPECT_EQ(ReadAll(err),
+            "velmora: " + path
+                + ": Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))\n")
+            << "named by the same bytes";
     }
     std::filesystem::remove(path);
 }
@@ -284,6 +327,8 @@ TEST(CommandLine, AnswersHelpAndVersion)
     EXPECT_NE(
         help.out.find("velmora step DATE STEP [--skip DAYS] [--holidays FILE]"), std::string::npos);
     EXPECT_NE(help.out.find("Exit status: 0 done"), std::string::npos) << "the help whole";
+    EXPECT_NE(help.out.find("3 the holiday module cannot be used"), std::string::npos);
+    EXPECT_NE(help.out.find("scripts should read those"), std::string::npos);
     const std::string version = Command({ "--version" }).out;
     EXPECT_EQ(version.substr(0, version.find('\n')), std::string("velmora ") + kVersion);
     EXPECT_NE(version.find("License GPLv3+: GNU GPL version 3 or later"), std::string::npos);
@@ -385,9 +430,10 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         { { "--json" }, 2, "velmora: no command: diff or step\n" },
         { { "when" }, 2, "velmora: unknown command: when\n" },
         { { "diff", "2005-03-15", "2006-01-01", "--holidays", "/nonexistent/holidays.ics" }, 2,
-            "velmora: /nonexistent/holidays.ics: it cannot be read\n" },
+            "velmora: /nonexistent/holidays.ics cannot be read.\n" },
         { { "step", "2005-03-15", "1", "--holidays", VELMORA_TEST_DATA "/not_a_calendar.ics" }, 2,
-            "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics: line 1: not an iCalendar file" },
+            "velmora: " VELMORA_TEST_DATA "/not_a_calendar.ics is not an iCalendar file: it does "
+            "not start with BEGIN:VCALENDAR.\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.words));

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The program under a real X server and window manager (Xvfb and openbox): what the window
 # manager shows and allows, which the offscreen tests cannot see.
-# Usage: window_manager_test.sh PATH_TO_VELMORA
+# Usage: window_manager_test.sh PATH_TO_VELMORA VERSION
 set -uo pipefail
 
 program="$(realpath "$1")"
+title="Velmora $2"
 
 # shellcheck source=checks.sh
 source "$(dirname "$0")/checks.sh"
@@ -14,7 +15,7 @@ source "$(dirname "$0")/../../scripts/x_session.sh"
 start_x_session "$work"
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 # libraries under X keep some memory
-unset TZ VELMORA_HOME XDG_DATA_HOME
+unset TZ VELMORA_HOME XDG_DATA_HOME XDG_CONFIG_HOME
 export HOME="$work/home" # the user's own folders stay out of it
 mkdir -p "$HOME" "$work/elsewhere"
 cd "$work/elsewhere" # the program keeps its dates in its data folder, not here
@@ -36,7 +37,7 @@ done
 env -u DISPLAY -u QT_QPA_PLATFORM "$program" -display "$DISPLAY" > "$work/by-argument.log" 2>&1 &
 velmora=$!
 pids+=($velmora)
-window=$(wait_window "Velmora 1.2")
+window=$(wait_window "$title")
 check "-display opens the window" "yes" "$([ -n "$window" ] && echo yes)"
 guard xdotool windowactivate --sync "$window"
 xdotool key Escape
@@ -56,15 +57,15 @@ check "the box waits for its answer" "yes" "$(kill -0 $velmora 2>/dev/null && ec
 xdotool key Return
 wait_gone $velmora
 check "Ctrl+X then OK ended the program" "no" "$(kill -0 $velmora 2>/dev/null && echo yes || echo no)"
-check "the main window never opened" "" "$(xdotool search --name '^Velmora 1.2$' 2>/dev/null)"
+check "the main window never opened" "" "$(xdotool search --name "^$title\$" 2>/dev/null)"
 
 # The main window: an ordinary top-level window with its caption as given, minimisable and
 # closable, neither resizable nor maximisable.
 "$program" > "$work/main.log" 2>&1 &
 velmora=$!
 pids+=($velmora)
-window=$(wait_window "Velmora 1.2")
-check "main window caption" '"Velmora 1.2"' "$(property "$window" _NET_WM_NAME)"
+window=$(wait_window "$title")
+check "main window caption" "\"$title\"" "$(property "$window" _NET_WM_NAME)"
 check "main window type" "_NET_WM_WINDOW_TYPE_NORMAL" "$(property "$window" _NET_WM_WINDOW_TYPE)"
 check "main window class, as the launcher names it" '"velmora", "velmora"' "$(property "$window" WM_CLASS)"
 check "main window owner" "" "$(xprop -id "$window" WM_TRANSIENT_FOR | grep 'window id')"
@@ -85,12 +86,12 @@ xdotool mousemove --window "$window" 3 $((height - 3)) click 3
 guard bash -c 'until [ "$(xdotool search --onlyvisible --class velmora | wc -l)" -ge 2 ]; do
         sleep 0.1; done' # the menu is open
 xdotool key Up Return
-about=$(wait_window "About Velmora 1.2")
-check "About box caption" '"About Velmora 1.2"' "$(property "$about" _NET_WM_NAME)"
+about=$(wait_window "About $title")
+check "About box caption" "\"About $title\"" "$(property "$about" _NET_WM_NAME)"
 guard xdotool windowactivate --sync "$about"
 xdotool key Return
-guard bash -c "while xdotool search --onlyvisible --name '^About Velmora 1.2\$' >/dev/null; do sleep 0.1; done"
-check "Enter closed the About box" "" "$(xdotool search --onlyvisible --name '^About Velmora 1.2$')"
+guard bash -c "while xdotool search --onlyvisible --name '^About $title\$' >/dev/null; do sleep 0.1; done"
+check "Enter closed the About box" "" "$(xdotool search --onlyvisible --name "^About $title\$")"
 
 # The Holidays box, from the menus by F10 and its letter: owned by the main window, so that
 # minimising either takes both along and neither is left apart, blocked or hidden.
@@ -139,7 +140,7 @@ for case in "$HOME/.local/share/velmora:" "$work/data/velmora:XDG_DATA_HOME=$wor
     env ${case#*:} "$program" > "$work/save.log" 2>&1 &
     velmora=$!
     pids+=($velmora)
-    window=$(wait_window "Velmora 1.2")
+    window=$(wait_window "$title")
     guard xdotool windowactivate --sync "$window"
     xdotool key ctrl+s
     guard bash -c "until [ -s '$folder/date.dat' ]; do sleep 0.1; done"
@@ -147,18 +148,29 @@ for case in "$HOME/.local/share/velmora:" "$work/data/velmora:XDG_DATA_HOME=$wor
     wait_gone $velmora
     check "Ctrl+S saved into $folder" "24" "$(stat -c %s "$folder/date.dat" 2>/dev/null)"
 done
-# A data folder whose name is no UTF-8 is used by its very bytes.
-odd="$work/data-"$'\xff\xfe'
-VELMORA_HOME="$odd" "$program" > "$work/odd.log" 2>&1 &
-velmora=$!
-pids+=($velmora)
-window=$(wait_window "Velmora 1.2")
-guard xdotool windowactivate --sync "$window"
-xdotool key ctrl+s
-guard bash -c "until [ -s \"\$1/date.dat\" ]; do sleep 0.1; done" _ "$odd"
-xdotool key Escape
-wait_gone $velmora
-check "Ctrl+S saved into a folder named in other bytes" "24" "$(stat -c %s "$odd/date.dat" 2>/dev/null)"
+# Folders named in bytes that are no UTF-8 are used by those very bytes, wherever they are named:
+# Ctrl+W keeps the unit in the settings file, Ctrl+S the dates in the data folder.
+odd=$'\xff\xfe'
+for case in "VELMORA_HOME|VELMORA_HOME=$work/v$odd|$work/v$odd|$work/v$odd" \
+    "XDG folders|XDG_DATA_HOME=$work/d$odd XDG_CONFIG_HOME=$work/c$odd|$work/d$odd/velmora|$work/c$odd/velmora" \
+    "HOME|HOME=$work/h$odd|$work/h$odd/.local/share/velmora|$work/h$odd/.config/velmora"; do
+    IFS='|' read -r name assignments data settings <<< "$case"
+    # shellcheck disable=SC2086 # the assignments are env's arguments
+    env $assignments "$program" > "$work/odd.log" 2>&1 &
+    velmora=$!
+    pids+=($velmora)
+    window=$(wait_window "$title")
+    guard xdotool windowactivate --sync "$window"
+    xdotool key ctrl+w ctrl+s
+    guard bash -c 'until [ -s "$1/date.dat" ] && grep -qs "^unit=weeks" "$2/velmora.conf"; do
+        sleep 0.1; done' _ "$data" "$settings"
+    xdotool key Escape
+    wait_gone $velmora
+    check "$name in other bytes: the dates saved there" "24" "$(stat -c %s "$data/date.dat" 2>/dev/null)"
+    check "$name in other bytes: the choices kept there" "unit=weeks" \
+        "$(grep -s '^unit=' "$settings/velmora.conf")"
+done
+check "no folder named with U+FFFD in their stead" "" "$(find "$work" -name $'*\xef\xbf\xbd*')"
 check "nothing where it was started" "" "$(ls "$work/elsewhere")"
 
 finish

@@ -131,20 +131,17 @@ TEST_F(Links, TheReadmeOpensFromTheDataFolderFirst)
     EXPECT_TRUE(messages.empty());
 }
 
-// The read-me installed beside the program is named by its clean path, as a message shows it.
-TEST_F(Links, TheInstalledReadmeHasACleanPath)
+// The read-me that comes with the program is found from where the program runs, as installed:
+// the build tree is laid out the same way. It is named by its clean path, as a message shows it.
+TEST_F(Links, TheInstalledReadmeIsFoundFromTheProgram)
 {
     const QString installed = QDir::cleanPath(
         QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora/readme.rtf"));
-    ASSERT_FALSE(QFile::exists(installed)) << "the test build installs nothing";
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
-    QFile file(installed);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(QFileInfo(installed).isFile());
     Press(Qt::Key_F1);
-    QFile::remove(installed);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(QUrl(opened.front()).toLocalFile(), installed);
+    EXPECT_TRUE(messages.empty());
 }
 
 // When the desktop cannot open a page, the user is told, and nothing else changes.

@@ -19,8 +19,10 @@ struct Printed
     QString err;
 };
 
-// The program run with a command, in the language of the locale given (English in "C").
-Printed RunProgram(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"))
+// The program run with a command, in the language of the locale given (English in "C"), with
+// the input given on its standard input.
+Printed RunProgram(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"),
+    const QByteArray& input = {})
 {
     QProcess program;
     // Without any display: a command needs none.
@@ -30,6 +32,8 @@ Printed RunProgram(const QStringList& arguments, const QString& locale = QString
     environment.insert(QStringLiteral("LC_ALL"), locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
+    program.write(input);
+    program.closeWriteChannel();
     const bool finished = program.waitForFinished(-1);
     return { finished ? program.exitCode() : -1, QString::fromUtf8(program.readAllStandardOutput()),
         QString::fromUtf8(program.readAllStandardError()) };
@@ -246,13 +250,50 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale)
 
     const Printed unread
         = RunProgram({ "diff", "today", "today", "--holidays", "none.ics" }, "ja_JP.UTF-8");
-    EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics: 読み取れません")
+    EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics を読み取れません。")
         << "the file's error from the store, translated";
 
     const Printed english = RunProgram({ "step", "9999-12-31", "1" });
     EXPECT_EQ(english.err, "velmora: The date is not within 1752 and 9999.\n");
     const Printed step = RunProgram({ "step", "2026-12-16", "1w" }, "ja_JP.UTF-8");
     EXPECT_EQ(step.out, "2026-12-23\n") << "a date reads the same in every language";
+
+    const QString company = QStringLiteral(VELMORA_TEST_DATA) + "/company_calendar.ics";
+    const Printed passedOver
+        = RunProgram({ "step", "2026-12-24", "+4", "--holidays", company }, "de_DE.UTF-8");
+    EXPECT_EQ(passedOver.code, 0);
+    EXPECT_EQ(passedOver.out, "2026-12-30\n");
+    EXPECT_EQ(passedOver.err,
+        "velmora: " + company
+            + ": Übergangen, wiederholt sich nicht jährlich: 1 (Termin 5 (Weekly stand-up))\n")
+        << "the same words as the window's report";
+}
+
+// What scripts should read, the lines of a date "-" and --json, is the same in every language;
+// the labels of diff's results are not.
+TEST(CommandLine, WhatScriptsReadIsTheSameInEveryLanguage)
+{
+    const QByteArray dates = "2026-12-24\n2027-01-06\n";
+    const QStringList forms[] = {
+        { "diff", "2026-12-01", "-", "--skip", "sat,sun" },
+        { "diff", "2026-12-01", "-", "--json" },
+        { "diff", "2026-12-01", "2027-01-06", "--json" },
+        { "step", "-", "+1y2m3d" },
+    };
+    for (const QString& locale : { QStringLiteral("de_DE.UTF-8"), QStringLiteral("ja_JP.UTF-8"),
+             QStringLiteral("ru_RU.UTF-8") }) {
+        for (const QStringList& form : forms) {
+            SCOPED_TRACE((locale + ' ' + form.join(' ')).toStdString());
+            const Printed english = RunProgram(form, QStringLiteral("C.UTF-8"), dates);
+            const Printed translated = RunProgram(form, locale, dates);
+            EXPECT_EQ(translated.code, 0);
+            EXPECT_FALSE(english.out.isEmpty());
+            EXPECT_EQ(translated.out, english.out);
+        }
+        EXPECT_NE(RunProgram({ "diff", "2026-12-01", "2027-01-06" }, locale).out,
+            RunProgram({ "diff", "2026-12-01", "2027-01-06" }).out)
+            << "the labels are translated";
+    }
 }
 
 } // namespace

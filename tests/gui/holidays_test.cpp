@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,7 +66,13 @@ protected:
         ASSERT_TRUE(files.Ran());
     }
 
-    QString SkipTitle() const { return static_cast<QGroupBox*>(Item(IDC_SKIP_GROUP))->title(); }
+    // The title of the weekday boxes, and the line under them when the holidays are left out.
+    QString SkipTitle() const
+    {
+        const QString title = static_cast<QGroupBox*>(Item(IDC_SKIP_GROUP))->title();
+        const auto* holidays = static_cast<QLabel*>(Item(IDC_SKIP_HOLIDAYS));
+        return holidays->isVisible() ? title + u' ' + holidays->text() : title;
+    }
 };
 
 TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
@@ -128,8 +135,9 @@ TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
     EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "imported, not yet left out";
 }
 
-// The list says when each holiday falls as the user reads it: a rule as a rule, a day with its
-// whole year; a clean import is news, not a warning.
+// The list says when each holiday falls as the user reads it: a rule as a rule, in the words of
+// the program's language (none is loaded here), a day with its whole year as the locale writes
+// it; a clean import is news, not a warning.
 TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
 {
     const struct
@@ -145,9 +153,9 @@ TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
                 "6/5/2012  Jubilee holiday" } },
         { "de_DE",
             { "every year: Januar 1  New Year's Day", "every year: Dezember 25  Christmas Day",
-                "every year: last Montag of Mai  Memorial Day",
-                "every year: first Montag of September  Labor Day",
-                "every year: fourth Donnerstag of November  Thanksgiving Day",
+                "every year: last Monday of May  Memorial Day",
+                "every year: first Monday of September  Labor Day",
+                "every year: fourth Thursday of November  Thanksgiving Day",
                 "05.06.2012  Jubilee holiday" } },
     };
     const QLocale previous;
@@ -268,7 +276,7 @@ TEST_F(Holidays, AFileThatIsNoCalendarChangesNothing)
     });
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0],
-        "The holidays in bad.ics were not imported: line 4: END:VCALENDAR does not end "
+        "The holidays were not imported. Line 4 of bad.ics is END:VCALENDAR, which does not end "
         "BEGIN:VEVENT.");
 }
 

@@ -4,19 +4,30 @@
 #include "layout_checks.h"
 #include "main_window.h"
 #include "program_text.h"
+#include "resource.h"
+#include "weekday_rule_text.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <optional>
+#include <string_view>
+
 namespace {
+
+// The room a line edit keeps between its frame and its text, either side.
+constexpr int kLineEditMargin = 2;
 
 constexpr const char* kLanguages[]
     = { "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN" };
@@ -167,6 +178,41 @@ TEST_P(Language, ShowsTheWindowTranslatedAndWhole)
     EXPECT_EQ(windowMenu, QStringList()) << "the window menu";
 }
 
+// What the window writes as it runs stays whole too: a date picker's widest date (every weekday
+// with every month's name, years of four digits), the unit over the interval box, and the titles
+// with the holidays left out and the end date included.
+TEST_P(Language, KeepsWholeTheTextsItWritesAsItRuns)
+{
+    for (const int id : { IDC_PICK1, IDC_PICK2 }) {
+        auto* picker = static_cast<QDateTimeEdit*>(Item(id));
+        const int room
+            = picker->findChild<QLineEdit*>()->contentsRect().width() - 2 * kLineEditMargin;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 22; day <= 28; ++day) { // a week of two-digit days
+                picker->setDate(QDate(2026, month, day));
+                EXPECT_LE(picker->fontMetrics().horizontalAdvance(picker->text()), room)
+                    << id << " \"" << picker->text().toStdString() << "\"";
+            }
+        }
+    }
+    for (const Qt::Key unit : { Qt::Key_D, Qt::Key_W, Qt::Key_M, Qt::Key_Y }) {
+        Press(unit, Qt::ControlModifier);
+        ExpectTextsWhole(dlg);
+        ExpectControlsApart(dlg);
+    }
+    Press(Qt::Key_E, Qt::ControlModifier);
+    InWindowOf({ "Edit", "&Holidays..." }, [&](QWidget* window) {
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == ProgramText("&Add"))
+                QTest::mouseClick(button, Qt::LeftButton); // today's date, no name
+        }
+        QTest::mouseClick(window->findChild<QCheckBox*>(), Qt::LeftButton);
+    });
+    ExpectTextsWhole(dlg);
+    ExpectControlsApart(dlg);
+    EXPECT_TRUE(dlg.grab().save(ScreenshotPath(QStringLiteral("main_window_grown_") + language())));
+}
+
 TEST_P(Language, ShowsItsMessagesTranslated)
 {
     TypeInterval(QStringLiteral("x"));
@@ -182,5 +228,64 @@ TEST_P(Language, ShowsItsMessagesTranslated)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Language, ::testing::ValuesIn(kLanguages),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A yearly rule on a weekday as a grammar of each language has it: the word for the place agrees
+// with the weekday (primo lunedì, prima domenica), the month takes its case (мая, listopada) or
+// an elision (d'avril), and the weekday stays the weekday of the month, not of its first week.
+struct RuleCase
+{
+    const char* language;
+    const char* thanksgiving; // the fourth Thursday of November
+    const char* firstWednesdayOfMay;
+    const char* lastSundayOfApril;
+};
+
+void PrintTo(const RuleCase& rule, std::ostream* out)
+{
+    *out << rule.language;
+}
+
+class WeekdayRule : public ::testing::TestWithParam<RuleCase>
+{ };
+
+TEST_P(WeekdayRule, SaysThePlaceAndTheMonthAsTheLanguageDoes)
+{
+    const RuleCase& rule = GetParam();
+    std::optional<InLanguage> language; // English: the texts as written
+    if (std::string_view(rule.language) != "en")
+        language.emplace(QString::fromLatin1(rule.language));
+    EXPECT_EQ(WeekdayRuleText(4, 5, 11).toStdString(), rule.thanksgiving);
+    EXPECT_EQ(WeekdayRuleText(1, 4, 5).toStdString(), rule.firstWednesdayOfMay);
+    EXPECT_EQ(WeekdayRuleText(-1, 1, 4).toStdString(), rule.lastSundayOfApril);
+}
+
+const RuleCase kRuleCases[] = {
+    { "en", "every year: fourth Thursday of November", "every year: first Wednesday of May",
+        "every year: last Sunday of April" },
+    { "de", "jedes Jahr: vierter Donnerstag im November", "jedes Jahr: erster Mittwoch im Mai",
+        "jedes Jahr: letzter Sonntag im April" },
+    { "fr", "chaque année\u00a0: quatrième jeudi de novembre",
+        "chaque année\u00a0: premier mercredi de mai",
+        "chaque année\u00a0: dernier dimanche d'avril" },
+    { "es", "cada año: cuarto jueves de noviembre", "cada año: primer miércoles de mayo",
+        "cada año: último domingo de abril" },
+    { "it", "ogni anno: quarto giovedì di novembre", "ogni anno: primo mercoledì di maggio",
+        "ogni anno: ultima domenica di aprile" },
+    { "pt_BR", "todo ano: quarta quinta-feira de novembro",
+        "todo ano: primeira quarta-feira de maio", "todo ano: último domingo de abril" },
+    { "nl", "elk jaar: vierde donderdag van november", "elk jaar: eerste woensdag van mei",
+        "elk jaar: laatste zondag van april" },
+    { "pl", "co roku: czwarty czwartek listopada", "co roku: pierwsza środa maja",
+        "co roku: ostatnia niedziela kwietnia" },
+    { "ru", "каждый год: четвёртый четверг ноября", "каждый год: первая среда мая",
+        "каждый год: последнее воскресенье апреля" },
+    { "ja", "毎年: 11月の第4木曜日", "毎年: 5月の第1水曜日", "毎年: 4月の最終日曜日" },
+    { "zh_CN", "每年：11月的第四个星期四", "每年：5月的第一个星期三", "每年：4月的最后一个星期日" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WeekdayRule, ::testing::ValuesIn(kRuleCases),
+    [](const ::testing::TestParamInfo<RuleCase>& info) {
+        return std::string(info.param.language);
+    });
 
 } // namespace

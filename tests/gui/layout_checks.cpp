@@ -90,7 +90,7 @@ void ExpectTextsWhole(const CDialog& dlg)
             text = label->text();
         } else if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
             text = button->text();
-            room -= 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            room -= ButtonTextPadding(*button);
         } else if (auto* box = qobject_cast<QGroupBox*>(control.widget)) {
             text = box->title();
             room -= 16; // the frame's corners either side of the title
@@ -104,7 +104,7 @@ void ExpectTextsWhole(const CDialog& dlg)
         const int needed
             = control.widget->fontMetrics().horizontalAdvance(QString(text).remove('&'));
         EXPECT_LE(needed, room) << NameOf(control).toStdString() << " \"" << text.toStdString()
-                                << "\"";
+                                << "\" needs " << needed << " px";
         EXPECT_GE(control.widget->height(), control.widget->fontMetrics().height())
             << NameOf(control).toStdString();
     }

@@ -25,9 +25,9 @@ TEST_F(MainWindow, LaysOutEveryControlApart)
     ExpectControlsApart(dlg);
 }
 
-// In English only a few labels, check boxes and radio buttons, whose texts are a little wider in
-// this font than in the one the template was made for, grow around their place; nothing else
-// leaves the place its template gives it.
+// In English only a few labels, check boxes, radio buttons and push buttons, whose texts are a
+// little wider in this font than in the one the template was made for, grow around their place;
+// nothing else leaves the place its template gives it.
 TEST_F(MainWindow, KeepsTheTemplatesPlacesInEnglish)
 {
     const int menuBar = dlg.MenuBar()->height();
@@ -40,7 +40,7 @@ TEST_F(MainWindow, KeepsTheTemplatesPlacesInEnglish)
         if (widget->geometry() == place)
             continue;
         EXPECT_TRUE(qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget)
-            || qobject_cast<QRadioButton*>(widget))
+            || qobject_cast<QRadioButton*>(widget) || qobject_cast<QPushButton*>(widget))
             << control.text;
         EXPECT_TRUE(widget->geometry().contains(place)) << control.text;
         EXPECT_EQ(widget->y(), place.y()) << control.text;

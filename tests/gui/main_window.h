@@ -122,7 +122,7 @@ protected:
 
     void SetUp() override
     {
-        // Each test in a folder of its own: the program keeps date.dat in the current folder.
+        // Each test in a folder of its own, the data folder the tests name (VELMORA_HOME=.).
         ASSERT_TRUE(m_folder.isValid());
         m_previousFolder = QDir::currentPath();
         QDir::setCurrent(m_folder.path());

@@ -111,7 +111,7 @@ TEST_F(SavedDates, StartsWithEveryKindOfFile)
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const QString endOfFile = "An attempt was made to access an unnamed file past its end.";
-    const QString notLoaded = "The dates in date.dat were not loaded: ";
+    const QString notLoaded = "The dates were not loaded. ";
     struct Case
     {
         const char* name;
@@ -128,23 +128,23 @@ TEST_F(SavedDates, StartsWithEveryKindOfFile)
         { "23 bytes", Record(0, k1January2006, 0, k1January2006).left(23), true, now, now,
             endOfFile },
         { "24 bytes of garbage", Bytes(24, '\xFF'), true, now, now,
-            notLoaded + "the 1st date is marked as not valid." },
+            notLoaded + "The 1st date in date.dat is marked as not valid." },
         { "not a number", Record(0, k1January2006, 0, notANumber), true, now, now,
-            notLoaded + "the 2nd date is not a number." },
+            notLoaded + "The 2nd date in date.dat is not a number." },
         { "infinity", Record(0, infinity, 0, k1January2006), true, now, now,
-            notLoaded + "the 1st date is not a number." },
+            notLoaded + "The 1st date in date.dat is not a number." },
         { "minus infinity", Record(0, -infinity, 0, k1January2006), true, now, now,
-            notLoaded + "the 1st date is not a number." },
+            notLoaded + "The 1st date in date.dat is not a number." },
         { "status invalid", Record(1, k1January2006, 0, k1January2006), true, now, now,
-            notLoaded + "the 1st date is marked as not valid." },
+            notLoaded + "The 1st date in date.dat is marked as not valid." },
         { "status null", Record(0, k1January2006, 2, k1January2006), true, now, now,
-            notLoaded + "the 2nd date is marked as not valid." },
+            notLoaded + "The 2nd date in date.dat is marked as not valid." },
         { "year 99", Record(0, -657435.0, 0, k1January2006), true, now, now,
-            notLoaded + "the 1st date is not within 1752 and 9999." },
+            notLoaded + "The 1st date in date.dat is not within 1752 and 9999." },
         { "year 1751", Record(0, -54100.0, 0, k1January2006), true, now, now,
-            notLoaded + "the 1st date is not within 1752 and 9999." },
+            notLoaded + "The 1st date in date.dat is not within 1752 and 9999." },
         { "year 10000", Record(0, k1January2006, 0, 2958466.0), true, now, now,
-            notLoaded + "the 2nd date is not within 1752 and 9999." },
+            notLoaded + "The 2nd date in date.dat is not within 1752 and 9999." },
         { "two dates and more", Record(0, k1January2006, 0, 38718.75) + Bytes("tail"), true,
             QDateTime(QDate(2006, 1, 1), QTime(0, 0)), QDateTime(QDate(2006, 1, 1), QTime(18, 0)),
             {} },
@@ -265,7 +265,7 @@ TEST_F(SavedDates, ASpecialFileIsNeitherLoadedNorReplaced)
         Press(Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(messages,
             std::vector<QString> {
-                "The dates could not be saved to date.dat: it is not a regular file." });
+                "The dates could not be saved. date.dat is not a regular file." });
         EXPECT_TRUE(c.unchanged(QFileInfo(QStringLiteral("date.dat"))));
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
             QStringList { "date.dat" })

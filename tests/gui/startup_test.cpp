@@ -91,7 +91,8 @@ TEST_F(MainWindow, HidesOnlyTheCalculateButtonAndTheProgressBar)
         if (dynamic_cast<FocusMark*>(child))
             continue; // no control: shown while a control that needs it has the focus
         const int id = dlg.GetDlgCtrlID(child);
-        const bool hidden = id == IDC_CALCULATE || id == IDC_PROGRESS;
+        // The line that says the holidays are left out too: none are.
+        const bool hidden = id == IDC_CALCULATE || id == IDC_PROGRESS || id == IDC_SKIP_HOLIDAYS;
         EXPECT_EQ(child->isVisible(), !hidden) << id << " " << child->metaObject()->className();
     }
 }

@@ -152,7 +152,7 @@ TEST_F(TranslatedWindow, ShowsItsMessagesAndProgressTranslated)
         std::vector<QString>({
             "«Please enter an integer.»",
             "«The date is not within 1752 and 9999.»",
-            "«The dates could not be saved to date.dat: «it is not a regular file».»",
+            "«The dates could not be saved. «date.dat is not a regular file.»»",
             "«An attempt was made to access an unnamed file past its end.»",
         }));
 

@@ -20,16 +20,14 @@ protected:
     {
         m_folder = NewTemporaryFolder("velmora-holidays");
         ASSERT_FALSE(m_folder.empty());
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
     }
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_previous);
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
-    static std::string Contents(const char* name)
+    // The list's file, and where an unreadable one is kept.
+    std::string File() const { return (m_folder / "holidays.ics").string(); }
+    std::string OldFile() const { return File() + ".old"; }
+
+    static std::string Contents(const std::string& name)
     {
         std::ifstream file(name, std::ios::binary);
         std::stringstream text;
@@ -39,19 +37,18 @@ protected:
 
 private:
     std::filesystem::path m_folder;
-    std::filesystem::path m_previous;
 };
 
 TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 {
-    HolidayBook book;
+    HolidayBook book(File());
     EXPECT_EQ(FailureOf(book.Load()), std::nullopt) << "no file is an empty list";
     EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 28 }, "Closed")), std::nullopt);
     EXPECT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
     EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), std::nullopt);
     EXPECT_EQ(FailureOf(book.Remove(1)), std::nullopt);
 
-    HolidayBook again;
+    HolidayBook again(File());
     ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
     ASSERT_EQ(again.List().events.size(), 1U);
     EXPECT_EQ(again.List().events.front().name, "New Year") << "by date; the later one removed";
@@ -62,10 +59,10 @@ TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 // What the book keeps is what a new start reads back: an empty name, a name with blanks around.
 TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 {
-    HolidayBook book;
+    HolidayBook book(File());
     ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 26 }, "  Boxing Day ")), std::nullopt);
     ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 31 }, "")), std::nullopt);
-    HolidayBook again;
+    HolidayBook again(File());
     ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
     ASSERT_EQ(again.List().events.size(), 2U);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -77,10 +74,10 @@ TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 
 TEST_F(HolidayBookFile, AChangeThatCannotBeSavedChangesNothing)
 {
-    HolidayBook book;
+    HolidayBook book(File());
     ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
-    std::filesystem::remove(kHolidayFileName);
-    std::filesystem::create_directory(kHolidayFileName); // a folder in the file's place
+    std::filesystem::remove(File());
+    std::filesystem::create_directory(File()); // a folder in the file's place
     const StoreError notAFile { StoreError::Kind::NotRegularFile };
     EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), notAFile);
     EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), notAFile);
@@ -90,7 +87,7 @@ TEST_F(HolidayBookFile, AChangeThatCannotBeSavedChangesNothing)
 
 TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
 {
-    HolidayBook book;
+    HolidayBook book(File());
     const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
                                  "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260101\r\n"
                                  "SUMMARY:A\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
@@ -112,18 +109,18 @@ TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
 TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
 {
     {
-        std::ofstream broken(kHolidayFileName);
+        std::ofstream broken(File());
         broken << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";
     }
-    HolidayBook book;
+    HolidayBook book(File());
     EXPECT_EQ(
         FailureOf(book.Load()), (StoreError { StoreError::Kind::NeverEnded, { "2", "VEVENT" } }));
-    EXPECT_EQ(Contents(kHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << "untouched";
+    EXPECT_EQ(Contents(File()), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << "untouched";
     ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
-    EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
-    EXPECT_NE(Contents(kHolidayFileName).find("New Year"), std::string::npos);
+    EXPECT_EQ(Contents(OldFile()), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
+    EXPECT_NE(Contents(File()).find("New Year"), std::string::npos);
     ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), std::nullopt);
-    EXPECT_EQ(Contents(kOldHolidayFileName), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n")
+    EXPECT_EQ(Contents(OldFile()), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n")
         << "kept once, not replaced by the next change";
 }
 
