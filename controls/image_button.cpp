@@ -170,8 +170,7 @@ void CImageButton::paintEvent(QPaintEvent*)
         state |= DRAWITEMSTRUCT::ODS_DISABLED;
     if (isDown())
         state |= DRAWITEMSTRUCT::ODS_SELECTED;
-    DrawItem(
-        { DRAWITEMSTRUCT::ODT_BUTTON, DRAWITEMSTRUCT::ODA_DRAWENTIRE, state, &painter, rect() });
+    DrawItem({ state, &painter, rect() });
 }
 
 // Made when first needed: most starts draw no focus rectangle.
@@ -184,8 +183,6 @@ const QStyle& CImageButton::ClassicStyle()
 
 void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
 {
-    if (item.CtlType != DRAWITEMSTRUCT::ODT_BUTTON)
-        return;
     QPainter& painter = *item.hDC;
     const QWidget* parent = parentWidget();
     const QFont font
@@ -209,10 +206,7 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
         if (pushed)
             FrameRect(painter, rectItem, Qt::black);
     }
-    // Drawn once for the focus and once more for a change of it, a drawing that inverts: so
-    // shown when only one of the two holds.
-    const bool focusChange = item.itemAction & DRAWITEMSTRUCT::ODA_FOCUS;
-    if (focused != focusChange)
+    if (focused)
         DrawFocusRect(painter, (m_dwImageStyle & IBS_TEXT_FOCUS) ? m_rectFocus : rectFocus, colours,
             ClassicStyle(), this);
 

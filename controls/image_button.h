@@ -25,16 +25,10 @@ constexpr COLORREF RGB(int red, int green, int blue)
 struct DRAWITEMSTRUCT
 {
     enum : unsigned {
-        ODT_BUTTON = 4,
-        ODA_DRAWENTIRE = 0x1,
-        ODA_SELECT = 0x2,
-        ODA_FOCUS = 0x4,
         ODS_SELECTED = 0x1,
         ODS_DISABLED = 0x4,
         ODS_FOCUS = 0x10,
     };
-    unsigned CtlType;
-    unsigned itemAction;
     unsigned itemState;
     QPainter* hDC;
     QRect rcItem;
