@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -97,9 +98,14 @@ TEST_F(MainWindow, KeepsTheChoicesBetweenStarts)
         EXPECT_EQ(restarted.m_bIncludeEndDate, TRUE);
     }
 
-    for (const QByteArray& broken : { QByteArray::fromHex("00ff") + "[General\nunit=weeks?\n",
-             QByteArray("[General]\nunit=fortnights\ninterval=x\ncalendar=7\nskippedDays=any\n"
-                        "autoCalculate=maybe\n") }) {
+    const std::pair<const char*, QByteArray> brokenFiles[] = {
+        { "no text", QByteArray::fromHex("00ff") + "[General\nunit=weeks?\n" },
+        { "no value that can be read",
+            "[General]\nunit=fortnights\ninterval=x\ncalendar=7\nskippedDays=any\n"
+            "autoCalculate=maybe\n" },
+    };
+    for (const auto& [name, broken] : brokenFiles) {
+        SCOPED_TRACE(name);
         QFile file(QStringLiteral("velmora.conf"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(broken);
