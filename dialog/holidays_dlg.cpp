@@ -9,6 +9,8 @@
 #include "store_texts.h"
 #include "weekday_rule_text.h"
 
+#include <unicode/udateintervalformat.h>
+
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,47 +34,98 @@ constexpr int IDC_HOLIDAY_LEAVE_OUT = 1107;
 constexpr int IDC_HOLIDAY_LIST_LABEL = 1108;
 constexpr int IDC_HOLIDAY_DATE_LABEL = 1109;
 constexpr int IDC_HOLIDAY_NAME_LABEL = 1110;
+constexpr int IDC_HOLIDAY_LAST = 1111;
+constexpr int IDC_HOLIDAY_LAST_LABEL = 1112;
+constexpr int IDC_HOLIDAY_YEARLY = 1113;
 
 using enum ControlKind;
 
-// In creation order, which is also the Tab order. Enter adds the day typed; Escape or Close
+// In creation order, which is also the Tab order. Enter adds the days typed; Escape or Close
 // closes the box.
 constexpr ControlTemplate kControls[] = {
     { IDC_HOLIDAY_LIST_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&Holidays:"), 7, 7, 120, 8, 0 },
     { IDC_HOLIDAY_LIST, ListBox, "", 7, 17, 246, 104, WS_TABSTOP },
     { IDC_HOLIDAY_REMOVE, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Remove"), 196, 124, 57, 14,
         WS_TABSTOP },
-    { IDC_HOLIDAY_DATE_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&Date:"), 7, 146, 30, 8, 0 },
-    { IDC_HOLIDAY_DATE, DatePicker, "", 40, 144, 110, 14, WS_TABSTOP },
-    { IDC_HOLIDAY_NAME_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&Name:"), 7, 164, 30, 8, 0 },
-    { IDC_HOLIDAY_NAME, Edit, "", 40, 162, 150, 14, WS_TABSTOP },
-    { IDC_HOLIDAY_ADD, DefaultPushButton, QT_TRANSLATE_NOOP("Velmora", "&Add"), 196, 162, 57, 14,
+    { IDC_HOLIDAY_DATE_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&From:"), 7, 146, 40, 8, 0 },
+    { IDC_HOLIDAY_DATE, DatePicker, "", 50, 144, 100, 14, WS_TABSTOP },
+    { IDC_HOLIDAY_LAST_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&To:"), 7, 164, 40, 8, 0 },
+    { IDC_HOLIDAY_LAST, DatePicker, "", 50, 162, 100, 14, WS_TABSTOP },
+    { IDC_HOLIDAY_YEARLY, CheckBox, QT_TRANSLATE_NOOP("Velmora", "Every &year"), 158, 164, 95, 10,
+        WS_TABSTOP },
+    { IDC_HOLIDAY_NAME_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&Name:"), 7, 182, 40, 8, 0 },
+    { IDC_HOLIDAY_NAME, Edit, "", 50, 180, 140, 14, WS_TABSTOP },
+    { IDC_HOLIDAY_ADD, DefaultPushButton, QT_TRANSLATE_NOOP("Velmora", "&Add"), 196, 180, 57, 14,
         WS_TABSTOP },
     { IDC_HOLIDAY_LEAVE_OUT, CheckBox,
         //: Check box: the days of this list are left out of the counts, as the skipped weekdays are
-        QT_TRANSLATE_NOOP("Velmora", "&Leave holidays out of the day counts"), 7, 184, 180, 10,
+        QT_TRANSLATE_NOOP("Velmora", "&Leave holidays out of the day counts"), 7, 202, 180, 10,
         WS_TABSTOP },
-    { IDC_HOLIDAY_IMPORT, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Import..."), 7, 200, 57, 14,
+    { IDC_HOLIDAY_IMPORT, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Import..."), 7, 218, 57, 14,
         WS_TABSTOP },
-    { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 200, 57, 14, WS_TABSTOP },
+    { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 218, 57, 14, WS_TABSTOP },
 };
 
 const DialogTemplate kHolidaysTemplate
-    = { QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 221, "MS Shell Dlg", 8, kControls };
+    = { QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 239, "MS Shell Dlg", 8, kControls };
 
-// A day of a date, in the user's short format with the whole year.
-QString DayText(const calendar::CivilDate& date)
+QDate QDateOf(calendar::SerialDay day)
 {
-    const QLocale locale;
-    return locale.toString(QDate(date.year, date.month, date.day), ShortDateFormat(locale));
+    const calendar::CivilDate date = calendar::CivilFromSerial(day);
+    return QDate(date.year, date.month, date.day);
 }
 
-// When a holiday falls: its day, or what its yearly rule says.
+calendar::SerialDay SerialOf(QDate date)
+{
+    return calendar::SerialFromCivil(date.year(), date.month(), date.day());
+}
+
+// A day of a date, in the user's short format with the whole year.
+QString DayText(calendar::SerialDay day)
+{
+    const QLocale locale;
+    return locale.toString(QDateOf(day), ShortDateFormat(locale));
+}
+
+// Days from first to last as the user's language writes such a span, with the year ("24–26
+// December 2026") or without ("December 24–26"). ICU's calendar counts days before 1583 as
+// Julian: such a span is written with the short format instead.
+QString SpanText(calendar::SerialDay first, calendar::SerialDay last, bool withYear)
+{
+    const QByteArray locale = QLocale().name().toLatin1();
+    const std::u16string skeleton = withYear ? u"yMMMMd" : u"MMMMd";
+    const std::u16string utc = u"UTC";
+    UErrorCode status = U_ZERO_ERROR;
+    UDateIntervalFormat* format = calendar::CivilFromSerial(first).year < 1583
+        ? nullptr
+        : udtitvfmt_open(locale.constData(), skeleton.data(),
+            static_cast<std::int32_t>(skeleton.size()), utc.data(),
+            static_cast<std::int32_t>(utc.size()), &status);
+    char16_t text[256];
+    std::int32_t length = 0;
+    if (format) {
+        // Noon, away from the turn of any day.
+        const auto moment = [](calendar::SerialDay day) {
+            return static_cast<UDate>((day - calendar::SerialFromCivil(1970, 1, 1)) * 86400 + 43200)
+                * 1000;
+        };
+        length = udtitvfmt_format(format, moment(first), moment(last), text, 256, nullptr, &status);
+        udtitvfmt_close(format);
+    }
+    if (!format || U_FAILURE(status))
+        return DayText(first) + QStringLiteral(" – ") + DayText(last);
+    return QString::fromUtf16(text, length);
+}
+
+// When a holiday falls: its day or days, or what its rule says.
 QString When(const HolidayEvent& event)
 {
     const QLocale locale;
+    const auto [first, last] = FirstDaysOf(event);
     const YearlyPattern pattern = PatternOf(event);
-    if (pattern.kind == YearlyPattern::Kind::Day) {
+    if (pattern.kind == YearlyPattern::Kind::Day && !event.clock) {
+        const calendar::SerialDay day = calendar::SerialFromCivil(2000, pattern.month, pattern.day);
+        const calendar::SerialDay lastDay = day + (last - first);
         // A date format: the month and the day of a day of the year; the first of a month has
         // its own, since some languages write it as an ordinal.
         const QString monthDay = pattern.day == 1
@@ -80,26 +135,41 @@ QString When(const HolidayEvent& event)
             //: Date format (QDate::toString codes: MMMM the month's name, d the day; quote words:
             //: 'de') of a holiday on the same day every year
             : ProgramText(QT_TRANSLATE_NOOP("Velmora", "MMMM d"));
-        //: A holiday on the same day every year: %1 is its month and day ("MMMM d")
-        return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year: %1"))
-            .arg(locale.toString(QDate(2000, pattern.month, pattern.day), monthDay));
+        if (calendar::CivilFromSerial(lastDay).year == 2000) { // days within one year
+            //: A holiday on the same day or days every year: %1 is its month and day ("MMMM d"),
+            //: or its span of days ("December 24–26")
+            return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year: %1"))
+                .arg(last == first ? locale.toString(QDateOf(day), monthDay)
+                                   : SpanText(day, lastDay, false));
+        }
     }
-    if (pattern.kind == YearlyPattern::Kind::Weekday) {
+    if (pattern.kind == YearlyPattern::Kind::Weekday && last == first) {
         if (QString rule = WeekdayRuleText(pattern.position, pattern.weekday, pattern.month);
             !rule.isEmpty())
             return rule;
     }
-    if (!event.yearlyRule.empty())
-        //: A yearly rule the list cannot say in short: %1 is its first day
-        return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year from %1"))
-            .arg(DayText(event.date));
-    return DayText(event.date);
+    const QString firstDays = last == first ? DayText(first) : SpanText(first, last, true);
+    if (RepeatsYearly(event))
+        //: A yearly rule the list cannot say in short: %1 is its first day or days
+        return ProgramText(QT_TRANSLATE_NOOP("Velmora", "every year from %1")).arg(firstDays);
+    if (event.rule.empty() && event.additions.empty())
+        return firstDays;
+    const std::vector<calendar::SerialDay> days = DaysOf({ event });
+    if (days.empty())
+        return firstDays;
+    if (days.back() - days.front() + 1 == static_cast<calendar::SerialDay>(days.size()))
+        return days.size() == 1 ? DayText(days.front()) : SpanText(days.front(), days.back(), true);
+    //: A holiday on days that follow no rule the list can say: %1 its first day, %2 its last
+    return ProgramText(QT_TRANSLATE_NOOP("Velmora", "on several days from %1 to %2"))
+        .arg(DayText(days.front()), DayText(days.back()));
 }
 
 QString Describe(const HolidayEvent& event)
 {
     return When(event) + QStringLiteral("  ") + QString::fromStdString(event.name);
 }
+
+} // namespace
 
 // A line for each kind of event passed over, each line beginning a line of its own.
 QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
@@ -114,8 +184,6 @@ QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
         report += QLatin1Char('\n') + QString::fromStdString(line);
     return report;
 }
-
-} // namespace
 
 const MessageMapEntry<CHolidaysDlg> CHolidaysDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_HOLIDAY_ADD, &CHolidaysDlg::OnAdd },
@@ -135,17 +203,30 @@ CHolidaysDlg::CHolidaysDlg(
 BOOL CHolidaysDlg::OnInitDialog()
 {
     SetDateRange(IDC_HOLIDAY_DATE, FirstDate(), LastDate());
+    SetDateRange(IDC_HOLIDAY_LAST, FirstDate(), LastDate());
     CDialog::OnInitDialog();
     const std::pair<int, int> buddies[] = { { IDC_HOLIDAY_LIST_LABEL, IDC_HOLIDAY_LIST },
-        { IDC_HOLIDAY_DATE_LABEL, IDC_HOLIDAY_DATE },
+        { IDC_HOLIDAY_DATE_LABEL, IDC_HOLIDAY_DATE }, { IDC_HOLIDAY_LAST_LABEL, IDC_HOLIDAY_LAST },
         { IDC_HOLIDAY_NAME_LABEL, IDC_HOLIDAY_NAME } };
     for (const auto& [label, control] : buddies)
         static_cast<QLabel*>(GetDlgItem(label))->setBuddy(GetDlgItem(control));
-    static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE))->setDate(QDate::currentDate());
+    m_firstDay = QDate::currentDate();
+    auto* first = static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE));
+    first->setDate(m_firstDay);
+    static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_LAST))->setDate(m_firstDay);
+    connect(first, &QDateTimeEdit::dateChanged, this, &CHolidaysDlg::FollowFirstDay);
     static_cast<QCheckBox*>(GetDlgItem(IDC_HOLIDAY_LEAVE_OUT))->setChecked(m_book.LeavesOut());
     GetDlgItem(IDC_HOLIDAY_LIST)->installEventFilter(this);
     ShowList();
     return TRUE;
+}
+
+void CHolidaysDlg::FollowFirstDay(QDate first)
+{
+    auto* last = static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_LAST));
+    if (m_firstDay.isValid() && first.isValid())
+        last->setDate(last->date().addDays(m_firstDay.daysTo(first)));
+    m_firstDay = first;
 }
 
 // Delete in the list removes the entry selected.
@@ -160,18 +241,35 @@ bool CHolidaysDlg::eventFilter(QObject* watched, QEvent* event)
     return CDialog::eventFilter(watched, event);
 }
 
+// Ctrl+Z brings back the holiday removed last, wherever the focus is but in a text field, whose
+// own undo it is.
+BOOL CHolidaysDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == 'Z'
+        && (msg->modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        OnUndoRemove();
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
 void CHolidaysDlg::OnCommand(int id)
 {
     if (!DispatchMessageMap<CHolidaysDlg>(kMessageMap, *this, BN_CLICKED, id))
         CDialog::OnCommand(id);
 }
 
-void CHolidaysDlg::ShowList()
+void CHolidaysDlg::ShowList(const std::string& chosenUid)
 {
     auto* list = static_cast<QListWidget*>(GetDlgItem(IDC_HOLIDAY_LIST));
     list->clear();
-    for (const HolidayEvent& event : m_book.List().events)
+    const std::vector<HolidayEvent>& events = m_book.List().events;
+    for (const HolidayEvent& event : events)
         list->addItem(Describe(event));
+    const auto chosen = std::find_if(events.begin(), events.end(),
+        [&](const HolidayEvent& event) { return !chosenUid.empty() && event.uid == chosenUid; });
+    if (chosen != events.end())
+        list->setCurrentRow(static_cast<int>(chosen - events.begin()));
 }
 
 bool CHolidaysDlg::Saved(const StoreResult<>& saved)
@@ -190,17 +288,36 @@ bool CHolidaysDlg::Saved(const StoreResult<>& saved)
 void CHolidaysDlg::OnAdd()
 {
     auto* name = static_cast<QLineEdit*>(GetDlgItem(IDC_HOLIDAY_NAME));
-    const QDate day = static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE))->date();
-    const calendar::CivilDate date { day.year(), day.month(), day.day() };
-    if (m_book.IsHoliday(date)) {
-        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 is a holiday already."))
-                          .arg(DayText(date)),
+    if (CalendarText(name->text().toStdString()).empty()) {
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP(
+                          "Velmora", "A holiday needs a name: type it in the Name box.")),
+            MB_ICONEXCLAMATION);
+        FocusAfterPrompt(name);
+        return;
+    }
+    QDate first = static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE))->date();
+    QDate last = static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_LAST))->date();
+    if (last < first)
+        std::swap(first, last);
+    const bool yearly = static_cast<QCheckBox*>(GetDlgItem(IDC_HOLIDAY_YEARLY))->isChecked();
+    HolidayEvent event { { first.year(), first.month(), first.day() }, name->text().toStdString(),
+        yearly ? "FREQ=YEARLY" : "", {}, {} };
+    event.days = static_cast<int>(first.daysTo(last)) + 1;
+    event.uid = m_book.NewUid();
+    if (m_book.Covers(event)) {
+        AfxMessageBox(event.days == 1 && !yearly
+                ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 is a holiday already."))
+                      .arg(DayText(SerialOf(first)))
+                : ProgramText(QT_TRANSLATE_NOOP("Velmora", "These days are holidays already.")),
             MB_ICONINFORMATION);
         return;
     }
-    if (Saved(m_book.Add(date, name->text().toStdString()))) {
+    if (Saved(m_book.Add(event))) {
+        // Ready for the next holiday: a name to type, a single day from the first.
         name->clear();
-        ShowList();
+        static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_LAST))
+            ->setDate(static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_DATE))->date());
+        ShowList(event.uid);
     }
 }
 
@@ -208,9 +325,24 @@ void CHolidaysDlg::OnRemove()
 {
     auto* list = static_cast<QListWidget*>(GetDlgItem(IDC_HOLIDAY_LIST));
     const int row = list->currentRow();
-    if (row >= 0 && Saved(m_book.Remove(static_cast<std::size_t>(row)))) {
+    if (row < 0)
+        return;
+    HolidayEvent removed = m_book.List().events[static_cast<std::size_t>(row)];
+    if (Saved(m_book.Remove(static_cast<std::size_t>(row)))) {
+        m_removed.push_back(std::move(removed));
         ShowList();
         list->setCurrentRow(std::min(row, list->count() - 1));
+    }
+}
+
+void CHolidaysDlg::OnUndoRemove()
+{
+    if (m_removed.empty())
+        return;
+    const std::string uid = m_removed.back().uid;
+    if (Saved(m_book.Add(m_removed.back()))) {
+        m_removed.pop_back();
+        ShowList(uid);
     }
 }
 

@@ -4,10 +4,18 @@
 #include "holiday_book.h"
 #include "message_map.h"
 
-#include <functional>
+#include <QDate>
 
-// The Holidays box: the holiday list by date with names; a day added with a name, one removed,
-// a calendar file imported; and whether the counts leave the holidays out. Every change is saved
+#include <functional>
+#include <vector>
+
+// The lines of a report that count the events a holiday file passes over by kind and name a few
+// of each, each line beginning with a line break.
+QString PassedOverReport(const std::vector<SkippedEvent>& skipped);
+
+// The Holidays box: the holiday list by date with names; a day or a span of days added with a
+// name, once or every year; one removed, and brought back with Ctrl+Z while the box is open; a
+// calendar file imported; and whether the counts leave the holidays out. Every change is saved
 // at once.
 class CHolidaysDlg : public CDialog
 {
@@ -19,9 +27,11 @@ public:
         QWidget* parent = nullptr);
 
     void OnCommand(int id) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     void OnAdd();
     void OnRemove();
+    void OnUndoRemove();
     void OnImport();
     void OnLeaveOut();
 
@@ -30,12 +40,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowList();
+    // Shows the list with the holiday of the UID chosen, if any.
+    void ShowList(const std::string& chosenUid = {});
+    // Moves the last day with the first, so that a span keeps its length.
+    void FollowFirstDay(QDate first);
     // Says what went wrong when a change could not be saved; false then.
     bool Saved(const StoreResult<>& saved);
 
     HolidayBook& m_book;
     QString& m_importFolder;
     std::function<void()> m_changed;
+    QDate m_firstDay;                    // the first day as the last day last followed it
+    std::vector<HolidayEvent> m_removed; // removed while the box is open, the last at the back
     static const MessageMapEntry<CHolidaysDlg> kMessageMap[];
 };

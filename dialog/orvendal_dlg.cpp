@@ -210,6 +210,16 @@ BOOL COrvendalDlg::OnInitDialog()
                               QString::fromLatin1(paths::kHolidayFileName)
                                   + QString::fromLatin1(HolidayBook::kOldFileSuffix)),
             MB_ICONEXCLAMATION);
+    } else if (!loaded->empty()) {
+        AfxMessageBox(
+            ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                            "Some events in %1 were passed over. A change to the holidays keeps "
+                            "that file as %2."))
+                    .arg(QString::fromLatin1(paths::kHolidayFileName),
+                        QString::fromLatin1(paths::kHolidayFileName)
+                            + QString::fromLatin1(HolidayBook::kOldFileSuffix))
+                + PassedOverReport(*loaded),
+            MB_ICONEXCLAMATION);
     }
     UseHolidays();
     for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {

@@ -9,8 +9,8 @@ packages=(g++ cmake ninja-build libgtest-dev libbenchmark-dev clang-format
     qt6-qpa-plugins
     fonts-dejavu-core fonts-wqy-microhei tzdata
     xvfb openbox xdotool x11-utils xdg-utils locales dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin libical-dev pkg-config
-    python3-numpy dateutils lintian)
+    desktop-file-utils appstream librsvg2-bin dpkg-dev libglib2.0-bin libical-dev libicu-dev
+    pkg-config python3-numpy python3-dateutil dateutils lintian)
 
 # The locales the desktop tests type in, generated as their users have them.
 locales=(en_US en_GB de_DE fr_FR ja_JP zh_CN)

@@ -15,17 +15,17 @@ namespace {
 std::string DayKey(const HolidayEvent& event)
 {
     return std::to_string(event.date.year) + "-" + std::to_string(event.date.month) + "-"
-        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
+        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.rule;
 }
 
 } // namespace
 
 HolidayBook::HolidayBook(std::string file) : m_file(std::move(file)) { }
 
-StoreResult<> HolidayBook::Load()
+StoreResult<std::vector<SkippedEvent>> HolidayBook::Load()
 {
     if (::access(m_file.c_str(), F_OK) != 0)
-        return {}; // no list yet
+        return std::vector<SkippedEvent>(); // no list yet
     const auto text = ReadHolidayText(m_file);
     if (!text) {
         m_fileUnread = true;
@@ -36,9 +36,10 @@ StoreResult<> HolidayBook::Load()
         m_fileUnread = true;
         return parsed.Error();
     }
+    m_fileUnread = !parsed->skipped.empty();
     m_list = std::move(parsed->list);
     m_days = HolidayDays(DaysOf(m_list.events));
-    return {};
+    return std::move(parsed->skipped);
 }
 
 bool HolidayBook::IsHoliday(const calendar::CivilDate& date) const
@@ -74,12 +75,26 @@ StoreResult<> HolidayBook::SetLeaveOut(bool leaveOut)
     return Save(std::move(next));
 }
 
-StoreResult<> HolidayBook::Add(const calendar::CivilDate& date, const std::string& name)
+bool HolidayBook::Covers(const HolidayEvent& event) const
 {
-    HolidayList next = m_list;
+    const auto days = m_days.Days();
+    const std::vector<calendar::SerialDay> covered = DaysOf({ event });
+    return std::includes(days.begin(), days.end(), covered.begin(), covered.end());
+}
+
+std::string HolidayBook::NewUid()
+{
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    next.events.push_back({ date, CalendarText(name), {}, {},
-        "velmora-" + std::to_string(stamp) + "-" + std::to_string(++m_added) + "@velmora" });
+    return "velmora-" + std::to_string(stamp) + "-" + std::to_string(++m_added) + "@velmora";
+}
+
+StoreResult<> HolidayBook::Add(HolidayEvent event)
+{
+    event.name = CalendarText(event.name);
+    if (event.uid.empty())
+        event.uid = NewUid();
+    HolidayList next = m_list;
+    next.events.push_back(std::move(event));
     return Save(std::move(next));
 }
 
@@ -116,7 +131,7 @@ StoreResult<HolidayBook::Imported> HolidayBook::Import(const std::string& text)
         uids.insert(event.uid);
         days.insert(DayKey(event));
         ++eventsAdded;
-        yearlyAdded += event.yearlyRule.empty() ? 0 : 1;
+        yearlyAdded += RepeatsYearly(event) ? 1 : 0;
     }
     if (eventsAdded > 0) {
         if (const auto saved = Save(std::move(next)); !saved)

@@ -1,38 +1,36 @@
 #include "holiday_file.h"
 
 #include "date_file.h"
-#include "yearly_rule.h"
+#include "event_days.h"
+#include "recurrence.h"
 
 #include <libical/ical.h>
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
-#include <tuple>
 
 namespace {
 
 using calendar::CivilDate;
+using calendar::SerialDay;
 using Kind = StoreError::Kind;
 
 using calendar::kFirstYear;
-using calendar::kLastYear;
 constexpr const char* kLeaveOutProperty = "X-VELMORA-LEAVE-OUT";
 // No calendar program nests components deeper (a calendar, an event, an alarm), nor writes a line
 // longer: libical frees nested components by recursion and reads a long line in quadratic time.
 constexpr std::size_t kDeepestNesting = 16;
 constexpr std::size_t kLongestLine = 256 * 1024;
 constexpr std::size_t kLargestFile = 256U << 20;
+constexpr std::int64_t kSecondsADay = 86400;
 
 struct ComponentDeleter
 {
@@ -40,35 +38,60 @@ struct ComponentDeleter
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
-// A property with a DATE value, written out for libical to read: it writes no year after 3000
-// from a time value.
-icalproperty* DateProperty(const char* name, const CivilDate& date)
-{
-    char text[64];
-    std::snprintf(
-        text, sizeof text, "%s;VALUE=DATE:%04d%02d%02d", name, date.year, date.month, date.day);
-    return icalproperty_new_from_string(text);
-}
-
 std::string Text(const char* text)
 {
     return text ? text : "";
 }
 
-// The calendar day of a DATE or DATE-TIME value as written (YYYYMMDD, then maybe a time of day):
-// read here rather than by libical, which takes no year after 3000.
-std::optional<CivilDate> DayWritten(const icalproperty* property)
+SerialDay Serial(const CivilDate& date)
+{
+    return calendar::SerialFromCivil(date.year, date.month, date.day);
+}
+
+// A DATE or DATE-TIME value as written: read here rather than by libical, which takes no year
+// after 3000.
+struct Written
+{
+    CivilDate date;
+    std::optional<int> second; // a DATE-TIME's time of day, in seconds from midnight
+    bool utc = false;          // written with Z
+    std::string tzid;          // its TZID, unquoted
+};
+
+// YYYYMMDD, maybe followed by THHMMSS and maybe by Z; of a PERIOD, its start.
+std::optional<Written> WrittenValue(icalproperty* property)
 {
     const std::string value = Text(icalproperty_get_value_as_string(property));
-    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    if (value.size() < 8 || !std::all_of(value.begin(), value.begin() + 8, digit))
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        return value.size() >= from + count
+            && std::all_of(value.begin() + static_cast<std::ptrdiff_t>(from),
+                value.begin() + static_cast<std::ptrdiff_t>(from + count),
+                [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+    const auto number
+        = [&](std::size_t from, std::size_t count) { return std::stoi(value.substr(from, count)); };
+    if (!digits(0, 8))
         return std::nullopt;
-    const CivilDate day { std::stoi(value.substr(0, 4)), std::stoi(value.substr(4, 2)),
-        std::stoi(value.substr(6, 2)) };
+    Written written { { number(0, 4), number(4, 2), number(6, 2) }, {}, false,
+        Text(icalproperty_get_parameter_as_string(property, "TZID")) };
+    const CivilDate& day = written.date;
     if (day.month < 1 || day.month > 12 || day.day < 1
         || day.day > calendar::DaysInMonth(day.year, day.month))
         return std::nullopt;
-    return day;
+    if (value.size() > 8 && value[8] == 'T') {
+        // A leap second is the last second of its minute here.
+        if (!digits(9, 6) || number(9, 2) > 23 || number(11, 2) > 59 || number(13, 2) > 60)
+            return std::nullopt;
+        written.second = number(9, 2) * 3600 + number(11, 2) * 60 + std::min(number(13, 2), 59);
+        written.utc = value.size() > 15 && value[15] == 'Z';
+    }
+    return written;
+}
+
+// The moment of a wall-clock time read as if in UTC: what a floating time is measured by.
+Moment AsUtc(const CivilDate& date, int second)
+{
+    return (Serial(date) - calendar::SerialFromCivil(1970, 1, 1)) * kSecondsADay + second;
 }
 
 // What a look at the text finds before libical reads it: a broken nesting of BEGIN and END
@@ -177,114 +200,107 @@ Scan ScanText(const std::string& text)
     return scan;
 }
 
-// An event by its place among the events, and its name when it has one: "3 (New Year)".
-std::string EventName(int index, const std::string& summary)
-{
-    return std::to_string(index) + (summary.empty() ? "" : " (" + summary + ")");
-}
-
-// A recurrence rule read by libical from text, with the calendar name it may hold freed.
-class Rule
+// The zones a file's times are written in: a zone the program knows by its name, else one the
+// file defines (VTIMEZONE), through libical.
+class FileZones
 {
 public:
-    explicit Rule(const std::string& text)
-        : m_rule(icalrecurrencetype_from_string(text.c_str())) { }
-    ~Rule() { std::free(m_rule.rscale); }
-    Rule(const Rule&) = delete;
-    Rule& operator=(const Rule&) = delete;
-    const icalrecurrencetype& operator*() const { return m_rule; }
-    const icalrecurrencetype* operator->() const { return &m_rule; }
+    explicit FileZones(std::vector<icalcomponent*> calendars)
+        : m_calendars(std::move(calendars)) { }
+
+    ZoneClocks& Clocks() { return m_clocks; }
+
+    // The zone a time of day is written in as an event keeps it: an IANA name, kUtcZone, or
+    // empty for a floating time. Nothing when only the file defines it, or nobody does.
+    std::optional<std::string> KnownZone(const Written& time)
+    {
+        if (time.utc)
+            return kUtcZone;
+        if (time.tzid.empty())
+            return std::string();
+        auto known = m_known.find(time.tzid);
+        if (known == m_known.end())
+            known = m_known.emplace(time.tzid, ZoneNamed(time.tzid)).first;
+        return known->second;
+    }
+
+    // The moment of a time of day; nothing for a floating time and for a zone nobody defines.
+    std::optional<Moment> MomentOf(const Written& time)
+    {
+        if (!time.second)
+            return std::nullopt;
+        if (const std::optional<std::string> zone = KnownZone(time)) {
+            if (zone->empty())
+                return std::nullopt;
+            return m_clocks.MomentAt(*zone, Serial(time.date), *time.second);
+        }
+        icaltimezone* defined = nullptr;
+        for (icalcomponent* vcalendar : m_calendars) {
+            if (!defined)
+                defined = icalcomponent_get_timezone(vcalendar, time.tzid.c_str());
+        }
+        if (!defined)
+            return std::nullopt;
+        icaltimetype local = icaltime_null_time();
+        local.year = time.date.year;
+        local.month = time.date.month;
+        local.day = time.date.day;
+        local.hour = *time.second / 3600;
+        local.minute = *time.second / 60 % 60;
+        local.second = *time.second % 60;
+        const icaltimetype utc = icaltime_convert_to_zone(
+            icaltime_set_timezone(&local, defined), icaltimezone_get_utc_timezone());
+        if (icaltime_is_null_time(utc) || !icaltime_is_valid_time(utc))
+            return std::nullopt;
+        return AsUtc(
+            { utc.year, utc.month, utc.day }, utc.hour * 3600 + utc.minute * 60 + utc.second);
+    }
 
 private:
-    icalrecurrencetype m_rule;
+    std::vector<icalcomponent*> m_calendars;
+    std::map<std::string, std::optional<std::string>> m_known;
+    ZoneClocks m_clocks;
 };
 
-std::vector<int> Values(const short* list, std::size_t size)
+// The wall-clock day in an event's zone of a date or time written for it (EXDATE, RDATE,
+// RECURRENCE-ID): a date, or a time in the event's own zone, as written.
+CivilDate DayFor(const Written& time, const std::optional<EventClock>& clock, FileZones& zones)
 {
-    std::vector<int> values;
-    for (std::size_t at = 0; at < size && list[at] != ICAL_RECURRENCE_ARRAY_MAX; ++at)
-        values.push_back(list[at]);
-    return values;
+    if (!time.second || !clock || clock->zone.empty())
+        return time.date;
+    const std::optional<Moment> moment = zones.MomentOf(time);
+    if (!moment)
+        return time.date;
+    return calendar::CivilFromSerial(zones.Clocks().DayAt(clock->zone, *moment));
 }
 
-YearlyRuleParts PartsOf(const icalrecurrencetype& rule)
+// Why a rule cannot be followed; zeroWeekday: its text names a weekday 0, which libical reads
+// as every such weekday.
+std::optional<PassedOver> CannotFollow(const HolidayEvent& event, bool zeroWeekday)
 {
-    YearlyRuleParts parts;
-    parts.interval = rule.interval;
-    parts.count = rule.count;
-    if (!icaltime_is_null_time(rule.until))
-        parts.until = CivilDate { rule.until.year, rule.until.month, rule.until.day };
-    for (const int month : Values(rule.by_month, ICAL_BY_MONTH_SIZE))
-        parts.months.push_back(icalrecurrencetype_month_month(static_cast<short>(month)));
-    parts.weekNumbers = Values(rule.by_week_no, ICAL_BY_WEEKNO_SIZE);
-    parts.yearDays = Values(rule.by_year_day, ICAL_BY_YEARDAY_SIZE);
-    parts.monthDays = Values(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-    for (const int day : Values(rule.by_day, ICAL_BY_DAY_SIZE)) {
-        parts.weekdays.emplace_back(icalrecurrencetype_day_position(static_cast<short>(day)),
-            icalrecurrencetype_day_day_of_week(static_cast<short>(day)));
-    }
-    parts.setPositions = Values(rule.by_set_pos, ICAL_BY_SETPOS_SIZE);
-    if (rule.week_start != ICAL_NO_WEEKDAY)
-        parts.weekStart = rule.week_start;
-    return parts;
-}
-
-// Why a yearly rule cannot be followed, as far as its text tells; zeroWeekday: its text names a
-// weekday 0, which libical reads as every such weekday.
-std::optional<PassedOver> CannotFollowText(const icalrecurrencetype& rule, bool zeroWeekday)
-{
-    if (rule.freq != ICAL_YEARLY_RECURRENCE)
-        return PassedOver::NotYearly;
-    if (rule.rscale && std::string(rule.rscale) != "GREGORIAN")
+    const std::optional<RuleText> rule = ReadRule(event.rule);
+    if (!rule || rule->parts.interval < 1)
+        return PassedOver::Malformed;
+    if (rule->withinADay)
+        return PassedOver::RepeatsWithinADay;
+    if (rule->otherCalendar)
         return PassedOver::OtherCalendar;
     if (zeroWeekday)
         return PassedOver::NoSuchWeekday;
-    const YearlyRuleParts parts = PartsOf(rule);
-    if (!parts.weekNumbers.empty() && parts.interval > 1)
-        return PassedOver::WeeksEveryFewYears;
-    return std::nullopt;
-}
-
-// The rule of an event worked out, unless it gives more days a year than a holiday.
-std::optional<YearlyRule> HolidayRule(const HolidayEvent& event, const icalrecurrencetype& rule)
-{
-    YearlyRule yearly(PartsOf(rule), event.date, kMostDaysAYear);
-    if (yearly.MostDaysAYear() > kMostDaysAYear)
+    if (!Endless(rule->parts))
         return std::nullopt;
-    return yearly;
-}
-
-std::optional<PassedOver> CannotFollow(
-    const HolidayEvent& event, const icalrecurrencetype& rule, bool zeroWeekday)
-{
-    if (const auto reason = CannotFollowText(rule, zeroWeekday))
-        return reason;
-    if (!HolidayRule(event, rule))
+    if (!RepeatsByYears(rule->parts))
+        return PassedOver::RepeatsOften;
+    if (Recurrence(rule->parts, event.date, kMostDaysAYear).MostDaysAYear() > kMostDaysAYear)
         return PassedOver::TooManyDays;
     return std::nullopt;
 }
 
-// Calls add with every day a yearly event gives up to last, in order, less its exceptions;
-// with none when its rule cannot be followed.
-void ForEachDayOf(const HolidayEvent& event, const std::function<void(calendar::SerialDay)>& add,
-    calendar::SerialDay last)
+std::string DayNumber(const CivilDate& day)
 {
-    const Rule rule(event.yearlyRule);
-    if (CannotFollowText(*rule, false))
-        return;
-    const std::optional<YearlyRule> yearly = HolidayRule(event, *rule);
-    if (!yearly)
-        return;
-    std::vector<calendar::SerialDay> exceptions;
-    for (const CivilDate& day : event.exceptions)
-        exceptions.push_back(calendar::SerialFromCivil(day.year, day.month, day.day));
-    std::sort(exceptions.begin(), exceptions.end());
-    yearly->ForEachDay(
-        [&](calendar::SerialDay day) {
-            if (!std::binary_search(exceptions.begin(), exceptions.end(), day))
-                add(day);
-        },
-        last);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", day.year, day.month, day.day);
+    return text;
 }
 
 // A UID for an event that came without one: made from what it is, so that the same event read
@@ -292,9 +308,19 @@ void ForEachDayOf(const HolidayEvent& event, const std::function<void(calendar::
 std::string MadeUid(const HolidayEvent& event)
 {
     std::string key = std::to_string(event.date.year) + "-" + std::to_string(event.date.month) + "-"
-        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.yearlyRule;
+        + std::to_string(event.date.day) + "\n" + event.name + "\n" + event.rule;
     for (const CivilDate& day : event.exceptions)
         key += "\n" + std::to_string(day.year * 10000 + day.month * 100 + day.day);
+    // What earlier versions did not read adds to the key only where there is some, so that an
+    // event they read keeps its UID.
+    for (const CivilDate& day : event.additions)
+        key += "\n+" + DayNumber(day);
+    if (event.days != 1)
+        key += "\ndays " + std::to_string(event.days);
+    if (event.clock) {
+        key += "\nat " + std::to_string(event.clock->second) + " " + event.clock->zone + " for "
+            + std::to_string(event.clock->length);
+    }
     std::uint64_t hash = 14695981039346656037ULL;
     for (const char c : key) {
         hash ^= static_cast<unsigned char>(c);
@@ -306,69 +332,138 @@ std::string MadeUid(const HolidayEvent& event)
     return text;
 }
 
-// libical's note on a property it could not read; an empty value (SUMMARY:) is read as empty.
-std::string ErrorIn(icalcomponent* vevent)
+// Whether libical noted a property it could not read; an empty value (SUMMARY:) is read as
+// empty.
+bool Unreadable(icalcomponent* vevent)
 {
     for (icalproperty* error = icalcomponent_get_first_property(vevent, ICAL_XLICERROR_PROPERTY);
          error; error = icalcomponent_get_next_property(vevent, ICAL_XLICERROR_PROPERTY)) {
-        const std::string text = Text(icalproperty_get_xlicerror(error));
-        if (text.rfind("No value for ", 0) != 0)
-            return text;
+        if (Text(icalproperty_get_xlicerror(error)).rfind("No value for ", 0) != 0)
+            return true;
     }
-    return {};
+    return false;
 }
 
-// One VEVENT as a holiday; an error or a reason to pass it over.
+// One VEVENT as read: a holiday, or why it is passed over.
 struct EventReading
 {
+    int index = 0;       // its place among the file's events, from 1
+    std::string summary; // its name
+    std::string uid;     // as written, maybe empty
     std::optional<HolidayEvent> event;
-    std::optional<StoreError> error;
     std::optional<PassedOver> skipped;
-    std::string summary; // of an event passed over
+    std::optional<CivilDate> changes; // RECURRENCE-ID: the start of the event it changes
+    bool cancelled = false;           // STATUS:CANCELLED
 };
 
-EventReading Failed(StoreError error)
+// How long an event lasts: DTEND, else DURATION; false when one is written but cannot be read.
+bool ReadLength(icalcomponent* vevent, const Written& start, HolidayEvent& event, FileZones& zones)
 {
-    return { {}, std::move(error), {}, {} };
+    std::optional<std::int64_t> seconds;
+    if (icalproperty* dtend = icalcomponent_get_first_property(vevent, ICAL_DTEND_PROPERTY)) {
+        const std::optional<Written> end = WrittenValue(dtend);
+        if (!end)
+            return false;
+        if (!start.second) {
+            event.days
+                = static_cast<int>(std::max<SerialDay>(Serial(end->date) - Serial(start.date), 1));
+            return true;
+        }
+        const auto moment = [&](const Written& time) {
+            return zones.MomentOf(time).value_or(AsUtc(time.date, time.second.value_or(0)));
+        };
+        seconds = moment(*end) - moment(start);
+    } else if (icalproperty* duration
+        = icalcomponent_get_first_property(vevent, ICAL_DURATION_PROPERTY)) {
+        const icaldurationtype length = icalproperty_get_duration(duration);
+        seconds = ((std::int64_t { length.weeks } * 7 + length.days) * 24 + length.hours) * 3600
+            + std::int64_t { length.minutes } * 60 + length.seconds;
+        if (length.is_neg)
+            *seconds = -*seconds;
+    }
+    if (!seconds)
+        return true;
+    if (event.clock)
+        event.clock->length = std::max<std::int64_t>(*seconds, 0);
+    else
+        event.days = static_cast<int>(
+            std::max<std::int64_t>((*seconds + kSecondsADay - 1) / kSecondsADay, 1));
+    return true;
 }
 
-EventReading PassOver(PassedOver reason, std::string summary)
+// The days of the properties of a kind (EXDATE, RDATE), in the event's zone; false when one is
+// no date.
+bool ReadDays(icalcomponent* vevent, icalproperty_kind kind, const HolidayEvent& event,
+    FileZones& zones, std::vector<CivilDate>& days)
 {
-    return { {}, {}, reason, std::move(summary) };
+    for (icalproperty* property = icalcomponent_get_first_property(vevent, kind); property;
+         property = icalcomponent_get_next_property(vevent, kind)) {
+        const std::optional<Written> day = WrittenValue(property);
+        if (!day)
+            return false;
+        days.push_back(DayFor(*day, event.clock, zones));
+    }
+    return true;
 }
 
-EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday)
+EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday, FileZones& zones)
 {
-    const std::string summary = CalendarText(Text(icalcomponent_get_summary(vevent)));
-    const std::string name = EventName(index, summary);
-    if (const std::string error = ErrorIn(vevent); !error.empty())
-        return Failed({ Kind::EventUnreadable, { name, error } });
-    const icalproperty* dtstart = icalcomponent_get_first_property(vevent, ICAL_DTSTART_PROPERTY);
-    const std::optional<CivilDate> start = dtstart ? DayWritten(dtstart) : std::nullopt;
+    EventReading reading { index, CalendarText(Text(icalcomponent_get_summary(vevent))),
+        CalendarText(Text(icalcomponent_get_uid(vevent))), {}, {}, {},
+        icalcomponent_get_status(vevent) == ICAL_STATUS_CANCELLED };
+    const auto passOver = [&reading](PassedOver reason) {
+        reading.skipped = reason;
+        return reading;
+    };
+    if (Unreadable(vevent))
+        return passOver(PassedOver::Malformed);
+    icalproperty* dtstart = icalcomponent_get_first_property(vevent, ICAL_DTSTART_PROPERTY);
+    if (!dtstart)
+        return passOver(PassedOver::WithoutStart);
+    std::optional<Written> start = WrittenValue(dtstart);
     if (!start)
-        return Failed({ Kind::EventWithoutStart, { name } });
-    HolidayEvent event { *start, summary, {}, {},
-        CalendarText(Text(icalcomponent_get_uid(vevent))) };
+        return passOver(PassedOver::Malformed);
+    HolidayEvent event { start->date, reading.summary, {}, {}, reading.uid };
+    if (start->second) {
+        int second = *start->second;
+        std::optional<std::string> zone = zones.KnownZone(*start);
+        if (!zone) {
+            // A zone only the file defines: the event is kept in UTC.
+            const std::optional<Moment> moment = zones.MomentOf(*start);
+            if (!moment)
+                return passOver(PassedOver::UnknownTimeZone);
+            zone = kUtcZone;
+            event.date = calendar::CivilFromSerial(zones.Clocks().DayAt(kUtcZone, *moment));
+            second = static_cast<int>(*moment - AsUtc(event.date, 0));
+        }
+        event.clock = EventClock { second, *zone, 0 };
+    }
+    if (!ReadLength(vevent, *start, event, zones))
+        return passOver(PassedOver::Malformed);
     if (icalproperty* rule = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-        if (const auto reason = CannotFollow(event, recurrence, zeroWeekday))
-            return PassOver(*reason, summary);
         char* text = icalrecurrencetype_as_string_r(&recurrence);
-        event.yearlyRule = Text(text);
+        event.rule = Text(text);
         std::free(text);
+        if (const auto reason = CannotFollow(event, zeroWeekday))
+            return passOver(*reason);
     }
-    for (icalproperty* exdate = icalcomponent_get_first_property(vevent, ICAL_EXDATE_PROPERTY);
-         exdate; exdate = icalcomponent_get_next_property(vevent, ICAL_EXDATE_PROPERTY)) {
-        const std::optional<CivilDate> day = DayWritten(exdate);
+    if (!ReadDays(vevent, ICAL_EXDATE_PROPERTY, event, zones, event.exceptions)
+        || !ReadDays(vevent, ICAL_RDATE_PROPERTY, event, zones, event.additions))
+        return passOver(PassedOver::Malformed);
+    if (icalproperty* changes
+        = icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY)) {
+        const std::optional<Written> day = WrittenValue(changes);
         if (!day)
-            return Failed({ Kind::ExceptionNotDate, { name } });
-        event.exceptions.push_back(*day);
+            return passOver(PassedOver::Malformed);
+        reading.changes = DayFor(*day, event.clock, zones);
     }
-    if (event.date.year > kLastYear || (event.yearlyRule.empty() && event.date.year < kFirstYear))
-        return PassOver(PassedOver::OutsideRange, summary);
+    if (event.rule.empty() && event.additions.empty() && event.date.year < kFirstYear)
+        return passOver(PassedOver::OutsideRange);
     if (event.uid.empty())
         event.uid = MadeUid(event);
-    return { std::move(event), {}, {}, {} };
+    reading.event = std::move(event);
+    return reading;
 }
 
 bool LeavesOut(icalcomponent* vcalendar)
@@ -434,54 +529,67 @@ std::vector<icalcomponent*> CalendarsOf(icalcomponent* root)
     return calendars;
 }
 
-// Adds the event, the index-th of the file, to what was read, unless something is wrong with it.
-StoreResult<> AddEvent(ReadHolidays& read, EventReading&& event, int index)
+// The holidays of the events read, in the file's order: a change of one start of another event
+// (RECURRENCE-ID) takes the start from it, and is a holiday of its own unless cancelled; a
+// change of an event passed over is passed over with it.
+ReadHolidays Combine(std::vector<EventReading> readings, bool leaveOut)
 {
-    if (event.error)
-        return *event.error;
-    if (event.event)
-        read.list.events.push_back(std::move(*event.event));
-    else
-        read.skipped.push_back({ index, std::move(event.summary), *event.skipped });
-    return {};
+    std::map<std::string, EventReading*> changed; // by UID, the first of each
+    for (EventReading& reading : readings) {
+        if (!reading.changes && !reading.uid.empty())
+            changed.emplace(reading.uid, &reading);
+    }
+    for (EventReading& reading : readings) {
+        if (reading.skipped)
+            continue;
+        if (!reading.changes) {
+            if (reading.cancelled)
+                reading.skipped = PassedOver::Cancelled;
+            continue;
+        }
+        const auto found = changed.find(reading.uid);
+        EventReading* other = found == changed.end() ? nullptr : found->second;
+        if (other && (other->skipped || other->cancelled)) {
+            reading.skipped = other->skipped.value_or(PassedOver::Cancelled);
+            continue;
+        }
+        if (other)
+            other->event->exceptions.push_back(*reading.changes);
+        if (!reading.cancelled)
+            reading.event->uid += "/" + DayNumber(*reading.changes);
+        else if (other)
+            reading.event.reset();
+        else
+            reading.skipped = PassedOver::Cancelled;
+    }
+    ReadHolidays read;
+    read.list.leaveOut = leaveOut;
+    for (EventReading& reading : readings) {
+        if (reading.skipped)
+            read.skipped.push_back({ reading.index, std::move(reading.summary), *reading.skipped });
+        else if (reading.event)
+            read.list.events.push_back(std::move(*reading.event));
+    }
+    SortHolidays(read.list.events);
+    return read;
 }
 
-// One event's text read as a holiday; nothing when libical does not read it as one event.
-std::optional<EventReading> ReadEventText(
-    const std::string& text, std::pair<std::size_t, std::size_t> span, int index, const Scan& scan)
+// One event's text read on its own; nothing when libical does not read it as one event.
+std::optional<EventReading> ReadEventText(const std::string& text,
+    std::pair<std::size_t, std::size_t> span, int index, const Scan& scan, FileZones& zones)
 {
     const auto [begin, end] = span;
     const Component vevent(icalparser_parse_string(text.substr(begin, end - begin).c_str()));
     if (!vevent || icalcomponent_isa(vevent.get()) != ICAL_VEVENT_COMPONENT)
         return std::nullopt;
-    return ReadEvent(vevent.get(), index, scan.zeroWeekdayEvents.count(index) > 0);
+    return ReadEvent(vevent.get(), index, scan.zeroWeekdayEvents.count(index) > 0, zones);
 }
 
-// Each event's text read on its own, in order; a file of many on two threads at once, halving
-// the wait. libical parses separate texts without shared state.
-std::vector<std::optional<EventReading>> ReadEventTexts(const std::string& text, const Scan& scan)
-{
-    const std::size_t count = scan.eventSpans.size();
-    std::vector<std::optional<EventReading>> events(count);
-    const auto readSome = [&](std::size_t first, std::size_t last) {
-        for (std::size_t at = first; at < last; ++at)
-            events[at] = ReadEventText(text, scan.eventSpans[at], static_cast<int>(at) + 1, scan);
-    };
-    constexpr std::size_t kManyEvents = 1000;
-    if (count < kManyEvents) {
-        readSome(0, count);
-        return events;
-    }
-    auto firstHalf = std::async(std::launch::async, readSome, 0, count / 2);
-    readSome(count / 2, count);
-    firstHalf.get();
-    return events;
-}
-
-// The calendars without their events, then each event on its own: libical's tree of a whole file
-// of thousands of events costs more than all the rest. Nothing when the file holds an event the
-// scan did not find (a BEGIN line written another way), so that the whole file is read instead.
-std::optional<StoreResult<ReadHolidays>> ReadEventByEvent(const std::string& text, const Scan& scan)
+// The calendars without their events, then each event on its own, on one thread (libical keeps
+// its error state and counters in globals): libical's tree of a whole file of thousands of
+// events costs more than all the rest. Nothing when the file holds an event the scan did not
+// find (a BEGIN line written another way), so that the whole file is read instead.
+std::optional<ReadHolidays> ReadEventByEvent(const std::string& text, const Scan& scan)
 {
     std::string calendarsAlone;
     std::size_t from = 0;
@@ -493,27 +601,25 @@ std::optional<StoreResult<ReadHolidays>> ReadEventByEvent(const std::string& tex
     const Component root(icalparser_parse_string(calendarsAlone.c_str()));
     if (!root)
         return std::nullopt;
-    ReadHolidays read;
-    read.list.events.reserve(scan.eventSpans.size());
-    for (icalcomponent* vcalendar : CalendarsOf(root.get())) {
+    bool leaveOut = false;
+    const std::vector<icalcomponent*> calendars = CalendarsOf(root.get());
+    for (icalcomponent* vcalendar : calendars) {
         if (icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT))
             return std::nullopt;
-        read.list.leaveOut = read.list.leaveOut || LeavesOut(vcalendar);
+        leaveOut = leaveOut || LeavesOut(vcalendar);
     }
-    int index = 0;
-    for (std::optional<EventReading>& event : ReadEventTexts(text, scan)) {
-        if (!event)
+    FileZones zones(calendars);
+    std::vector<EventReading> readings;
+    readings.reserve(scan.eventSpans.size());
+    for (const auto& span : scan.eventSpans) {
+        auto reading
+            = ReadEventText(text, span, static_cast<int>(readings.size()) + 1, scan, zones);
+        if (!reading)
             return std::nullopt;
-        if (const auto added = AddEvent(read, std::move(*event), ++index); !added)
-            return added.Error();
+        readings.push_back(std::move(*reading));
     }
-    SortHolidays(read.list.events);
-    return read;
+    return Combine(std::move(readings), leaveOut);
 }
-
-} // namespace
-
-namespace {
 
 StoreResult<ReadHolidays> ParseText(const std::string& text)
 {
@@ -525,21 +631,21 @@ StoreResult<ReadHolidays> ParseText(const std::string& text)
     const Component root(icalparser_parse_string(text.c_str()));
     if (!root)
         return StoreError { Kind::NotCalendar };
-    ReadHolidays read;
-    int index = 0;
-    for (icalcomponent* vcalendar : CalendarsOf(root.get())) {
-        read.list.leaveOut = read.list.leaveOut || LeavesOut(vcalendar);
+    const std::vector<icalcomponent*> calendars = CalendarsOf(root.get());
+    FileZones zones(calendars);
+    bool leaveOut = false;
+    std::vector<EventReading> readings;
+    for (icalcomponent* vcalendar : calendars) {
+        leaveOut = leaveOut || LeavesOut(vcalendar);
         for (icalcomponent* vevent
              = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT);
              vevent; vevent = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
-            ++index;
-            EventReading event = ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0);
-            if (const auto added = AddEvent(read, std::move(event), index); !added)
-                return added.Error();
+            const int index = static_cast<int>(readings.size()) + 1;
+            readings.push_back(
+                ReadEvent(vevent, index, scan.zeroWeekdayEvents.count(index) > 0, zones));
         }
     }
-    SortHolidays(read.list.events);
-    return read;
+    return Combine(std::move(readings), leaveOut);
 }
 
 } // namespace
@@ -575,6 +681,87 @@ StoreResult<std::string> ReadHolidayText(const std::string& path)
     return std::move(*text);
 }
 
+namespace {
+
+std::string TimeText(const CivilDate& date, int second)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", date.year, date.month, date.day,
+        second / 3600, second / 60 % 60, second % 60);
+    return text;
+}
+
+// A property with a date, or for a timed event the day at its time of day in its zone, written
+// out for libical to read: it writes no year after 3000 from a time value.
+icalproperty* DayProperty(
+    const std::string& name, const CivilDate& day, const std::optional<EventClock>& clock)
+{
+    std::string text = name;
+    if (!clock)
+        text += ";VALUE=DATE:" + DayNumber(day);
+    else if (clock->zone == kUtcZone)
+        text += ":" + TimeText(day, clock->second) + "Z";
+    else if (clock->zone.empty())
+        text += ":" + TimeText(day, clock->second);
+    else
+        text += ";TZID=" + clock->zone + ":" + TimeText(day, clock->second);
+    return icalproperty_new_from_string(text.c_str());
+}
+
+// A DURATION of so many seconds.
+icalproperty* DurationProperty(std::int64_t seconds)
+{
+    const std::int64_t days = seconds / kSecondsADay;
+    const std::int64_t rest = seconds % kSecondsADay;
+    std::string text = "DURATION:P";
+    if (days > 0)
+        text += std::to_string(days) + "D";
+    if (rest > 0 || days == 0)
+        text += "T" + std::to_string(rest) + "S";
+    return icalproperty_new_from_string(text.c_str());
+}
+
+// How long the event lasts, where it is more than a day or, timed, more than no time: an
+// all-day event's DTEND, unless that falls after 9999.
+void AddLength(icalcomponent* vevent, const HolidayEvent& event)
+{
+    if (event.clock) {
+        if (event.clock->length > 0)
+            icalcomponent_add_property(vevent, DurationProperty(event.clock->length));
+        return;
+    }
+    if (event.days <= 1)
+        return;
+    const SerialDay end = Serial(event.date) + event.days;
+    icalcomponent_add_property(vevent,
+        end <= calendar::kLastDay
+            ? DayProperty("DTEND", calendar::CivilFromSerial(end), std::nullopt)
+            : DurationProperty(event.days * kSecondsADay));
+}
+
+// The definitions of the zones the events' times are written in, as other calendar programs
+// need them; this program knows the zones by their names.
+void AddZones(icalcomponent* vcalendar, const std::vector<HolidayEvent>& events)
+{
+    std::set<std::string> zones;
+    for (const HolidayEvent& event : events) {
+        if (event.clock && !event.clock->zone.empty() && event.clock->zone != kUtcZone)
+            zones.insert(event.clock->zone);
+    }
+    for (const std::string& zone : zones) {
+        icaltimezone* known = icaltimezone_get_builtin_timezone(zone.c_str());
+        icalcomponent* definition = known ? icaltimezone_get_component(known) : nullptr;
+        if (!definition)
+            continue;
+        icalcomponent* vtimezone = icalcomponent_new_clone(definition);
+        if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY))
+            icalproperty_set_tzid(tzid, zone.c_str());
+        icalcomponent_add_component(vcalendar, vtimezone);
+    }
+}
+
+} // namespace
+
 std::string FormatHolidays(const HolidayList& list)
 {
     const Component vcalendar(icalcomponent_new_vcalendar());
@@ -584,138 +771,30 @@ std::string FormatHolidays(const HolidayList& list)
     icalproperty* leaveOut = icalproperty_new_x(list.leaveOut ? "TRUE" : "FALSE");
     icalproperty_set_x_name(leaveOut, kLeaveOutProperty);
     icalcomponent_add_property(vcalendar.get(), leaveOut);
+    AddZones(vcalendar.get(), list.events);
     const icaltimetype now = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
     for (const HolidayEvent& event : list.events) {
         icalcomponent* vevent = icalcomponent_new_vevent();
         icalcomponent_set_uid(vevent, event.uid.c_str());
         icalcomponent_set_dtstamp(vevent, now);
-        icalcomponent_add_property(vevent, DateProperty("DTSTART", event.date));
+        icalcomponent_add_property(vevent, DayProperty("DTSTART", event.date, event.clock));
+        AddLength(vevent, event);
         if (!event.name.empty()) // an empty SUMMARY would not be read back
             icalcomponent_set_summary(vevent, event.name.c_str());
-        if (!event.yearlyRule.empty()) {
+        if (!event.rule.empty()) {
             icalcomponent_add_property(
-                vevent, icalproperty_new_from_string(("RRULE:" + event.yearlyRule).c_str()));
+                vevent, icalproperty_new_from_string(("RRULE:" + event.rule).c_str()));
         }
+        for (const CivilDate& day : event.additions)
+            icalcomponent_add_property(vevent, DayProperty("RDATE", day, event.clock));
         for (const CivilDate& day : event.exceptions)
-            icalcomponent_add_property(vevent, DateProperty("EXDATE", day));
+            icalcomponent_add_property(vevent, DayProperty("EXDATE", day, event.clock));
         icalcomponent_add_component(vcalendar.get(), vevent);
     }
     char* text = icalcomponent_as_ical_string_r(vcalendar.get());
     std::string formatted = Text(text);
     std::free(text);
     return formatted;
-}
-
-namespace {
-
-// The supported days as bits: a set of at most 3 million days in 366 KiB, whatever the events.
-class DaySet
-{
-public:
-    DaySet() : m_bits(static_cast<std::size_t>((kLast - kFirst) / 64 + 1)) { }
-    void Add(calendar::SerialDay day)
-    {
-        if (day < kFirst || day > kLast)
-            return;
-        const auto at = static_cast<std::size_t>(day - kFirst);
-        m_bits[at / 64] |= std::uint64_t { 1 } << (at % 64);
-    }
-    std::vector<calendar::SerialDay> Days() const
-    {
-        std::vector<calendar::SerialDay> days;
-        for (std::size_t word = 0; word < m_bits.size(); ++word) {
-            for (std::uint64_t bits = m_bits[word]; bits; bits &= bits - 1)
-                days.push_back(
-                    kFirst + static_cast<calendar::SerialDay>(word * 64) + std::countr_zero(bits));
-        }
-        return days;
-    }
-
-private:
-    static constexpr calendar::SerialDay kFirst = calendar::SerialFromCivil(kFirstYear, 1, 1);
-    static constexpr calendar::SerialDay kLast = calendar::SerialFromCivil(kLastYear, 12, 31);
-    std::vector<std::uint64_t> m_bits;
-};
-
-} // namespace
-
-std::vector<std::pair<calendar::SerialDay, std::string>> NamedDaysBetween(
-    const std::vector<HolidayEvent>& events, calendar::SerialDay first, calendar::SerialDay last)
-{
-    std::map<calendar::SerialDay, std::vector<std::string>> names;
-    const auto name = [&](calendar::SerialDay day, const HolidayEvent& event) {
-        std::vector<std::string>& onDay = names[day];
-        if (std::find(onDay.begin(), onDay.end(), event.name) == onDay.end())
-            onDay.push_back(event.name);
-    };
-    for (const HolidayEvent& event : events) {
-        const calendar::SerialDay start
-            = calendar::SerialFromCivil(event.date.year, event.date.month, event.date.day);
-        if (event.yearlyRule.empty()) {
-            if (start >= first && start <= last)
-                name(start, event);
-            continue;
-        }
-        if (start <= last) {
-            ForEachDayOf(
-                event,
-                [&](calendar::SerialDay day) {
-                    if (day >= first)
-                        name(day, event);
-                },
-                last);
-        }
-    }
-    std::vector<std::pair<calendar::SerialDay, std::string>> named;
-    for (const auto& [day, onDay] : names) {
-        std::string joined;
-        for (const std::string& one : onDay)
-            joined += (joined.empty() ? "" : ", ") + one;
-        named.emplace_back(day, joined);
-    }
-    return named;
-}
-
-std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events)
-{
-    DaySet set;
-    for (const HolidayEvent& event : events) {
-        if (event.yearlyRule.empty())
-            set.Add(calendar::SerialFromCivil(event.date.year, event.date.month, event.date.day));
-        else
-            ForEachDayOf(
-                event, [&set](calendar::SerialDay day) { set.Add(day); },
-                calendar::SerialFromCivil(kLastYear, 12, 31));
-    }
-    return set.Days();
-}
-
-YearlyPattern PatternOf(const HolidayEvent& event)
-{
-    if (event.yearlyRule.empty())
-        return {};
-    const Rule rule(event.yearlyRule);
-    const YearlyRuleParts parts = PartsOf(*rule);
-    const bool plain = rule->freq == ICAL_YEARLY_RECURRENCE && !rule->rscale && parts.interval <= 1
-        && parts.count == 0 && !parts.until && Values(rule->by_second, ICAL_BY_SECOND_SIZE).empty()
-        && Values(rule->by_minute, ICAL_BY_MINUTE_SIZE).empty()
-        && Values(rule->by_hour, ICAL_BY_HOUR_SIZE).empty() && parts.yearDays.empty()
-        && parts.weekNumbers.empty() && parts.setPositions.empty();
-    if (!plain || parts.months.size() > 1)
-        return {};
-    const int month = parts.months.empty() ? event.date.month : parts.months.front();
-    if (parts.weekdays.empty() && parts.monthDays.size() <= 1) {
-        const int day = parts.monthDays.empty() ? event.date.day : parts.monthDays.front();
-        if (day < 1 || day > calendar::DaysInMonth(2000, month))
-            return {};
-        return { YearlyPattern::Kind::Day, month, day, 0, 0 };
-    }
-    if (parts.weekdays.size() == 1 && parts.monthDays.empty() && parts.months.size() == 1) {
-        const auto [position, weekday] = parts.weekdays.front();
-        if (position >= -5 && position <= 5 && position != 0 && weekday >= 1 && weekday <= 7)
-            return { YearlyPattern::Kind::Weekday, month, 0, weekday, position };
-    }
-    return {};
 }
 
 void SortHolidays(std::vector<HolidayEvent>& events)

@@ -2,22 +2,40 @@
 
 #include "calendar.h"
 #include "store_result.h"
+#include "time_zones.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The holiday list, kept as an iCalendar file (RFC 5545) that any calendar program can export:
-// each holiday an all-day event, on one day or on the days of a yearly rule.
+// each holiday an event of a day or a span of days, or of a time of day, once or on the days of
+// a rule, with days added and taken away.
+
+// The time of day of an event that has one, and how long it lasts.
+struct EventClock
+{
+    int second = 0;          // its start's time of day, in seconds from midnight [0, 86399]
+    std::string zone;        // the IANA zone it is kept in, kUtcZone, or empty for the user's
+                             // own wall clock (a floating time)
+    std::int64_t length = 0; // seconds from its start to its end
+
+    bool operator==(const EventClock&) const = default;
+};
 
 struct HolidayEvent
 {
-    calendar::CivilDate date; // its first day: the start's calendar day, also for a timed event
+    calendar::CivilDate date; // its first start (DTSTART): for a timed event, the day in its zone
     std::string name;
-    std::string yearlyRule; // the RRULE of a yearly holiday (FREQ=YEARLY...); empty for one day
-    std::vector<calendar::CivilDate> exceptions; // days the rule does not give (EXDATE)
+    // Its RRULE: one that repeats by whole years, or one that ends; empty for none.
+    std::string rule;
+    std::vector<calendar::CivilDate> exceptions; // starts it does not have (EXDATE), by day
     std::string uid;
+    std::vector<calendar::CivilDate> additions = {}; // starts besides its rule's (RDATE)
+    int days = 1; // an all-day event's days from each start (its DTEND is the day after)
+    std::optional<EventClock> clock = {}; // a timed event's time of day, zone and length
 };
 
 struct HolidayList
@@ -28,14 +46,31 @@ struct HolidayList
 
 // Why an event of a file is passed over rather than read as a holiday.
 enum class PassedOver {
-    NotYearly,          // it repeats, but not yearly
-    OutsideRange,       // it falls outside 1752 to 9999
-    TooManyDays,        // its rule gives more than kMostDaysAYear days in some year
-    OtherCalendar,      // its rule follows another calendar than the Gregorian (RSCALE)
-    NoSuchWeekday,      // its rule names a weekday numbered 0 (BYDAY=0MO)
-    WeeksEveryFewYears, // its rule numbers weeks (BYWEEKNO) and skips years (INTERVAL)
+    RepeatsOften,      // it repeats without end more often than yearly
+    RepeatsWithinADay, // its rule repeats by the hour, minute or second
+    OutsideRange,      // it falls outside 1752 to 9999
+    TooManyDays,       // its rule gives more than kMostDaysAYear days in some year, without end
+    OtherCalendar,     // its rule follows another calendar than the Gregorian (RSCALE)
+    NoSuchWeekday,     // its rule names a weekday numbered 0 (BYDAY=0MO)
+    Cancelled,         // it is cancelled (STATUS:CANCELLED)
+    UnknownTimeZone,   // its time is in a zone that neither the file nor the program knows
+    WithoutStart,      // it has no start date (DTSTART)
+    Malformed,         // a property that cannot be read: a broken date, a rule with INTERVAL=0
 };
-// A yearly rule that gives more days than this in a year is no holiday.
+// Every kind, in the order the reports list them.
+inline constexpr PassedOver kEveryPassedOver[] = {
+    PassedOver::RepeatsOften,
+    PassedOver::RepeatsWithinADay,
+    PassedOver::OutsideRange,
+    PassedOver::TooManyDays,
+    PassedOver::OtherCalendar,
+    PassedOver::NoSuchWeekday,
+    PassedOver::Cancelled,
+    PassedOver::UnknownTimeZone,
+    PassedOver::WithoutStart,
+    PassedOver::Malformed,
+};
+// A yearly rule without end that gives more days than this in a year is no holiday.
 inline constexpr int kMostDaysAYear = 31;
 
 struct SkippedEvent
@@ -57,9 +92,13 @@ struct ReadHolidays
 // blanks around it.
 std::string CalendarText(const std::string& text);
 
-// Every event read gets a UID, made from its contents when the file gave none. A text that is not
-// a well-formed iCalendar is refused, naming the line or the event; so is one nested deeper than
-// any calendar or with a line longer than any calendar's, before libical reads it.
+// Every event read gets a UID, made from its contents when the file gave none. An event that
+// changes one start of another (the same UID, with RECURRENCE-ID) takes that start away from it,
+// and unless it is cancelled is a holiday of its own, its UID the other's followed by "/" and the
+// day it changes. An event that cannot be read or followed is passed over and named, and the
+// others count. A text that is not a well-formed iCalendar is refused, naming the line; so is one
+// nested deeper than any calendar or with a line longer than any calendar's, before libical
+// reads it.
 StoreResult<ReadHolidays> ParseHolidays(const std::string& text);
 // The whole text of a holiday file, following links; Unreadable when it cannot be read (not
 // there, no regular file, not allowed), HolidayFileTooLarge when larger than any real calendar.
@@ -67,9 +106,10 @@ StoreResult<std::string> ReadHolidayText(const std::string& path);
 // What reads back as the same list: an event without a name is written without SUMMARY.
 std::string FormatHolidays(const HolidayList& list);
 
-// Every day of the events within 1752 to 9999, sorted, each once. A yearly rule gives all its
-// days up to 9999, within its COUNT and UNTIL, every INTERVAL years; an event that cannot be
-// followed (see PassedOver) gives none. Memory stays within a set of the supported days.
+// Every day the events cover within 1752 to 9999, sorted, each once. Each start of an event
+// (DTSTART, the days of its rule to 9999 within its COUNT and UNTIL, and RDATE, less EXDATE)
+// covers its days: an all-day event's from that day, a timed event's from its start to its end in
+// the user's time zone (UserDayAt). Memory stays within a set of the supported days.
 std::vector<calendar::SerialDay> DaysOf(const std::vector<HolidayEvent>& events);
 
 // The days of the events from first to last with their names, by day; the names of the events
@@ -92,8 +132,15 @@ struct YearlyPattern
     int weekday = 0;  // Weekday: 1 = Sunday to 7 = Saturday
     int position = 0; // Weekday: 1 to 5 from the month's start, -1 to -5 from its end
 };
-// Other for a one-day event and for a rule that ends, skips years or says more.
+// Other for an event without a rule and for a rule that ends, skips years or says more.
 YearlyPattern PatternOf(const HolidayEvent& event);
+
+// Whether the event comes back year after year: its rule repeats by whole years.
+bool RepeatsYearly(const HolidayEvent& event);
+
+// The first and the last day that the event's first start (DTSTART) covers, in the user's time
+// zone for a timed event.
+std::pair<calendar::SerialDay, calendar::SerialDay> FirstDaysOf(const HolidayEvent& event);
 
 // Puts the events in the list's order: by date, then name.
 void SortHolidays(std::vector<HolidayEvent>& events);

@@ -35,20 +35,17 @@ struct StoreError
         SecondDateNotValid,
         SecondDateNotANumber,
         SecondDateOutOfRange,
-        // A holiday file; the line or event it names comes first among the facts
+        // A holiday file; the line it names comes first among the facts
         HolidayFileTooLarge, // its limit in MiB
         HolidayFileEmpty,
         NotCalendarStart,
         NotCalendar,
-        LineTooLong,       // line, limit in bytes
-        NestedTooDeep,     // line, deepest nesting
-        EndOfNothing,      // line, the END line
-        EndOfAnother,      // line, the END line, what is open
-        NeverEnded,        // line, what is open
-        EventUnreadable,   // event, libical's words
-        EventWithoutStart, // event
-        ExceptionNotDate,  // event
-        OldFileNotKept,    // the name it was to be kept as
+        LineTooLong,    // line, limit in bytes
+        NestedTooDeep,  // line, deepest nesting
+        EndOfNothing,   // line, the END line
+        EndOfAnother,   // line, the END line, what is open
+        NeverEnded,     // line, what is open
+        OldFileNotKept, // the name it was to be kept as
     };
 
     Kind kind;

@@ -82,13 +82,6 @@ const char* TextOf(Kind kind)
     case Kind::NeverEnded:
         //: %1 is a calendar file, %2 a line number, %3 what is begun there (VEVENT)
         return TRANSLATABLE("Velmora", "BEGIN:%3 in line %2 of %1 is never ended.");
-    case Kind::EventUnreadable:
-        //: %1 is a calendar file, %2 the event's number in it, %3 the calendar library's words
-        return TRANSLATABLE("Velmora", "Event %2 of %1 cannot be read: %3.");
-    case Kind::EventWithoutStart:
-        return TRANSLATABLE("Velmora", "Event %2 of %1 has no start date (DTSTART).");
-    case Kind::ExceptionNotDate:
-        return TRANSLATABLE("Velmora", "Event %2 of %1 has an exception (EXDATE) that is no date.");
     case Kind::OldFileNotKept:
         //: %1 is the holiday file that could not be read, %2 the name it was to be kept under
         return TRANSLATABLE("Velmora", "The unreadable %1 could not be kept as %2.");
@@ -101,9 +94,12 @@ const char* PassedOverText(PassedOver kind)
 {
     static_assert(kMostDaysAYear == 31, "the words name the number");
     switch (kind) {
-    case PassedOver::NotYearly:
+    case PassedOver::RepeatsOften:
         //: A holiday file's import report: %1 is how many events, %2 the first few of them
-        return TRANSLATABLE("Velmora", "Passed over, repeating other than yearly: %1 (%2)");
+        return TRANSLATABLE(
+            "Velmora", "Passed over, repeating without end more often than yearly: %1 (%2)");
+    case PassedOver::RepeatsWithinADay:
+        return TRANSLATABLE("Velmora", "Passed over, repeating within a day: %1 (%2)");
     case PassedOver::OutsideRange:
         return TRANSLATABLE("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)");
     case PassedOver::TooManyDays:
@@ -114,8 +110,14 @@ const char* PassedOverText(PassedOver kind)
     case PassedOver::NoSuchWeekday:
         return TRANSLATABLE(
             "Velmora", "Passed over, naming a weekday 0 of a month or year: %1 (%2)");
-    case PassedOver::WeeksEveryFewYears:
-        return TRANSLATABLE("Velmora", "Passed over, numbering weeks every few years: %1 (%2)");
+    case PassedOver::Cancelled:
+        return TRANSLATABLE("Velmora", "Passed over, cancelled: %1 (%2)");
+    case PassedOver::UnknownTimeZone:
+        return TRANSLATABLE("Velmora", "Passed over, in a time zone not known here: %1 (%2)");
+    case PassedOver::WithoutStart:
+        return TRANSLATABLE("Velmora", "Passed over, without a start date (DTSTART): %1 (%2)");
+    case PassedOver::Malformed:
+        return TRANSLATABLE("Velmora", "Passed over, with a property that cannot be read: %1 (%2)");
     }
     return "";
 }

@@ -154,10 +154,6 @@
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Datum:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
     </message>
@@ -189,18 +185,13 @@
     </message>
     <message>
         <source>every year: %1</source>
-        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <extracomment>A holiday on the same day or days every year: %1 is its month and day (&quot;MMMM d&quot;), or its span of days (&quot;December 24–26&quot;)</extracomment>
         <translation>jedes Jahr: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day or days</extracomment>
         <translation>jedes Jahr ab %1</translation>
-    </message>
-    <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>Übergangen, wiederholt sich nicht jährlich: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -217,10 +208,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Übergangen, nennt einen Wochentag 0 eines Monats oder Jahres: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Übergangen, zählt Wochen nur alle paar Jahre: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -1194,19 +1181,6 @@ der schlimmste aller Zeilen.
         <translation>BEGIN:%3 in Zeile %2 von %1 wird nie beendet.</translation>
     </message>
     <message>
-        <source>Event %2 of %1 cannot be read: %3.</source>
-        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>Termin %2 in %1 kann nicht gelesen werden: %3.</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has no start date (DTSTART).</source>
-        <translation>Termin %2 in %1 hat kein Anfangsdatum (DTSTART).</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
-        <translation>Termin %2 in %1 hat eine Ausnahme (EXDATE), die kein Datum ist.</translation>
-    </message>
-    <message>
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Die unlesbare Datei %1 konnte nicht als %2 aufbewahrt werden.</translation>
@@ -1264,6 +1238,60 @@ fehlerhafte Befehlszeile, 3 das Feiertagsmodul kann nicht verwendet werden.
     <message>
         <source>it ended without an answer</source>
         <translation>es endete ohne Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Jedes Jahr</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <extracomment>A holiday on days that follow no rule the list can say: %1 its first day, %2 its last</extracomment>
+        <translation>an mehreren Tagen vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Ein Feiertag braucht einen Namen: Bitte geben Sie ihn im Feld „Name“ ein.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Diese Tage sind bereits Feiertage.</translation>
+    </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Einige Termine in %1 wurden übergangen. Bei einer Änderung der Feiertage wird diese Datei als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>Übergangen, wiederholt sich ohne Ende öfter als jährlich: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Übergangen, wiederholt sich innerhalb eines Tages: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Übergangen, abgesagt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Übergangen, in einer hier unbekannten Zeitzone: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Übergangen, ohne Anfangsdatum (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Übergangen, mit einer nicht lesbaren Eigenschaft: %1 (%2)</translation>
     </message>
 </context>
 </TS>

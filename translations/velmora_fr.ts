@@ -154,10 +154,6 @@
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Date&#xa0;:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nom&#xa0;:</translation>
     </message>
@@ -189,18 +185,13 @@
     </message>
     <message>
         <source>every year: %1</source>
-        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <extracomment>A holiday on the same day or days every year: %1 is its month and day (&quot;MMMM d&quot;), or its span of days (&quot;December 24–26&quot;)</extracomment>
         <translation>chaque année&#xa0;: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day or days</extracomment>
         <translation>chaque année à partir du %1</translation>
-    </message>
-    <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>Ignoré, se répète autrement que chaque année&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -217,10 +208,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Ignoré, nomme un jour de la semaine 0 d&apos;un mois ou d&apos;une année&#xa0;: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Ignoré, numérote les semaines toutes les quelques années&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -1194,19 +1181,6 @@ sortie est le pire de toutes les lignes.
         <translation>BEGIN:%3 à la ligne %2 de %1 n&apos;est jamais terminé.</translation>
     </message>
     <message>
-        <source>Event %2 of %1 cannot be read: %3.</source>
-        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>Impossible de lire l&apos;événement %2 de %1&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has no start date (DTSTART).</source>
-        <translation>L&apos;événement %2 de %1 n&apos;a pas de date de début (DTSTART).</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
-        <translation>L&apos;événement %2 de %1 a une exception (EXDATE) qui n&apos;est pas une date.</translation>
-    </message>
-    <message>
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Le fichier illisible %1 n&apos;a pas pu être conservé sous le nom %2.</translation>
@@ -1263,6 +1237,60 @@ commande mal formée, 3 le module des jours fériés est inutilisable.
     <message>
         <source>it ended without an answer</source>
         <translation>il s&apos;est terminé sans répondre</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>A&amp;u :</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Chaque année</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <extracomment>A holiday on days that follow no rule the list can say: %1 its first day, %2 its last</extracomment>
+        <translation>plusieurs jours du %1 au %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Un jour férié a besoin d&apos;un nom : saisissez-le dans la zone Nom.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Ces jours sont déjà des jours fériés.</translation>
+    </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Certains événements de %1 ont été ignorés. Une modification des jours fériés conserve ce fichier sous %2.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>Ignoré, se répète sans fin plus souvent que chaque année : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Ignoré, se répète au cours d&apos;une même journée : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Ignoré, annulé : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Ignoré, dans un fuseau horaire inconnu ici : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Ignoré, sans date de début (DTSTART) : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Ignoré, avec une propriété illisible : %1 (%2)</translation>
     </message>
 </context>
 </TS>

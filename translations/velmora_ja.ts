@@ -154,10 +154,6 @@
         <translation>削除(&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>日付(&amp;D):</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>名前(&amp;N):</translation>
     </message>
@@ -189,18 +185,13 @@
     </message>
     <message>
         <source>every year: %1</source>
-        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <extracomment>A holiday on the same day or days every year: %1 is its month and day (&quot;MMMM d&quot;), or its span of days (&quot;December 24–26&quot;)</extracomment>
         <translation>毎年: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day or days</extracomment>
         <translation>%1 から毎年</translation>
-    </message>
-    <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>スキップ、毎年以外の繰り返し: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -217,10 +208,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>スキップ、月または年の第 0 曜日を指定: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>スキップ、数年ごとに週を数える: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -1188,19 +1175,6 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <translation>%1 の %2 行目の BEGIN:%3 が終了していません。</translation>
     </message>
     <message>
-        <source>Event %2 of %1 cannot be read: %3.</source>
-        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>%1 の予定 %2 を読み取れません: %3。</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has no start date (DTSTART).</source>
-        <translation>%1 の予定 %2 に開始日 (DTSTART) がありません。</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
-        <translation>%1 の予定 %2 に日付でない例外 (EXDATE) があります。</translation>
-    </message>
-    <message>
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>読み取れない %1 を %2 として保存できませんでした。</translation>
@@ -1256,6 +1230,60 @@ and --json are the same in every language: scripts should read those.
     <message>
         <source>it ended without an answer</source>
         <translation>応答せずに終了しました</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>開始日(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>終了日(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>毎年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <extracomment>A holiday on days that follow no rule the list can say: %1 its first day, %2 its last</extracomment>
+        <translation>%1 から %2 までの複数の日</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>祝日には名前が必要です。「名前」欄に入力してください。</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>これらの日はすでに祝日です。</translation>
+    </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>%1 の一部の予定はスキップされました。祝日を変更すると、そのファイルは %2 として保存されます。</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>スキップ、終わりなく毎年より頻繁に繰り返す: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>スキップ、1 日のうちに繰り返す: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>スキップ、キャンセル済み: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>スキップ、ここでは不明なタイムゾーン: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>スキップ、開始日 (DTSTART) がない: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>スキップ、読み取れないプロパティがある: %1 (%2)</translation>
     </message>
 </context>
 </TS>

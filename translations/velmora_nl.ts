@@ -154,10 +154,6 @@
         <translation>&amp;Verwijderen</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Datum:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Naam:</translation>
     </message>
@@ -189,18 +185,13 @@
     </message>
     <message>
         <source>every year: %1</source>
-        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <extracomment>A holiday on the same day or days every year: %1 is its month and day (&quot;MMMM d&quot;), or its span of days (&quot;December 24–26&quot;)</extracomment>
         <translation>elk jaar: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day or days</extracomment>
         <translation>elk jaar vanaf %1</translation>
-    </message>
-    <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>Overgeslagen, herhaalt anders dan jaarlijks: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -217,10 +208,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Overgeslagen, noemt een weekdag 0 van een maand of jaar: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Overgeslagen, nummert weken om de paar jaar: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -1192,19 +1179,6 @@ van alle regels.
         <translation>BEGIN:%3 in regel %2 van %1 wordt nooit afgesloten.</translation>
     </message>
     <message>
-        <source>Event %2 of %1 cannot be read: %3.</source>
-        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>Afspraak %2 in %1 kan niet worden gelezen: %3.</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has no start date (DTSTART).</source>
-        <translation>Afspraak %2 in %1 heeft geen begindatum (DTSTART).</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
-        <translation>Afspraak %2 in %1 heeft een uitzondering (EXDATE) die geen datum is.</translation>
-    </message>
-    <message>
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Het onleesbare bestand %1 kon niet worden bewaard als %2.</translation>
@@ -1260,6 +1234,60 @@ opdrachtregel, 3 de feestdagmodule is niet bruikbaar.
     <message>
         <source>it ended without an answer</source>
         <translation>hij stopte zonder antwoord</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>V&amp;an:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>T&amp;ot:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Elk jaar</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <extracomment>A holiday on days that follow no rule the list can say: %1 its first day, %2 its last</extracomment>
+        <translation>op meerdere dagen van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Een feestdag heeft een naam nodig: typ die in het vak Naam.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Deze dagen zijn al feestdagen.</translation>
+    </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Enkele afspraken in %1 zijn overgeslagen. Bij een wijziging van de feestdagen wordt dat bestand bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>Overgeslagen, herhaalt zonder einde vaker dan jaarlijks: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Overgeslagen, herhaalt binnen een dag: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Overgeslagen, geannuleerd: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Overgeslagen, in een hier onbekende tijdzone: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Overgeslagen, zonder begindatum (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Overgeslagen, met een onleesbare eigenschap: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -154,10 +154,6 @@
         <translation>&amp;Usuń</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Data:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nazwa:</translation>
     </message>
@@ -189,18 +185,13 @@
     </message>
     <message>
         <source>every year: %1</source>
-        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <extracomment>A holiday on the same day or days every year: %1 is its month and day (&quot;MMMM d&quot;), or its span of days (&quot;December 24–26&quot;)</extracomment>
         <translation>co roku: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day or days</extracomment>
         <translation>co roku od %1</translation>
-    </message>
-    <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>Pominięte, powtarza się inaczej niż co roku: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -217,10 +208,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Pominięte, wskazuje dzień tygodnia 0 miesiąca lub roku: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Pominięte, numeruje tygodnie co kilka lat: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -1192,19 +1179,6 @@ wierszy.
         <translation>BEGIN:%3 w wierszu %2 pliku %1 nigdy się nie kończy.</translation>
     </message>
     <message>
-        <source>Event %2 of %1 cannot be read: %3.</source>
-        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>Nie można odczytać wydarzenia %2 w %1: %3.</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has no start date (DTSTART).</source>
-        <translation>Wydarzenie %2 w %1 nie ma daty początkowej (DTSTART).</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
-        <translation>Wydarzenie %2 w %1 ma wyjątek (EXDATE), który nie jest datą.</translation>
-    </message>
-    <message>
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>Nieczytelnego pliku %1 nie udało się zachować jako %2.</translation>
@@ -1260,6 +1234,60 @@ takie same w każdym języku: skrypty powinny czytać właśnie je.
     <message>
         <source>it ended without an answer</source>
         <translation>zakończył się bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Co roku</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <extracomment>A holiday on days that follow no rule the list can say: %1 its first day, %2 its last</extracomment>
+        <translation>w kilka dni od %1 do %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Święto musi mieć nazwę: wpisz ją w polu Nazwa.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Te dni są już świętami.</translation>
+    </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Niektóre wydarzenia w %1 zostały pominięte. Przy zmianie świąt ten plik zostanie zachowany jako %2.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>Pominięte, powtarza się bez końca częściej niż co roku: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Pominięte, powtarza się w ciągu dnia: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Pominięte, odwołane: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Pominięte, w strefie czasowej nieznanej tutaj: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Pominięte, bez daty początku (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Pominięte, z właściwością, której nie można odczytać: %1 (%2)</translation>
     </message>
 </context>
 </TS>

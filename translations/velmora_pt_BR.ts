@@ -154,10 +154,6 @@
         <translation>&amp;Remover</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Data:</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nome:</translation>
     </message>
@@ -189,18 +185,13 @@
     </message>
     <message>
         <source>every year: %1</source>
-        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <extracomment>A holiday on the same day or days every year: %1 is its month and day (&quot;MMMM d&quot;), or its span of days (&quot;December 24–26&quot;)</extracomment>
         <translation>todo ano: %1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day or days</extracomment>
         <translation>todo ano a partir de %1</translation>
-    </message>
-    <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>Ignorado, não se repete anualmente: %1 (%2)</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -217,10 +208,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>Ignorado, indica um dia da semana 0 de um mês ou ano: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>Ignorado, numera semanas a cada poucos anos: %1 (%2)</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -1191,19 +1178,6 @@ linhas.
         <translation>BEGIN:%3 na linha %2 de %1 nunca é terminado.</translation>
     </message>
     <message>
-        <source>Event %2 of %1 cannot be read: %3.</source>
-        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>Não é possível ler o evento %2 de %1: %3.</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has no start date (DTSTART).</source>
-        <translation>O evento %2 de %1 não tem data de início (DTSTART).</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
-        <translation>O evento %2 de %1 tem uma exceção (EXDATE) que não é uma data.</translation>
-    </message>
-    <message>
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>O arquivo ilegível %1 não pôde ser guardado como %2.</translation>
@@ -1259,6 +1233,60 @@ malformada, 3 o módulo de feriados não pode ser usado.
     <message>
         <source>it ended without an answer</source>
         <translation>ele terminou sem dar resposta</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>A&amp;té:</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>Todo an&amp;o</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <extracomment>A holiday on days that follow no rule the list can say: %1 its first day, %2 its last</extracomment>
+        <translation>em vários dias de %1 a %2</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>Um feriado precisa de um nome: digite-o na caixa Nome.</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>Estes dias já são feriados.</translation>
+    </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>Alguns eventos de %1 foram ignorados. Ao alterar os feriados, esse arquivo é mantido como %2.</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>Ignorado, repete-se sem fim com mais frequência que anualmente: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>Ignorado, repete-se dentro de um mesmo dia: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>Ignorado, cancelado: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>Ignorado, em um fuso horário desconhecido aqui: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>Ignorado, sem data de início (DTSTART): %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>Ignorado, com uma propriedade que não pode ser lida: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -154,10 +154,6 @@
         <translation>删除(&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Date:</source>
-        <translation>日期(&amp;D)：</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>名称(&amp;N)：</translation>
     </message>
@@ -189,18 +185,13 @@
     </message>
     <message>
         <source>every year: %1</source>
-        <extracomment>A holiday on the same day every year: %1 is its month and day (&quot;MMMM d&quot;)</extracomment>
+        <extracomment>A holiday on the same day or days every year: %1 is its month and day (&quot;MMMM d&quot;), or its span of days (&quot;December 24–26&quot;)</extracomment>
         <translation>每年：%1</translation>
     </message>
     <message>
         <source>every year from %1</source>
-        <extracomment>A yearly rule the list cannot say in short: %1 is its first day</extracomment>
+        <extracomment>A yearly rule the list cannot say in short: %1 is its first day or days</extracomment>
         <translation>从 %1 起每年</translation>
-    </message>
-    <message>
-        <source>Passed over, repeating other than yearly: %1 (%2)</source>
-        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
-        <translation>已跳过，不是按年重复：%1（%2）</translation>
     </message>
     <message>
         <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
@@ -217,10 +208,6 @@
     <message>
         <source>Passed over, naming a weekday 0 of a month or year: %1 (%2)</source>
         <translation>已跳过，指定了月或年的第 0 个星期几：%1（%2）</translation>
-    </message>
-    <message>
-        <source>Passed over, numbering weeks every few years: %1 (%2)</source>
-        <translation>已跳过，每隔几年才编号星期：%1（%2）</translation>
     </message>
     <message>
         <source>event %1</source>
@@ -1183,19 +1170,6 @@ is the worst of all lines.
         <translation>%1 第 %2 行的 BEGIN:%3 从未结束。</translation>
     </message>
     <message>
-        <source>Event %2 of %1 cannot be read: %3.</source>
-        <extracomment>%1 is a calendar file, %2 the event&apos;s number in it, %3 the calendar library&apos;s words</extracomment>
-        <translation>无法读取 %1 中的事件 %2：%3。</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has no start date (DTSTART).</source>
-        <translation>%1 中的事件 %2 没有开始日期（DTSTART）。</translation>
-    </message>
-    <message>
-        <source>Event %2 of %1 has an exception (EXDATE) that is no date.</source>
-        <translation>%1 中的事件 %2 有一个不是日期的例外日期（EXDATE）。</translation>
-    </message>
-    <message>
         <source>The unreadable %1 could not be kept as %2.</source>
         <extracomment>%1 is the holiday file that could not be read, %2 the name it was to be kept under</extracomment>
         <translation>无法把不可读的 %1 保留为 %2。</translation>
@@ -1250,6 +1224,60 @@ and --json are the same in every language: scripts should read those.
     <message>
         <source>it ended without an answer</source>
         <translation>它没有给出回答就结束了</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>起始日期(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>结束日期(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>每年(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>on several days from %1 to %2</source>
+        <extracomment>A holiday on days that follow no rule the list can say: %1 its first day, %2 its last</extracomment>
+        <translation>%1 至 %2 之间的多天</translation>
+    </message>
+    <message>
+        <source>A holiday needs a name: type it in the Name box.</source>
+        <translation>节假日需要名称：请在“名称”框中输入。</translation>
+    </message>
+    <message>
+        <source>These days are holidays already.</source>
+        <translation>这些日期已经是节假日。</translation>
+    </message>
+    <message>
+        <source>Some events in %1 were passed over. A change to the holidays keeps that file as %2.</source>
+        <translation>%1 中的部分事件已跳过。更改节假日时，该文件将保留为 %2。</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating without end more often than yearly: %1 (%2)</source>
+        <extracomment>A holiday file&apos;s import report: %1 is how many events, %2 the first few of them</extracomment>
+        <translation>已跳过，无限重复且比每年更频繁：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, repeating within a day: %1 (%2)</source>
+        <translation>已跳过，在一天内重复：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, cancelled: %1 (%2)</source>
+        <translation>已跳过，已取消：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, in a time zone not known here: %1 (%2)</source>
+        <translation>已跳过，使用此处未知的时区：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, without a start date (DTSTART): %1 (%2)</source>
+        <translation>已跳过，没有开始日期 (DTSTART)：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Passed over, with a property that cannot be read: %1 (%2)</source>
+        <translation>已跳过，含有无法读取的属性：%1（%2）</translation>
     </message>
 </context>
 </TS>

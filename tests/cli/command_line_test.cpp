@@ -263,7 +263,8 @@ TEST(CommandLine, TakesEveryHolidayFileAndSaysWhatItPassesOver)
     const std::string company = VELMORA_TEST_DATA "/company_calendar.ics";
     const std::string national = VELMORA_TEST_DATA "/national_holidays.ics";
     const std::string standUp = "velmora: " + company
-        + ": Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))\n";
+        + ": Passed over, repeating without end more often than yearly: 1 (event 5 (Weekly "
+          "stand-up))\n";
     struct Case
     {
         const char* name;
@@ -311,7 +312,8 @@ TEST(CommandLine, ReadsAHolidaysFileByTheBytesOfItsName)
         EXPECT_EQ(ReadAll(out).substr(0, 12), "In Days: 6\nI");
         EXPECT_EQ(ReadAll(err),
             "velmora: " + path
-                + ": Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))\n")
+                + ": Passed over, repeating without end more often than yearly: 1 (event 5 (Weekly "
+                  "stand-up))\n")
             << "named by the same bytes";
     }
     std::filesystem::remove(path);

@@ -93,8 +93,8 @@ TEST_F(HolidayModule, GivesTheDaysAndALineForEachKindPassedOver)
         << "an exception of the yearly rule";
     EXPECT_TRUE(std::is_sorted(file.days.begin(), file.days.end()));
     EXPECT_EQ(file.passedOver,
-        std::vector<std::string> {
-            "Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))" });
+        std::vector<std::string> { "Passed over, repeating without end more often than yearly: 1 "
+                                   "(event 5 (Weekly stand-up))" });
 
     const HolidayFileRead notCalendar = Read(VELMORA_MODULE, "not_a_calendar.ics");
     ASSERT_TRUE(std::holds_alternative<HolidayFileProblem>(notCalendar));
@@ -229,8 +229,8 @@ TEST_F(HolidayModule, TheCommandSaysSoInOneLine)
     EXPECT_EQ(working.status, 0);
     EXPECT_EQ(working.out, "2026-12-30\n");
     EXPECT_EQ(working.err,
-        "velmora: " VELMORA_TEST_DATA "/company_calendar.ics: Passed over, repeating other than "
-        "yearly: 1 (event 5 (Weekly stand-up))\n");
+        "velmora: " VELMORA_TEST_DATA "/company_calendar.ics: Passed over, repeating without end "
+        "more often than yearly: 1 (event 5 (Weekly stand-up))\n");
 }
 
 } // namespace

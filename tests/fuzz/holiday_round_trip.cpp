@@ -1,6 +1,7 @@
 // Whatever a holiday file holds, the list read from it, once written, reads back as the same
-// list with the same days. With libFuzzer (scripts/fuzz.sh) the target searches for a file that
-// breaks this; built plainly, it checks the files and folders named on its command line.
+// list with the same days: rules, exceptions and added days, spans, times of day and zones. With
+// libFuzzer (scripts/fuzz.sh) the target searches for a file that breaks this; built plainly, it
+// checks the files and folders named on its command line.
 #include "holiday_file.h"
 
 #include <cstdint>
@@ -18,9 +19,13 @@ bool Same(const HolidayEvent& a, const HolidayEvent& b)
     const auto same = [](const calendar::CivilDate& x, const calendar::CivilDate& y) {
         return x.year == y.year && x.month == y.month && x.day == y.day;
     };
-    return same(a.date, b.date) && a.name == b.name && a.yearlyRule == b.yearlyRule
-        && a.uid == b.uid && a.exceptions.size() == b.exceptions.size()
-        && std::equal(a.exceptions.begin(), a.exceptions.end(), b.exceptions.begin(), same);
+    const auto sameDays = [&](const std::vector<calendar::CivilDate>& x,
+                              const std::vector<calendar::CivilDate>& y) {
+        return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), same);
+    };
+    return same(a.date, b.date) && a.name == b.name && a.rule == b.rule && a.uid == b.uid
+        && sameDays(a.exceptions, b.exceptions) && sameDays(a.additions, b.additions)
+        && a.days == b.days && a.clock == b.clock;
 }
 
 [[noreturn]] void Broken(const char* what, const std::string& written)
@@ -32,9 +37,15 @@ bool Same(const HolidayEvent& a, const HolidayEvent& b)
 
 void Show(const char* which, const HolidayEvent& event)
 {
-    std::fprintf(stderr, "%s: %04d-%02d-%02d [%s] [%s] [%s] %zu exceptions\n", which,
-        event.date.year, event.date.month, event.date.day, event.name.c_str(),
-        event.yearlyRule.c_str(), event.uid.c_str(), event.exceptions.size());
+    std::fprintf(stderr, "%s: %04d-%02d-%02d [%s] [%s] [%s] %zu exceptions, %zu additions, %d days",
+        which, event.date.year, event.date.month, event.date.day, event.name.c_str(),
+        event.rule.c_str(), event.uid.c_str(), event.exceptions.size(), event.additions.size(),
+        event.days);
+    if (event.clock) {
+        std::fprintf(stderr, ", at %d in [%s] for %lld s", event.clock->second,
+            event.clock->zone.c_str(), static_cast<long long>(event.clock->length));
+    }
+    std::fprintf(stderr, "\n");
 }
 
 } // namespace
@@ -83,8 +94,10 @@ int main(int argc, char** argv)
     };
     for (int i = 1; i < argc; ++i) {
         if (std::filesystem::is_directory(argv[i])) {
-            for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
-                check(entry.path());
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[i])) {
+                if (entry.is_regular_file())
+                    check(entry.path());
+            }
         } else {
             check(argv[i]);
         }

@@ -265,7 +265,8 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale)
     EXPECT_EQ(passedOver.out, "2026-12-30\n");
     EXPECT_EQ(passedOver.err,
         "velmora: " + company
-            + ": Übergangen, wiederholt sich nicht jährlich: 1 (Termin 5 (Weekly stand-up))\n")
+            + ": Übergangen, wiederholt sich ohne Ende öfter als jährlich: 1 (Termin 5 (Weekly "
+              "stand-up))\n")
         << "the same words as the window's report";
 }
 

@@ -1,8 +1,10 @@
-// The Holidays box, driven by keys and clicks: adding, removing, importing, and the box that
-// leaves the holidays out of the counts; every change saved at once.
+// The Holidays box, driven by keys and clicks: adding a day or a span of days, once or every
+// year; removing and bringing back; importing, with what was passed over named; and the box
+// that leaves the holidays out of the counts; every change saved at once.
 #include "main_window.h"
 #include "resource.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <ctime>
+
 namespace {
 
 QAbstractButton* ButtonIn(QWidget* dialog, const QString& text)
@@ -22,6 +26,31 @@ QAbstractButton* ButtonIn(QWidget* dialog, const QString& text)
             return button;
     }
     return nullptr;
+}
+
+// The control that a label names, as a screen reader finds it.
+template<class Control> Control* Named(QWidget* dialog, const QString& label)
+{
+    for (auto* one : dialog->findChildren<QLabel*>()) {
+        if (one->text() == label)
+            return qobject_cast<Control*>(one->buddy());
+    }
+    return nullptr;
+}
+
+QDateTimeEdit* FirstDay(QWidget* dialog)
+{
+    return Named<QDateTimeEdit>(dialog, "&From:");
+}
+
+QDateTimeEdit* LastDay(QWidget* dialog)
+{
+    return Named<QDateTimeEdit>(dialog, "&To:");
+}
+
+QLineEdit* NameBox(QWidget* dialog)
+{
+    return Named<QLineEdit>(dialog, "&Name:");
 }
 
 QStringList Rows(QWidget* dialog)
@@ -39,6 +68,42 @@ QString FileText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The user's locale and time zone for the life of the object.
+class InLocaleAndZone
+{
+public:
+    InLocaleAndZone(const char* locale, const char* zone) : m_zone(qgetenv("TZ"))
+    {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~InLocaleAndZone()
+    {
+        QLocale::setDefault(m_locale);
+        if (m_zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_zone);
+        tzset();
+    }
+    InLocaleAndZone(const InLocaleAndZone&) = delete;
+    InLocaleAndZone& operator=(const InLocaleAndZone&) = delete;
+
+private:
+    QLocale m_locale;
+    QByteArray m_zone;
+};
+
+void WriteFile(const QString& name, const QString& events)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + events + "END:VCALENDAR\r\n")
+            .toUtf8());
+}
+
 class Holidays : public MainWindow
 {
 protected:
@@ -46,6 +111,9 @@ protected:
     void InHolidaysBox(const std::function<void(QWidget*)>& steps)
     {
         const WhenWindowOpens box([&](QWidget* dialog) {
+            // Active, as the window manager makes a box that opens: clicks move the focus.
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
             steps(dialog);
             QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
         });
@@ -73,6 +141,27 @@ protected:
         const auto* holidays = static_cast<QLabel*>(Item(IDC_SKIP_HOLIDAYS));
         return holidays->isVisible() ? title + u' ' + holidays->text() : title;
     }
+
+    // Types the name, and adds the days from first to last, every year or once.
+    static void Add(QWidget* dialog, QDate first, QDate last, const QString& name, bool yearly)
+    {
+        FirstDay(dialog)->setDate(first);
+        LastDay(dialog)->setDate(last);
+        auto* everyYear = static_cast<QCheckBox*>(ButtonIn(dialog, "Every &year"));
+        if (everyYear->isChecked() != yearly) // a click on its box
+            QTest::mouseClick(everyYear, Qt::LeftButton, {}, QPoint(8, everyYear->height() / 2));
+        QTest::mouseClick(NameBox(dialog), Qt::LeftButton);
+        QTest::keyClicks(NameBox(dialog), name);
+        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+    }
+
+    // The name a calendar shows for a day in its tooltip; empty when the day is no holiday.
+    QString Marked(int calendarId, QDate day) const
+    {
+        auto* calendar = static_cast<QCalendarWidget*>(Item(calendarId));
+        calendar->setCurrentPage(day.year(), day.month());
+        return calendar->dateTextFormat(day).toolTip();
+    }
 };
 
 TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
@@ -86,8 +175,9 @@ TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
 
     InHolidaysBox([&](QWidget* dialog) {
         EXPECT_TRUE(Rows(dialog).isEmpty());
-        dialog->findChild<QDateTimeEdit*>()->setDate(QDate(2005, 12, 26));
-        auto* name = dialog->findChild<QLineEdit*>();
+        FirstDay(dialog)->setDate(QDate(2005, 12, 26));
+        EXPECT_EQ(LastDay(dialog)->date(), QDate(2005, 12, 26)) << "the last day follows";
+        auto* name = NameBox(dialog);
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::keyClicks(name, QStringLiteral("Boxing Day"));
         QTest::keyClick(name, Qt::Key_Return); // Enter adds; it does not close the box
@@ -97,7 +187,8 @@ TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
         EXPECT_EQ(name->text(), "") << "ready for the next";
         EXPECT_TRUE(FileText().contains("SUMMARY:Boxing Day")) << "saved at once";
         EXPECT_TRUE(FileText().contains("DTSTART;VALUE=DATE:20051226"));
-        QTest::mouseClick(dialog->findChild<QCheckBox*>(), Qt::LeftButton);
+        QTest::mouseClick(
+            ButtonIn(dialog, "&Leave holidays out of the day counts"), Qt::LeftButton);
         EXPECT_TRUE(FileText().contains("X-VELMORA-LEAVE-OUT:TRUE"));
     });
     EXPECT_EQ(Text(IDC_DAYS), "6") << "Boxing Day left out";
@@ -129,7 +220,8 @@ TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
     EXPECT_EQ(messages[0], "New holidays from national_holidays.ics: 6, 5 of them every year.");
     EXPECT_EQ(messages[1],
         "New holidays from company_calendar.ics: 4, 1 of them every year.\n"
-        "Passed over, repeating other than yearly: 1 (event 5 (Weekly stand-up))");
+        "Passed over, repeating without end more often than yearly: 1 (event 5 (Weekly "
+        "stand-up))");
     EXPECT_TRUE(messages[2].startsWith("No new holidays in company_calendar.ics.")) << "merged";
     EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION) << "something was passed over";
     EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "imported, not yet left out";
@@ -179,23 +271,127 @@ TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
 TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
 {
     InHolidaysBox([&](QWidget* dialog) {
-        auto* picker = dialog->findChild<QDateTimeEdit*>();
         auto* list = dialog->findChild<QListWidget*>();
-        picker->setDate(QDate(2026, 12, 24));
-        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
-        picker->setDate(QDate(2026, 12, 31));
-        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
-        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 24), "Christmas Eve", false);
+        Add(dialog, QDate(2026, 12, 31), QDate(2026, 12, 31), "New Year's Eve", false);
+        Add(dialog, QDate(2026, 12, 31), QDate(2026, 12, 31), "Silvester", false);
         EXPECT_EQ(messages, std::vector<QString> { "12/31/2026 is a holiday already." });
         EXPECT_EQ(lastMessageType, MB_ICONINFORMATION);
+        EXPECT_EQ(NameBox(dialog)->text(), "Silvester") << "kept for another day";
         ASSERT_EQ(Rows(dialog).size(), 2);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
             list->visualItemRect(list->item(0)).center());
         QTest::keyClick(list, Qt::Key_Delete);
-        EXPECT_EQ(Rows(dialog), QStringList { "12/31/2026  " });
+        EXPECT_EQ(Rows(dialog), QStringList { "12/31/2026  New Year's Eve" });
         EXPECT_FALSE(FileText().contains("20261224"));
     });
+}
+
+// Ctrl+Z brings back what Delete or Remove took, the last first, as long as the box is open.
+TEST_F(Holidays, ARemovedHolidayComesBackWithCtrlZUntilTheBoxCloses)
+{
+    InHolidaysBox([&](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>();
+        Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 26), "Christmas closure", false);
+        Add(dialog, QDate(2027, 1, 1), QDate(2027, 1, 1), "New Year", true);
+        const QStringList both = Rows(dialog);
+        const QString uids = FileText();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+            list->visualItemRect(list->item(0)).center());
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::mouseClick(ButtonIn(dialog, "&Remove"), Qt::LeftButton);
+        EXPECT_TRUE(Rows(dialog).isEmpty());
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Rows(dialog), QStringList { both.back() }) << "the last removed first";
+        EXPECT_EQ(list->currentRow(), 0) << "chosen again";
+        QTest::keyClick(ButtonIn(dialog, "&Remove"), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Rows(dialog), both);
+        EXPECT_TRUE(FileText().contains("RRULE:FREQ=YEARLY")) << "saved as it was";
+        EXPECT_TRUE(FileText().contains("DTEND;VALUE=DATE:20261227"));
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Rows(dialog), both) << "nothing more to bring back";
+        QTest::keyClick(list, Qt::Key_Delete);
+    });
+    InHolidaysBox([&](QWidget* dialog) {
+        ASSERT_EQ(Rows(dialog).size(), 1);
+        QTest::keyClick(dialog->findChild<QListWidget*>(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Rows(dialog).size(), 1) << "what was removed before the box closed stays so";
+    });
+}
+
+// A holiday without a name is refused with a word, and the name box has the focus for it.
+TEST_F(Holidays, AHolidayWithoutANameIsRefused)
+{
+    InHolidaysBox([&](QWidget* dialog) {
+        Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 24), "   ", false);
+        EXPECT_EQ(
+            messages, std::vector<QString> { "A holiday needs a name: type it in the Name box." });
+        EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION);
+        EXPECT_TRUE(Rows(dialog).isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), NameBox(dialog));
+    });
+    EXPECT_FALSE(QFile::exists(QStringLiteral("holidays.ics")));
+}
+
+// A span of days is added once or every year, listed as a span, marked on the calendars and
+// left out of the counts; the last day moves with the first, keeping the span.
+TEST_F(Holidays, AddsASpanOfDaysOnceOrEveryYear)
+{
+    const InLocaleAndZone britain("en_GB", "Europe/London");
+    // Monday 21 December 2026 to Monday 4 January 2027: ten working days.
+    SetDates(COleDateTime(2026, 12, 21, 0, 0, 0), COleDateTime(2027, 1, 4, 0, 0, 0));
+    Click(IDC_SKIP_SATURDAY);
+    Click(IDC_SKIP_SUNDAY);
+    ASSERT_EQ(Text(IDC_DAYS), "10");
+    InHolidaysBox([&](QWidget* dialog) {
+        FirstDay(dialog)->setDate(QDate(2026, 12, 23));
+        LastDay(dialog)->setDate(QDate(2026, 12, 25));
+        FirstDay(dialog)->setDate(QDate(2026, 12, 24));
+        EXPECT_EQ(LastDay(dialog)->date(), QDate(2026, 12, 26)) << "three days still";
+        Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 26), "Christmas closure", false);
+        EXPECT_EQ(LastDay(dialog)->date(), QDate(2026, 12, 24)) << "a single day for the next";
+        Add(dialog, QDate(2027, 12, 31), QDate(2028, 1, 1), "Turn of the year", true);
+        EXPECT_EQ(Rows(dialog),
+            QStringList({ "24–26 December 2026  Christmas closure",
+                "every year from 31 December 2027\u2009–\u20091 January 2028  Turn of the year" }));
+        EXPECT_TRUE(FileText().contains("DTEND;VALUE=DATE:20261227"));
+        EXPECT_TRUE(FileText().contains("DTEND;VALUE=DATE:20280102"));
+        QTest::mouseClick(
+            ButtonIn(dialog, "&Leave holidays out of the day counts"), Qt::LeftButton);
+    });
+    EXPECT_EQ(Text(IDC_DAYS), "8") << "Thursday and Friday left out; Saturday is skipped anyway";
+    EXPECT_EQ(Marked(IDC_MONTH_CAL1, QDate(2026, 12, 26)), "Christmas closure");
+    EXPECT_EQ(Marked(IDC_MONTH_CAL1, QDate(2026, 12, 27)), "");
+    EXPECT_EQ(Marked(IDC_MONTH_CAL2, QDate(2031, 1, 1)), "Turn of the year");
+}
+
+// The list says what each event of an imported file means: a span as a span, a rule by days
+// that gives days in a row as those days, other days from the first to the last; a time of day
+// on the user's day, the calendars marking the same days.
+TEST_F(Holidays, TheListSaysWhatEachImportedEventMeans)
+{
+    const InLocaleAndZone germany("en_GB", "Europe/Berlin");
+    WriteFile(QStringLiteral("school.ics"),
+        QStringLiteral("BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20261225\r\n"
+                       "DTEND;VALUE=DATE:20261227\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Christmas\r\n"
+                       "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20270201\r\n"
+                       "RRULE:FREQ=DAILY;COUNT=3\r\nSUMMARY:Winter break\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;VALUE=DATE:20270305\r\n"
+                       "RRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Fridays off\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nUID:d\r\nDTSTART:20261030T230000Z\r\n"
+                       "SUMMARY:Reformation Day\r\nEND:VEVENT\r\n"));
+    InHolidaysBox([&](QWidget* dialog) {
+        Import(dialog, QDir::current().filePath("school.ics"));
+        EXPECT_EQ(Rows(dialog),
+            QStringList({ "31/10/2026  Reformation Day", "every year: 25–26 December  Christmas",
+                "1–3 February 2027  Winter break",
+                "on several days from 05/03/2027 to 19/03/2027  Fridays off" }));
+    });
+    EXPECT_EQ(Marked(IDC_MONTH_CAL1, QDate(2026, 10, 31)), "Reformation Day");
+    EXPECT_EQ(Marked(IDC_MONTH_CAL1, QDate(2026, 10, 30)), "");
+    EXPECT_EQ(Marked(IDC_MONTH_CAL1, QDate(2027, 3, 12)), "Fridays off");
+    EXPECT_EQ(Marked(IDC_MONTH_CAL2, QDate(2040, 12, 26)), "Christmas");
 }
 
 // The file dialog starts in the user's home, then in the folder of the last file imported.
@@ -218,7 +414,8 @@ TEST_F(Holidays, ImportStartsAtHomeThenWhereTheLastFileWas)
     EXPECT_EQ(folders, QStringList({ QDir::home().canonicalPath(), QDir(data).canonicalPath() }));
 }
 
-// However many events are passed over, the report counts them by kind and names a few.
+// However many events are passed over, the report counts them by kind and names a few; an
+// event that cannot be read is one of them, and the others count.
 TEST_F(Holidays, TheReportSummarisesWhatWasPassedOver)
 {
     QString events;
@@ -229,21 +426,45 @@ TEST_F(Holidays, TheReportSummarisesWhatWasPassedOver)
     }
     events += QStringLiteral("BEGIN:VEVENT\r\nUID:old\r\nDTSTART;VALUE=DATE:17000101\r\n"
                              "END:VEVENT\r\nBEGIN:VEVENT\r\nUID:new\r\n"
-                             "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:New\r\nEND:VEVENT\r\n");
-    QFile file(QStringLiteral("meetings.ics"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + events + "END:VCALENDAR\r\n")
-            .toUtf8());
-    file.close();
-    InHolidaysBox(
-        [&](QWidget* dialog) { Import(dialog, QDir::current().filePath("meetings.ics")); });
+                             "DTSTART;VALUE=DATE:20260101\r\nSUMMARY:New\r\nEND:VEVENT\r\n"
+                             "BEGIN:VEVENT\r\nUID:zero\r\nDTSTART;VALUE=DATE:20260202\r\n"
+                             "RRULE:FREQ=YEARLY;INTERVAL=0\r\nSUMMARY:Zero\r\nEND:VEVENT\r\n"
+                             "BEGIN:VEVENT\r\nUID:off\r\nDTSTART;VALUE=DATE:20260303\r\n"
+                             "STATUS:CANCELLED\r\nSUMMARY:Off\r\nEND:VEVENT\r\n");
+    WriteFile(QStringLiteral("meetings.ics"), events);
+    InHolidaysBox([&](QWidget* dialog) {
+        Import(dialog, QDir::current().filePath("meetings.ics"));
+        EXPECT_EQ(Rows(dialog).size(), 1);
+    });
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0],
         "New holidays from meetings.ics: 1.\n"
-        "Passed over, repeating other than yearly: 10,000 (event 1 (Weekly 0), event 2 (Weekly "
-        "1), event 3 (Weekly 2), …)\n"
-        "Passed over, outside 1752 to 9999: 1 (event 10001)");
+        "Passed over, repeating without end more often than yearly: 10,000 (event 1 (Weekly 0), "
+        "event 2 (Weekly 1), event 3 (Weekly 2), …)\n"
+        "Passed over, outside 1752 to 9999: 1 (event 10001)\n"
+        "Passed over, cancelled: 1 (event 10004 (Off))\n"
+        "Passed over, with a property that cannot be read: 1 (event 10003 (Zero))");
+    EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION);
+}
+
+// At the start, the events of holidays.ics that the list passes over are named, and the user
+// is told where the file will be kept.
+TEST_F(Holidays, EventsOfTheListPassedOverAreNamedAtTheStart)
+{
+    WriteFile(QStringLiteral("holidays.ics"),
+        QStringLiteral("BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260105\r\n"
+                       "RRULE:FREQ=WEEKLY\r\nSUMMARY:Stand-up\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20260101\r\n"
+                       "SUMMARY:New Year\r\nEND:VEVENT\r\n"));
+    RecordingDialog restarted;
+    app.m_pMainWnd = &restarted;
+    restarted.Create();
+    app.m_pMainWnd = &dlg;
+    EXPECT_EQ(messages,
+        std::vector<QString> { "Some events in holidays.ics were passed over. A change to the "
+                               "holidays keeps that file as holidays.ics.old.\n"
+                               "Passed over, repeating without end more often than yearly: 1 "
+                               "(event 1 (Stand-up))" });
     EXPECT_EQ(lastMessageType, MB_ICONEXCLAMATION);
 }
 
@@ -254,7 +475,7 @@ TEST_F(Holidays, TheDateShowsTheWholeYear)
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     QString shown;
     InHolidaysBox([&](QWidget* dialog) {
-        auto* picker = dialog->findChild<QDateTimeEdit*>();
+        auto* picker = FirstDay(dialog);
         picker->setDate(QDate(1805, 7, 4));
         shown = picker->text();
     });
@@ -269,8 +490,7 @@ TEST_F(Holidays, AFileThatIsNoCalendarChangesNothing)
     bad.write("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Half\r\nEND:VCALENDAR\r\n");
     bad.close();
     InHolidaysBox([&](QWidget* dialog) {
-        dialog->findChild<QDateTimeEdit*>()->setDate(QDate(2006, 1, 2));
-        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton);
+        Add(dialog, QDate(2006, 1, 2), QDate(2006, 1, 2), "Day after New Year", false);
         Import(dialog, QDir::current().filePath("bad.ics"));
         EXPECT_EQ(Rows(dialog).size(), 1) << "the list as it was";
     });

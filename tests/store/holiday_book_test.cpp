@@ -13,6 +13,11 @@
 
 namespace {
 
+HolidayEvent Day(const calendar::CivilDate& date, const std::string& name)
+{
+    return { date, name, {}, {}, {} };
+}
+
 class HolidayBookFile : public ::testing::Test
 {
 protected:
@@ -42,9 +47,11 @@ private:
 TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 {
     HolidayBook book(File());
-    EXPECT_EQ(FailureOf(book.Load()), std::nullopt) << "no file is an empty list";
-    EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 28 }, "Closed")), std::nullopt);
-    EXPECT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
+    const auto loaded = book.Load();
+    ASSERT_EQ(FailureOf(loaded), std::nullopt) << "no file is an empty list";
+    EXPECT_TRUE(loaded->empty());
+    EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 12, 28 }, "Closed"))), std::nullopt);
+    EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
     EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), std::nullopt);
     EXPECT_EQ(FailureOf(book.Remove(1)), std::nullopt);
 
@@ -60,8 +67,8 @@ TEST_F(HolidayBookFile, KeepsEveryChangeInTheFileAtOnce)
 TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 {
     HolidayBook book(File());
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 26 }, "  Boxing Day ")), std::nullopt);
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 31 }, "")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 26 }, "  Boxing Day "))), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 31 }, ""))), std::nullopt);
     HolidayBook again(File());
     ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
     ASSERT_EQ(again.List().events.size(), 2U);
@@ -75,11 +82,11 @@ TEST_F(HolidayBookFile, KeepsWhatItReadsBack)
 TEST_F(HolidayBookFile, AChangeThatCannotBeSavedChangesNothing)
 {
     HolidayBook book(File());
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
     std::filesystem::remove(File());
     std::filesystem::create_directory(File()); // a folder in the file's place
     const StoreError notAFile { StoreError::Kind::NotRegularFile };
-    EXPECT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), notAFile);
+    EXPECT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), notAFile);
     EXPECT_EQ(FailureOf(book.SetLeaveOut(true)), notAFile);
     EXPECT_EQ(book.List().events.size(), 1U);
     EXPECT_FALSE(book.LeavesOut());
@@ -106,6 +113,81 @@ TEST_F(HolidayBookFile, ImportsOnlyWhatIsNewAndRejectsABadFileWhole)
     EXPECT_EQ(book.List().events.size(), 1U);
 }
 
+// A list that holds events it passes over (a meeting every week, written by another program)
+// gives them, and the file is kept aside at the first change rather than written without them.
+TEST_F(HolidayBookFile, AFileWithEventsPassedOverIsKeptAsideWhenTheListChanges)
+{
+    const std::string written = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                                "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260105\r\n"
+                                "RRULE:FREQ=WEEKLY\r\nSUMMARY:Stand-up\r\nEND:VEVENT\r\n"
+                                "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20260101\r\n"
+                                "SUMMARY:New Year\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    {
+        std::ofstream file(File(), std::ios::binary);
+        file << written;
+    }
+    HolidayBook book(File());
+    const auto loaded = book.Load();
+    ASSERT_EQ(FailureOf(loaded), std::nullopt);
+    ASSERT_EQ(loaded->size(), 1U);
+    EXPECT_EQ(loaded->front().name, "Stand-up");
+    EXPECT_EQ(loaded->front().reason, PassedOver::RepeatsOften);
+    EXPECT_EQ(book.List().events.size(), 1U) << "the holiday it holds counts";
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), std::nullopt);
+    EXPECT_EQ(Contents(OldFile()), written) << "kept whole";
+    EXPECT_NE(Contents(File()).find("New Year"), std::string::npos);
+}
+
+// A span of days once or every year, as the Holidays box adds them; what the list covers
+// already; a holiday removed comes back as it was, with its UID.
+TEST_F(HolidayBookFile, AddsSpansOnceOrEveryYearAndBringsBackWhatWasRemoved)
+{
+    HolidayBook book(File());
+    HolidayEvent closure = Day({ 2026, 12, 24 }, "Christmas closure");
+    closure.days = 3;
+    HolidayEvent newYear = Day({ 2026, 1, 1 }, "New Year");
+    newYear.rule = "FREQ=YEARLY";
+    ASSERT_EQ(FailureOf(book.Add(closure)), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(newYear)), std::nullopt);
+    EXPECT_TRUE(book.IsHoliday({ 2026, 12, 26 }));
+    EXPECT_FALSE(book.IsHoliday({ 2026, 12, 27 }));
+    EXPECT_TRUE(book.IsHoliday({ 9999, 1, 1 }));
+    EXPECT_TRUE(book.Covers(Day({ 2026, 12, 25 }, "Christmas")));
+    HolidayEvent yearlyChristmas = Day({ 2026, 12, 25 }, "Christmas");
+    yearlyChristmas.rule = "FREQ=YEARLY";
+    EXPECT_FALSE(book.Covers(yearlyChristmas)) << "not in 2027";
+    newYear.days = 2;
+    EXPECT_FALSE(book.Covers(newYear)) << "2 January is no holiday";
+
+    const HolidayEvent removed = book.List().events.front();
+    ASSERT_EQ(FailureOf(book.Remove(0)), std::nullopt);
+    EXPECT_FALSE(book.IsHoliday({ 2027, 1, 1 }));
+    ASSERT_EQ(FailureOf(book.Add(removed)), std::nullopt);
+    HolidayBook again(File());
+    ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
+    ASSERT_EQ(again.List().events.size(), 2U);
+    EXPECT_EQ(again.List().events.front().uid, removed.uid);
+    EXPECT_EQ(again.List().events.back().days, 3);
+    EXPECT_TRUE(again.IsHoliday({ 2027, 1, 1 }));
+}
+
+// An import counts the events that come back year after year, however their rule is written.
+TEST_F(HolidayBookFile, CountsWhatAnImportAddsEveryYear)
+{
+    HolidayBook book(File());
+    const auto event = [](const std::string& uid, const std::string& rule) {
+        return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTART;VALUE=DATE:20260301\r\n"
+            + (rule.empty() ? "" : "RRULE:" + rule + "\r\n") + "SUMMARY:" + uid
+            + "\r\nEND:VEVENT\r\n";
+    };
+    const auto imported = book.Import("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+        + event("yearly", "FREQ=YEARLY") + event("monthly by twelve", "FREQ=MONTHLY;INTERVAL=12")
+        + event("three days", "FREQ=DAILY;COUNT=3") + event("once", "") + "END:VCALENDAR\r\n");
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->eventsAdded, 4U);
+    EXPECT_EQ(imported->yearlyAdded, 2U);
+}
+
 TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
 {
     {
@@ -116,10 +198,10 @@ TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
     EXPECT_EQ(
         FailureOf(book.Load()), (StoreError { StoreError::Kind::NeverEnded, { "2", "VEVENT" } }));
     EXPECT_EQ(Contents(File()), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n") << "untouched";
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 1, 1 }, "New Year")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
     EXPECT_EQ(Contents(OldFile()), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n");
     EXPECT_NE(Contents(File()).find("New Year"), std::string::npos);
-    ASSERT_EQ(FailureOf(book.Add({ 2026, 12, 25 }, "Christmas")), std::nullopt);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), std::nullopt);
     EXPECT_EQ(Contents(OldFile()), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n")
         << "kept once, not replaced by the next change";
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -94,43 +95,31 @@ TEST(HolidayFile, TakesExceptionsAndTimedEventsAndPassesOverOtherRepeats)
     ASSERT_EQ(read.skipped.size(), 1U);
     EXPECT_EQ(read.skipped.front().index, 5);
     EXPECT_EQ(read.skipped.front().name, "Weekly stand-up");
-    EXPECT_EQ(read.skipped.front().reason, PassedOver::NotYearly);
+    EXPECT_EQ(read.skipped.front().reason, PassedOver::RepeatsOften);
 }
 
-TEST(HolidayFile, NamesTheLineOrEventOfAMalformedFile)
+// A text that is no calendar is refused, naming the line where it stops being one.
+TEST(HolidayFile, NamesTheLineOfAFileThatIsNoCalendar)
 {
     using Kind = StoreError::Kind;
     const std::string event
         = "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:A\r\n";
-    // The text, and what it fails with: libical's own words, when it says what is wrong with an
-    // event, come after the facts given here.
-    std::vector<std::pair<std::string, StoreError>> cases = {
-        { "", { Kind::HolidayFileEmpty } },
-        { "Date,Name\r\n2026-01-01,New Year\r\n", { Kind::NotCalendarStart } },
-        { Calendar(event), { Kind::EndOfAnother, { "8", "END:VCALENDAR", "VEVENT" } } },
-        { Calendar(event + "END:VEVENT\r\n").substr(0, 60), { Kind::NeverEnded, { "4", "VEVE" } } },
-        { Calendar("BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:No start\r\nEND:VEVENT\r\n"),
-            { Kind::EventWithoutStart, { "1 (No start)" } } },
-        { Calendar(event
-              + "END:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Bad\r\nDTSTART;VALUE=DATE:2026\r\n"
-                "END:VEVENT\r\n"),
-            { Kind::EventUnreadable, { "2 (Bad)" } } },
+    const struct
+    {
+        const char* name;
+        std::string text;
+        StoreError failure;
+    } cases[] = {
+        { "empty", "", { Kind::HolidayFileEmpty } },
+        { "a table", "Date,Name\r\n2026-01-01,New Year\r\n", { Kind::NotCalendarStart } },
+        { "an event not ended", Calendar(event),
+            { Kind::EndOfAnother, { "8", "END:VCALENDAR", "VEVENT" } } },
+        { "cut short", Calendar(event + "END:VEVENT\r\n").substr(0, 60),
+            { Kind::NeverEnded, { "4", "VEVE" } } },
     };
-    // The first of two bad events, also when the events are read on two threads.
-    std::string many;
-    for (int n = 1; n <= 1500; ++n)
-        many += n == 600 || n == 1200
-            ? "BEGIN:VEVENT\r\nSUMMARY:No start " + std::to_string(n) + "\r\nEND:VEVENT\r\n"
-            : event + "END:VEVENT\r\n";
-    cases.emplace_back(
-        Calendar(many), StoreError { Kind::EventWithoutStart, { "600 (No start 600)" } });
-    for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(text.substr(0, 200));
-        const auto parsed = ParseHolidays(text);
-        ASSERT_FALSE(parsed);
-        StoreError named = parsed.Error();
-        named.facts.resize(std::min(named.facts.size(), expected.facts.size()));
-        EXPECT_EQ(named, expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FailureOf(ParseHolidays(c.text)), c.failure);
     }
 }
 
@@ -160,7 +149,7 @@ TEST(HolidayFile, ReadsEventByEventAsTheWholeFileReads)
         }
         return text;
     };
-    // Enough events to be read on two threads, one passed over in each half.
+    // Many events, two passed over.
     std::string events;
     for (int n = 1; n <= 1500; ++n) {
         events += "BEGIN:VEVENT\r\nUID:" + std::to_string(n) + "@x\r\nDTSTART;VALUE=DATE:"
@@ -171,40 +160,69 @@ TEST(HolidayFile, ReadsEventByEventAsTheWholeFileReads)
     const std::string many = Calendar(events);
     ASSERT_EQ(Read(many).skipped.size(), 2U);
     EXPECT_EQ(Read(many).skipped[1].name, "Day 1400");
-    for (const std::string& text :
-        { twoCalendars, Fixture("national_holidays.ics"), Fixture("company_calendar.ics"), many }) {
+    const std::pair<const char*, std::string> files[] = { { "two calendars", twoCalendars },
+        { "national holidays", Fixture("national_holidays.ics") },
+        { "company calendar", Fixture("company_calendar.ics") }, { "1500 events", many } };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
         const ReadHolidays byEvent = Read(text);
         const ReadHolidays whole = Read(smallLetters(text));
-        ASSERT_FALSE(byEvent.list.events.empty());
+        EXPECT_FALSE(byEvent.list.events.empty());
         EXPECT_TRUE(WithoutStamps(FormatHolidays(byEvent.list))
             == WithoutStamps(FormatHolidays(whole.list)));
-        ASSERT_EQ(byEvent.skipped.size(), whole.skipped.size());
-        for (std::size_t i = 0; i < byEvent.skipped.size(); ++i) {
-            EXPECT_EQ(byEvent.skipped[i].index, whole.skipped[i].index);
-            EXPECT_EQ(byEvent.skipped[i].name, whole.skipped[i].name);
-            EXPECT_EQ(byEvent.skipped[i].reason, whole.skipped[i].reason);
-        }
+        const auto skipped = [](const ReadHolidays& read) {
+            std::vector<std::tuple<int, std::string, PassedOver>> all;
+            for (const SkippedEvent& event : read.skipped)
+                all.emplace_back(event.index, event.name, event.reason);
+            return all;
+        };
+        EXPECT_EQ(skipped(byEvent), skipped(whole));
     }
     EXPECT_TRUE(Read(twoCalendars).list.leaveOut);
     EXPECT_EQ(Read(twoCalendars).skipped.size(), 1U) << "the monthly event";
 }
 
+// Each property the program keeps reads back as it was written: spans, times of day in UTC, in
+// a zone and floating, added days and exceptions of timed events, far years.
 TEST(HolidayFile, WritesWhatItReadsBack)
 {
     HolidayList list = Read(Fixture("company_calendar.ics")).list;
     list.leaveOut = true;
     list.events.push_back({ { 2026, 3, 2 }, "Comma, semicolon; and \"quotes\"", {}, {}, "x@y" });
     list.events.push_back({ { 9000, 1, 2 }, "Far away", {}, {}, "far@y" });
+    HolidayEvent span { { 9999, 12, 30 }, "To the end", "FREQ=YEARLY;COUNT=2", {}, "end@y" };
+    span.days = 3; // past 9999: written as a DURATION
+    list.events.push_back(span);
+    HolidayEvent utc { { 2026, 10, 30 }, "UTC", "FREQ=DAILY;COUNT=4", { { 2026, 10, 31 } },
+        "utc@y" };
+    utc.clock = EventClock { 23 * 3600, kUtcZone, 90 * 60 };
+    utc.additions = { { 2026, 12, 1 } };
+    list.events.push_back(utc);
+    HolidayEvent zoned { { 2026, 3, 1 }, "Zoned", "FREQ=YEARLY", { { 2027, 3, 1 } }, "zoned@y" };
+    zoned.clock = EventClock { 18 * 3600 + 30 * 60, "America/New_York", 26 * 3600 + 5 };
+    zoned.additions = { { 2027, 3, 2 } };
+    list.events.push_back(zoned);
+    HolidayEvent floating { { 4000, 2, 29 }, "Floating", {}, {}, "floating@y" };
+    floating.clock = EventClock { 12 * 3600, "", 0 };
+    list.events.push_back(floating);
     SortHolidays(list.events);
-    const ReadHolidays again = Read(FormatHolidays(list));
+    const std::string written = FormatHolidays(list);
+    EXPECT_NE(written.find("BEGIN:VTIMEZONE\r\nTZID:America/New_York"), std::string::npos)
+        << "the zone defined for other programs";
+    const ReadHolidays again = Read(written);
     EXPECT_TRUE(again.list.leaveOut);
     ASSERT_EQ(again.list.events.size(), list.events.size());
     for (std::size_t i = 0; i < list.events.size(); ++i) {
-        EXPECT_EQ(again.list.events[i].name, list.events[i].name);
-        EXPECT_EQ(again.list.events[i].date.year, list.events[i].date.year);
-        EXPECT_EQ(again.list.events[i].uid, list.events[i].uid);
+        const HolidayEvent& before = list.events[i];
+        const HolidayEvent& after = again.list.events[i];
+        SCOPED_TRACE(before.name);
+        EXPECT_EQ(after.name, before.name);
+        EXPECT_EQ(after.uid, before.uid);
+        EXPECT_EQ(after.rule, before.rule);
+        EXPECT_EQ(after.days, before.days);
+        EXPECT_EQ(after.clock, before.clock);
+        EXPECT_EQ(DaysOf({ after }), DaysOf({ before }));
     }
-    EXPECT_EQ(DaysOf(again.list.events).size(), DaysOf(list.events).size());
     list.leaveOut = false;
     EXPECT_FALSE(Read(FormatHolidays(list)).list.leaveOut);
 }
