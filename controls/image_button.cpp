@@ -122,7 +122,7 @@ BOOL CImageButton::SetImageStyle(unsigned style)
 
 BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
 {
-    m_hDisabledBitmap = QIcon();
+    m_disabledBitmap = QIcon();
     m_imageList = QIcon();
     m_bHasBitmap = FALSE;
     const std::array<QString, 2> files = BitmapFiles(resourceId);
@@ -136,7 +136,7 @@ BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
         if (drawing.isNull())
             continue;
         m_imageList.addPixmap(QPixmap::fromImage(Recoloured(drawing, mask, qRgba(0, 0, 0, 0))));
-        m_hDisabledBitmap.addPixmap(
+        m_disabledBitmap.addPixmap(
             QPixmap::fromImage(Recoloured(drawing, mask, qRgb(255, 255, 255))));
     }
     m_bHasBitmap = TRUE;
@@ -183,7 +183,7 @@ const QStyle& CImageButton::ClassicStyle()
 
 void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
 {
-    QPainter& painter = *item.hDC;
+    QPainter& painter = *item.painter;
     const QWidget* parent = parentWidget();
     const QFont font
         = parent ? parent->font() : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -215,7 +215,7 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
         const QPoint at(m_rectImage.left + offset, m_rectImage.top + offset);
         const qreal density = painter.device()->devicePixelRatioF();
         if (disabled)
-            DrawEmbossed(painter, at, m_hDisabledBitmap.pixmap(m_bmInfo, density).toImage());
+            DrawEmbossed(painter, at, m_disabledBitmap.pixmap(m_bmInfo, density).toImage());
         else
             style()->drawItemPixmap(&painter, QRect(at, m_bmInfo), Qt::AlignLeft | Qt::AlignTop,
                 m_imageList.pixmap(m_bmInfo, density));

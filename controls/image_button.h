@@ -30,7 +30,7 @@ struct DRAWITEMSTRUCT
         ODS_FOCUS = 0x10,
     };
     unsigned itemState;
-    QPainter* hDC;
+    QPainter* painter;
     QRect rcItem;
 };
 
@@ -51,8 +51,8 @@ public:
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     QSize m_bmInfo;
-    QIcon m_hDisabledBitmap; // the mask colour made white
-    QIcon m_imageList;       // the mask colour transparent
+    QIcon m_disabledBitmap; // the mask colour made white
+    QIcon m_imageList;      // the mask colour transparent
     BOOL m_bHasBitmap = FALSE;
     unsigned m_dwImageStyle = IBS_TEXT | IBS_IMAGE_VCENTER | IBS_TEXT_FOCUS;
     CRect m_rectImage;

@@ -76,7 +76,7 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
 };
 
 COrvendalDlg::COrvendalDlg(QWidget* parent)
-    : CDialog(kMainDialogTemplate, parent), m_hIcon(ProgramIcon())
+    : CDialog(kMainDialogTemplate, parent), m_icon(ProgramIcon())
 {
     BuildMenuBar();
 }
@@ -178,7 +178,7 @@ BOOL COrvendalDlg::OnInitDialog()
         AppendSystemMenuItem(0, QString());
         AppendSystemMenuItem(IDM_ABOUTBOX, about);
     }
-    setWindowIcon(m_hIcon);
+    setWindowIcon(m_icon);
 
     constexpr COLORREF white = RGB(255, 255, 255);
     constexpr unsigned style = IBS_TEXT | IBS_IMAGE_VCENTER | IBS_IMAGE_HCENTER | IBS_TEXT_FOCUS;

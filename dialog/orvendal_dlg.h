@@ -97,7 +97,7 @@ public:
     void OnAutoCalculate();
     void OnCrossOperation();
 
-    QIcon m_hIcon;
+    QIcon m_icon;
     CProgressCtrl m_ctlProgress;
     WORD m_wRecalcOnSel1 = 0;
     WORD m_wRecalcOnSel2 = 0;

@@ -19,7 +19,7 @@ cp -n tests/fuzz/corpus/* tests/data/*.ics tests/data/*/*.ics "$out/corpus/" 2>/
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -DVELMORA_LIBFUZZER \
     -Ibase -Iengine -Istore $(pkg-config --cflags libical icu-i18n icu-uc) \
     tests/fuzz/holiday_round_trip.cpp store/holiday_file.cpp store/event_days.cpp \
-    store/recurrence.cpp store/time_zones.cpp store/date_file.cpp engine/*.cpp \
+    store/recurrence.cpp store/time_zones.cpp store/atomic_file.cpp engine/*.cpp \
     $(ls base/*.cpp | grep -v '/paths\.cpp$') \
     $(pkg-config --libs libical icu-i18n icu-uc) -o "$out/holiday_round_trip"
 "$out/holiday_round_trip" -max_total_time="${1:-60}" -max_len=4096 -timeout=10 \
