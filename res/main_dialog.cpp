@@ -137,4 +137,5 @@ constexpr ControlTemplate kControls[] = {
 
 const DialogTemplate kMainDialogTemplate = {
     //: Window title: %1 is the version number
-    QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9, kControls, WS_MINIMIZEBOX };
+    QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9, kControls, WS_MINIMIZEBOX
+};
