@@ -46,9 +46,10 @@ constexpr ControlTemplate kControls[] = {
     { -1, Static, links::kContactLine, 147, 69, 87, 8, WS_GROUP },
 };
 
-const DialogTemplate kAboutTemplate = { IDD_ABOUTBOX,
+const DialogTemplate kAboutTemplate = {
     //: Title of the About box: %1 is the version number
-    QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 102, "MS Shell Dlg", 8, kControls };
+    QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 102, "MS Shell Dlg", 8, kControls
+};
 
 // Hands the address to the desktop; when it cannot open it, the user is told.
 void Open(const QUrl& address)

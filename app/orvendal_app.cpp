@@ -11,8 +11,7 @@ COrvendalApp::COrvendalApp()
 BOOL COrvendalApp::InitInstance()
 {
     CWinApp::InitInstance();
-    SetRegistryKey("Local AppWizard-Generated Applications");
-    m_hAccel = kAcceleratorTable;
+    m_accelerators = kAcceleratorTable;
     COrvendalDlg dlg;
     m_pMainWnd = &dlg;
     dlg.DoModal();
@@ -24,7 +23,7 @@ BOOL COrvendalApp::InitInstance()
 // message boxes, is looked up in the accelerator table first.
 BOOL COrvendalApp::ProcessMessageFilter(int code, MSG* msg)
 {
-    if (!m_hAccel.empty() && TranslateAccelerator(m_pMainWnd, m_hAccel, msg))
+    if (!m_accelerators.empty() && TranslateAccelerator(m_pMainWnd, m_accelerators, msg))
         return TRUE;
     return CWinApp::ProcessMessageFilter(code, msg);
 }

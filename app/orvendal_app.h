@@ -12,5 +12,5 @@ public:
     BOOL InitInstance() override;
     BOOL ProcessMessageFilter(int code, MSG* msg) override;
 
-    std::span<const ACCEL> m_hAccel; // empty until InitInstance loads the table
+    std::span<const ACCEL> m_accelerators; // empty until InitInstance loads the table
 };

@@ -86,7 +86,7 @@ void Show(QWidget* window)
 Figures MeasureMainWindow()
 {
     COrvendalApp app;
-    app.m_hAccel = kAcceleratorTable;
+    app.m_accelerators = kAcceleratorTable;
     COrvendalDlg dlg;
     app.m_pMainWnd = &dlg;
     dlg.Create();

@@ -122,7 +122,7 @@ BOOL CImageButton::SetImageStyle(unsigned style)
 
 BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
 {
-    m_hDisabledBitmap = QIcon();
+    m_disabledBitmap = QIcon();
     m_imageList = QIcon();
     m_bHasBitmap = FALSE;
     const std::array<QString, 2> files = BitmapFiles(resourceId);
@@ -136,7 +136,7 @@ BOOL CImageButton::SetBitmap(int resourceId, COLORREF mask)
         if (drawing.isNull())
             continue;
         m_imageList.addPixmap(QPixmap::fromImage(Recoloured(drawing, mask, qRgba(0, 0, 0, 0))));
-        m_hDisabledBitmap.addPixmap(
+        m_disabledBitmap.addPixmap(
             QPixmap::fromImage(Recoloured(drawing, mask, qRgb(255, 255, 255))));
     }
     m_bHasBitmap = TRUE;
@@ -170,8 +170,7 @@ void CImageButton::paintEvent(QPaintEvent*)
         state |= DRAWITEMSTRUCT::ODS_DISABLED;
     if (isDown())
         state |= DRAWITEMSTRUCT::ODS_SELECTED;
-    DrawItem(
-        { DRAWITEMSTRUCT::ODT_BUTTON, DRAWITEMSTRUCT::ODA_DRAWENTIRE, state, &painter, rect() });
+    DrawItem({ state, &painter, rect() });
 }
 
 // Made when first needed: most starts draw no focus rectangle.
@@ -184,9 +183,7 @@ const QStyle& CImageButton::ClassicStyle()
 
 void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
 {
-    if (item.CtlType != DRAWITEMSTRUCT::ODT_BUTTON)
-        return;
-    QPainter& painter = *item.hDC;
+    QPainter& painter = *item.painter;
     const QWidget* parent = parentWidget();
     const QFont font
         = parent ? parent->font() : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -209,10 +206,7 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
         if (pushed)
             FrameRect(painter, rectItem, Qt::black);
     }
-    // Drawn once for the focus and once more for a change of it, a drawing that inverts: so
-    // shown when only one of the two holds.
-    const bool focusChange = item.itemAction & DRAWITEMSTRUCT::ODA_FOCUS;
-    if (focused != focusChange)
+    if (focused)
         DrawFocusRect(painter, (m_dwImageStyle & IBS_TEXT_FOCUS) ? m_rectFocus : rectFocus, colours,
             ClassicStyle(), this);
 
@@ -221,7 +215,7 @@ void CImageButton::DrawItem(const DRAWITEMSTRUCT& item)
         const QPoint at(m_rectImage.left + offset, m_rectImage.top + offset);
         const qreal density = painter.device()->devicePixelRatioF();
         if (disabled)
-            DrawEmbossed(painter, at, m_hDisabledBitmap.pixmap(m_bmInfo, density).toImage());
+            DrawEmbossed(painter, at, m_disabledBitmap.pixmap(m_bmInfo, density).toImage());
         else
             style()->drawItemPixmap(&painter, QRect(at, m_bmInfo), Qt::AlignLeft | Qt::AlignTop,
                 m_imageList.pixmap(m_bmInfo, density));

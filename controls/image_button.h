@@ -25,18 +25,12 @@ constexpr COLORREF RGB(int red, int green, int blue)
 struct DRAWITEMSTRUCT
 {
     enum : unsigned {
-        ODT_BUTTON = 4,
-        ODA_DRAWENTIRE = 0x1,
-        ODA_SELECT = 0x2,
-        ODA_FOCUS = 0x4,
         ODS_SELECTED = 0x1,
         ODS_DISABLED = 0x4,
         ODS_FOCUS = 0x10,
     };
-    unsigned CtlType;
-    unsigned itemAction;
     unsigned itemState;
-    QPainter* hDC;
+    QPainter* painter;
     QRect rcItem;
 };
 
@@ -57,8 +51,8 @@ public:
     void DrawItem(const DRAWITEMSTRUCT& item);
 
     QSize m_bmInfo;
-    QIcon m_hDisabledBitmap; // the mask colour made white
-    QIcon m_imageList;       // the mask colour transparent
+    QIcon m_disabledBitmap; // the mask colour made white
+    QIcon m_imageList;      // the mask colour transparent
     BOOL m_bHasBitmap = FALSE;
     unsigned m_dwImageStyle = IBS_TEXT | IBS_IMAGE_VCENTER | IBS_TEXT_FOCUS;
     CRect m_rectImage;

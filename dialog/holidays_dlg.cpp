@@ -66,8 +66,8 @@ constexpr ControlTemplate kControls[] = {
     { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 218, 57, 14, WS_TABSTOP },
 };
 
-const DialogTemplate kHolidaysTemplate = { IDD_HOLIDAYS, QT_TRANSLATE_NOOP("Velmora", "Holidays"),
-    260, 239, "MS Shell Dlg", 8, kControls };
+const DialogTemplate kHolidaysTemplate
+    = { QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 239, "MS Shell Dlg", 8, kControls };
 
 QDate QDateOf(calendar::SerialDay day)
 {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 // The first entry that matches runs.
 const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
@@ -32,7 +33,6 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_SKIP_SUNDAY, &COrvendalDlg::OnSkipSunday },
     { DTN_DATETIMECHANGE, IDC_PICK1, &COrvendalDlg::OnPick1Change },
     { DTN_DATETIMECHANGE, IDC_PICK2, &COrvendalDlg::OnPick2Change },
-    { NM_CUSTOMDRAW, IDC_PROGRESS, &COrvendalDlg::OnProgressCustomDraw },
     { NM_RELEASEDCAPTURE, IDC_MONTH_CAL1, &COrvendalDlg::OnCal1ReleasedCapture },
     { NM_RELEASEDCAPTURE, IDC_MONTH_CAL2, &COrvendalDlg::OnCal2ReleasedCapture },
     { MCN_SELCHANGE, IDC_MONTH_CAL1, &COrvendalDlg::OnCal1SelChange },
@@ -76,7 +76,7 @@ const MessageMapEntry<COrvendalDlg> COrvendalDlg::kMessageMap[] = {
 };
 
 COrvendalDlg::COrvendalDlg(QWidget* parent)
-    : CDialog(kMainDialogTemplate, parent), m_hIcon(ProgramIcon())
+    : CDialog(kMainDialogTemplate, parent), m_icon(ProgramIcon())
 {
     BuildMenuBar();
 }
@@ -109,6 +109,10 @@ void COrvendalDlg::BuildMenuBar()
 
 void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
 {
+    // Every choice kept between starts but Include End Date comes from its control or is shown
+    // in it here: what the exchange has read or shown is kept, also when it stops at an interval
+    // that is no number.
+    const auto keep = qScopeGuard([this] { KeepSettings(); });
     CDialog::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_SKIP_MONDAY, m_bSkipDay[0]);
     DDX_Check(pDX, IDC_SKIP_TUESDAY, m_bSkipDay[1]);
@@ -174,7 +178,7 @@ BOOL COrvendalDlg::OnInitDialog()
         AppendSystemMenuItem(0, QString());
         AppendSystemMenuItem(IDM_ABOUTBOX, about);
     }
-    setWindowIcon(m_hIcon);
+    setWindowIcon(m_icon);
 
     constexpr COLORREF white = RGB(255, 255, 255);
     constexpr unsigned style = IBS_TEXT | IBS_IMAGE_VCENTER | IBS_IMAGE_HCENTER | IBS_TEXT_FOCUS;
@@ -231,7 +235,6 @@ void COrvendalDlg::OnCommand(int id)
 {
     if (!DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, BN_CLICKED, id))
         CDialog::OnCommand(id);
-    KeepSettings();
 }
 
 void COrvendalDlg::OnSysCommand(unsigned id, long param)
@@ -286,7 +289,6 @@ void COrvendalDlg::OnDonate()
 void COrvendalDlg::OnNotify(int code, int id)
 {
     DispatchMessageMap<COrvendalDlg>(kMessageMap, *this, code, id);
-    KeepSettings();
 }
 
 BOOL COrvendalDlg::PreTranslateMessage(MSG* msg)

@@ -16,7 +16,7 @@ class QAction;
 #include <span>
 #include <string>
 
-// The main window: the engine's state shown in dialog 102, with its menu, keys and commands.
+// The main window: the engine's state shown in its controls, with its menu, keys and commands.
 // The engine comes first, so that the message map's pointers to its handlers need no
 // adjustment of the object's address.
 class COrvendalDlg : public CDateEngine, public CDialog
@@ -96,9 +96,8 @@ public:
     void OnCalculate();
     void OnAutoCalculate();
     void OnCrossOperation();
-    void OnProgressCustomDraw(NMHDR* header, LRESULT* result);
 
-    QIcon m_hIcon;
+    QIcon m_icon;
     CProgressCtrl m_ctlProgress;
     WORD m_wRecalcOnSel1 = 0;
     WORD m_wRecalcOnSel2 = 0;
@@ -145,7 +144,6 @@ private:
     void ShowUnitLabel(StepUnit unit);
     void OnSkip();
     void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
-    // The flags by day of week from the boxes' members.
     void ShowIncludeEndDate();
     // The choices kept between starts: skipped weekdays, unit, interval, calendar, Cross
     // Operation, Auto Calculate and Include End Date.

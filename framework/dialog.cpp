@@ -785,22 +785,14 @@ void CDialog::ConnectNotifications(QWidget* widget, const ControlTemplate& contr
             view->installEventFilter(this);
             view->viewport()->installEventFilter(this);
         }
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textChanged, this, [this, id] { OnNotify(EN_CHANGE, id); });
-    } else if (qobject_cast<QProgressBar*>(widget)) {
-        widget->installEventFilter(this); // each paint is a draw notification
     }
 }
 
-// Watched: the progress bar, the calendars' days (keys and mouse) and the pickers' drop-downs.
+// Watched: the calendars' days, for keys and the mouse.
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::Paint:
-        if (qobject_cast<QProgressBar*>(widget))
-            OnNotify(NM_CUSTOMDRAW, GetDlgCtrlID(widget));
-        break;
     case QEvent::MouseButtonRelease:
         // Released over the days: the selection changes after this, then the day is picked.
         if (const int id = CalendarIdOf(widget))

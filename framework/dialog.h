@@ -70,7 +70,6 @@ public:
     // main window of its own. A dialog ended while OnInitDialog runs ends as soon as it starts.
     void Create();
     int DoModal();
-    void EndDialog(int result) { done(result); }
     void done(int result) override;
 
     QWidget* GetDlgItem(int id) const;

@@ -25,13 +25,9 @@ enum ControlStyle : unsigned {
     BS_LEFTTEXT = 1U << 2, // check box with its text before the box
     SS_CENTER = 1U << 3,   // centred text (statics, edits, check boxes)
     ES_READONLY = 1U << 4,
-    WS_BORDER = 1U << 5,
-    WS_EX_CLIENTEDGE = 1U << 6, // sunken edge
-    WS_EX_TRANSPARENT = 1U << 7,
-    MCS_WEEKNUMBERS = 1U << 8,
-    DTS_LONGDATEFORMAT = 1U << 9,
-    WS_EX_RIGHT = 1U << 10,
-    DTS_RIGHTALIGN = 1U << 11, // a date picker's drop-down calendar lines up with its right edge
+    MCS_WEEKNUMBERS = 1U << 5,
+    DTS_LONGDATEFORMAT = 1U << 6,
+    DTS_RIGHTALIGN = 1U << 7, // a date picker's drop-down calendar lines up with its right edge
 };
 
 // Styles of the dialog's own window.
@@ -50,7 +46,6 @@ struct ControlTemplate
 
 struct DialogTemplate
 {
-    int id;
     const char* caption;
     int cx, cy; // dialog units
     const char* fontFamily;

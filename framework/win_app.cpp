@@ -72,8 +72,6 @@ BOOL TranslateAccelerator(CDialog* dialog, std::span<const ACCEL> table, const M
             wanted |= Qt::ShiftModifier;
         if (entry.fVirt & ACCEL::FCONTROL)
             wanted |= Qt::ControlModifier;
-        if (entry.fVirt & ACCEL::FALT)
-            wanted |= Qt::AltModifier;
         if (entry.key == msg->wParam && held == wanted) {
             dialog->OnCommand(entry.cmd);
             return TRUE;

@@ -13,14 +13,11 @@ class CDialog;
 struct ACCEL
 {
     enum : unsigned {
-        FVIRTKEY = 0x01,
-        FNOINVERT = 0x02,
-        FSHIFT = 0x04,
-        FCONTROL = 0x08,
-        FALT = 0x10,
+        FSHIFT = 1U << 0,
+        FCONTROL = 1U << 1,
     };
-    unsigned fVirt;
-    int key; // virtual key
+    unsigned fVirt; // the modifiers held with the key, and no others
+    int key;        // virtual key
     int cmd;
 };
 
@@ -48,8 +45,6 @@ public:
     virtual BOOL InitInstance() { return TRUE; }
     virtual BOOL ProcessMessageFilter(int code, MSG* msg);
 
-    void SetRegistryKey(const char* key) { m_registryKey = key; }
-
     CDialog* m_pMainWnd = nullptr;
     // The caption of the program's message boxes. Windows carry their own titles: nothing is
     // added to them.
@@ -57,9 +52,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    const char* m_registryKey = nullptr; // kept, never read: the program stores no setting
 };
 
 // The one application object.

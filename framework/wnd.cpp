@@ -14,11 +14,6 @@ BOOL CWnd::ShowWindow(int command)
     return wasVisible;
 }
 
-void CWnd::SetFocus()
-{
-    m_hWnd->setFocus(Qt::OtherFocusReason);
-}
-
 QString CWnd::GetWindowText() const
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(m_hWnd))

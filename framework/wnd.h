@@ -18,7 +18,6 @@ public:
     QWidget* GetSafeHwnd() const { return m_hWnd; }
 
     BOOL ShowWindow(int command);
-    void SetFocus();
     QString GetWindowText() const;
     void SetWindowText(const QString& text);
     int GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
@@ -29,11 +28,7 @@ protected:
 
 class CButton : public CWnd
 { };
-class CEdit : public CWnd
-{ };
 class CStatic : public CWnd
-{ };
-class CDateTimeCtrl : public CWnd
 { };
 
 class CProgressCtrl : public CWnd

@@ -175,9 +175,13 @@ bool AppendDaysOfForm(std::string_view form, std::vector<SerialDay>& days)
     const auto rule = YearlyRule::Read(form.substr(0, slash));
     const std::string_view years = form.substr(slash + 1);
     const std::size_t dash = years.find('-');
+    // No range of years, no days: said before the last year is read, as GCC 12 otherwise warns
+    // falsely at the link of an optimised build that the last year may be read unset
+    // (-Wmaybe-uninitialized).
+    if (dash == std::string_view::npos)
+        return false;
     const auto first = DataNumber(years.substr(0, dash));
-    const auto last
-        = dash == std::string_view::npos ? std::nullopt : DataNumber(years.substr(dash + 1));
+    const auto last = DataNumber(years.substr(dash + 1));
     if (!rule || !first || !last || *first > *last || !calendar::InRange(*first)
         || !calendar::InRange(*last))
         return false;

@@ -8,16 +8,16 @@ namespace {
 
 using enum ControlKind;
 
-constexpr unsigned kResult = ES_READONLY | SS_CENTER | WS_EX_CLIENTEDGE;
+constexpr unsigned kResult = ES_READONLY | SS_CENTER;
 
 // In creation order, which is also the Tab order.
 constexpr ControlTemplate kControls[] = {
     { IDC_PICK1, DatePicker, "", 7, 114, 140, 15,
         WS_TABSTOP | WS_GROUP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN },
     { IDC_PICK2, DatePicker, "", 148, 114, 140, 15,
-        WS_TABSTOP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN | WS_EX_RIGHT },
+        WS_TABSTOP | DTS_LONGDATEFORMAT | DTS_RIGHTALIGN },
     { IDC_COPY_1TO2, OwnerDrawButton, "", 8, 130, 18, 14, WS_TABSTOP },
-    { IDC_SUBSTITUTE, OwnerDrawButton, "", 135, 130, 23, 14, WS_TABSTOP | WS_EX_TRANSPARENT },
+    { IDC_SUBSTITUTE, OwnerDrawButton, "", 135, 130, 23, 14, WS_TABSTOP },
     { IDC_COPY_2TO1, OwnerDrawButton, "", 269, 130, 18, 14, WS_TABSTOP },
     //: Unit of the interval by which Ago and Later step a date (radio button)
     { IDC_UNIT_DAYS, RadioButton, QT_TRANSLATE_NOOP("Velmora", "&Day(s)"), 225, 168, 36, 10,
@@ -26,7 +26,7 @@ constexpr ControlTemplate kControls[] = {
     { IDC_UNIT_MONTHS, RadioButton, QT_TRANSLATE_NOOP("Velmora", "Mo&nth(s)"), 225, 196, 43, 10,
         0 },
     { IDC_UNIT_YEARS, RadioButton, QT_TRANSLATE_NOOP("Velmora", "Y&ear(s)"), 225, 210, 38, 10, 0 },
-    { IDC_INTERVAL, Edit, "", 129, 181, 36, 14, WS_TABSTOP | WS_BORDER },
+    { IDC_INTERVAL, Edit, "", 129, 181, 36, 14, WS_TABSTOP },
     //: Button: moves the chosen date back (earlier) by the interval
     { IDC_AGO, PushButton, QT_TRANSLATE_NOOP("Velmora", "<< A&go"), 92, 181, 35, 14, WS_TABSTOP },
     //: Button: moves the chosen date forward (later) by the interval
@@ -99,7 +99,7 @@ constexpr ControlTemplate kControls[] = {
     //: Column heading over a result: the days (left over after whole weeks, months or years)
     { IDC_WEEK_DAYS_HEADING, Static, QT_TRANSLATE_NOOP("Velmora", "Day"), 128, 274, 14, 8,
         SS_CENTER },
-    { IDC_PROGRESS, ProgressBar, "", 146, 272, 88, 14, WS_BORDER },
+    { IDC_PROGRESS, ProgressBar, "", 146, 272, 88, 14, 0 },
     //: Shown in place of the results while a long count runs
     { IDC_CALCULATING, Static, QT_TRANSLATE_NOOP("Velmora", "Calculating..."), 169, 259, 43, 8, 0 },
     //: Column heading over a result: whole weeks
@@ -129,13 +129,13 @@ constexpr ControlTemplate kControls[] = {
     //: Group title over the presets Weekdays, Weekend and All: which days are counted
     { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Include"), 292, 146, 81, 87, 0 },
     //: Group title over what moves a date: Ago, Later, Today, the interval and its unit
-    { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Date Navigation"), 7, 146, 281, 87,
-        WS_EX_TRANSPARENT },
+    { -1, GroupBox, QT_TRANSLATE_NOOP("Velmora", "Date Navigation"), 7, 146, 281, 87, 0 },
     { IDC_UNIT_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "Day(s)"), 130, 169, 34, 8, SS_CENTER },
 };
 
 } // namespace
 
-const DialogTemplate kMainDialogTemplate = { IDD_ORVENDAL_DIALOG,
+const DialogTemplate kMainDialogTemplate = {
     //: Window title: %1 is the version number
-    QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9, kControls, WS_MINIMIZEBOX };
+    QT_TRANSLATE_NOOP("Velmora", "Velmora %1"), 380, 311, "Verdana", 9, kControls, WS_MINIMIZEBOX
+};

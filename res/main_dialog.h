@@ -2,5 +2,5 @@
 
 #include "dialog_template.h"
 
-// Dialog 102, the main window.
+// The main window: its controls, places and caption.
 extern const DialogTemplate kMainDialogTemplate;

@@ -74,8 +74,8 @@ constexpr MenuItem kMenuBar[] = {
     { QT_TRANSLATE_NOOP("Velmora", "Help"), "", 0, kHelpMenu },
 };
 
-constexpr unsigned kPlain = ACCEL::FVIRTKEY | ACCEL::FNOINVERT;
-constexpr unsigned kCtrl = kPlain | ACCEL::FCONTROL;
+constexpr unsigned kPlain = 0;
+constexpr unsigned kCtrl = ACCEL::FCONTROL;
 
 // In the table's stored order, then the keys of the program's later commands.
 constexpr ACCEL kAccelerators[] = {

@@ -4,16 +4,10 @@
 // table and the dialog templates refer to them, and a command id is shared by a button, its
 // menu item and its key.
 
-// Dialogs, menu, accelerators, strings, icon and bitmaps.
-constexpr int IDD_ABOUTBOX = 100;
-constexpr int IDS_ABOUTBOX = 101;
-constexpr int IDD_ORVENDAL_DIALOG = 102;
-constexpr int IDD_HOLIDAYS = 103;
-constexpr int IDR_MAINFRAME = 128;
+// Bitmaps of the image buttons.
 constexpr int IDB_SUBSTITUTE = 154;
 constexpr int IDB_COPY_1TO2 = 157;
 constexpr int IDB_COPY_2TO1 = 159;
-constexpr int IDR_ACCELERATOR = 161;
 
 // System menu item that opens the About box.
 constexpr int IDM_ABOUTBOX = 0x0010;

@@ -6,8 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-debian.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build/release --target engine_bench public_holidays_bench startup_bench keypress_bench \
-    velmora_program > /dev/null
+cmake --build build/release --target velmora_benchmarks velmora_program > /dev/null
 
 echo "== The engine"
 build/release/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine if needed, builds everything with the address and
-# undefined-behaviour sanitizers, checks the formatting and runs every test; then builds the
-# commands alone, as a server without Qt builds them, and runs their tests.
+# undefined-behaviour sanitizers, checks the formatting and runs every test; builds the programs
+# and the benchmarks optimised across files, as a release is, without running the benchmarks;
+# then builds the commands alone, as a server without Qt builds them, and runs their tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,11 @@ git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# Warnings that only the link of an optimised build gives, when the compiler sees the whole
+# program, are errors there (CMakeLists.txt). The tests ran above, on the same code.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release --target velmora_program velmora_benchmarks
 
 # Qt is installed here, so the build is told not to look for it: it must not need it. What the
 # commands are made of and their tests; the engine's and the store's ran above.

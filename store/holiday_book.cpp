@@ -1,6 +1,6 @@
 #include "holiday_book.h"
 
-#include "date_file.h"
+#include "atomic_file.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "holiday_file.h"
 
-#include "date_file.h"
+#include "atomic_file.h"
 #include "event_days.h"
 #include "recurrence.h"
 

@@ -163,8 +163,14 @@ std::vector<std::string> PassedOverLines(const std::vector<SkippedEvent>& skippe
         std::string named;
         std::size_t events = 0;
         for (const SkippedEvent& event : skipped) {
-            if (event.reason == kind && ++events <= kNamedEvents)
-                named += (named.empty() ? "" : ", ") + translated(EventNamed(event));
+            if (event.reason != kind || ++events > kNamedEvents)
+                continue;
+            // Appended, not prepended to the name: GCC 12 warns falsely of an overflow
+            // (-Wstringop-overflow) at the link of an optimised build when the separator is put
+            // before the name's temporary string.
+            if (!named.empty())
+                named += ", ";
+            named += translated(EventNamed(event));
         }
         if (events > kNamedEvents)
             named += ", …";

@@ -54,12 +54,13 @@ TEST(SerialDays, EveryDayFrom100To9999RoundTrips)
     for (calendar::SerialDay serial = first; serial <= last; ++serial) {
         const calendar::CivilDate date = calendar::CivilFromSerial(serial);
         ASSERT_EQ(calendar::SerialFromCivil(date.year, date.month, date.day), serial);
-        ASSERT_TRUE(date.day >= 1 && date.day <= calendar::DaysInMonth(date.year, date.month));
+        ASSERT_TRUE(date.day >= 1 && date.day <= calendar::DaysInMonth(date.year, date.month))
+            << serial;
         ASSERT_EQ(calendar::DayOfWeek(serial), previousWeekday % 7 + 1) << serial;
         const int dayOfYear = calendar::DayOfYear(date);
         if (date.month == 1 && date.day == 1) {
-            ASSERT_EQ(dayOfYear, 1);
-            ASSERT_EQ(previousDayOfYear, calendar::DaysInYear(previous.year));
+            ASSERT_EQ(dayOfYear, 1) << serial;
+            ASSERT_EQ(previousDayOfYear, calendar::DaysInYear(previous.year)) << serial;
         } else {
             ASSERT_EQ(dayOfYear, previousDayOfYear + 1) << serial;
         }

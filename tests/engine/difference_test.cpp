@@ -126,8 +126,6 @@ TEST(Recalculate, BorrowsTheEarlierDatesMonthWhateverTheTimesOfDay)
     // The borrowed month is February 2004, the earlier date's month, with 29 days.
     EXPECT_EQ(ResultsOf(engine), (Results { 749, 107, 0, 24, 19, 2, 0, 19 }));
     EXPECT_EQ(engine.m_nSkipCount, 0);
-    const std::vector<std::string> expected = { "write", "write", "write" };
-    EXPECT_EQ(engine.events, expected);
 }
 
 TEST(Recalculate, CountsTheEpochDayOnceWhateverTheTimeOfDay)
@@ -168,6 +166,15 @@ TEST(Recalculate, AShortCountShowsNoProgress)
     }
 }
 
+// What the window is asked to show or hide, in order; how often it is written is the window's
+// business.
+std::vector<std::string> ShownAndHidden(const RecordingEngine& engine)
+{
+    std::vector<std::string> events = engine.events;
+    std::erase(events, "write");
+    return events;
+}
+
 TEST(Recalculate, ALongCountHidesTheResultsAndStepsTheProgressTenTimes)
 {
     RecordingEngine engine;
@@ -175,16 +182,11 @@ TEST(Recalculate, ALongCountHidesTheResultsAndStepsTheProgressTenTimes)
     engine.SkipWeekdays({ kWednesday });
     engine.Recalculate();
 
-    std::vector<std::string> expected
-        = { "show progress", "hide days", "write", "hide other results" };
-    for (int step = 0; step < 10; ++step) {
-        expected.push_back("step");
-        expected.push_back("write");
-    }
-    expected.insert(expected.end(),
-        { "write", "write", "show days", "show other results", "hide progress", "write", "write",
-            "write" });
-    EXPECT_EQ(engine.events, expected);
+    std::vector<std::string> expected = { "show progress", "hide days", "hide other results" };
+    expected.insert(expected.end(), 10, "step");
+    expected.insert(expected.end(), { "show days", "show other results", "hide progress" });
+    EXPECT_EQ(ShownAndHidden(engine), expected);
+    EXPECT_EQ(engine.events.back(), "write") << "the results reach the window at the end";
 
     // A step every 702 days walked back from the later date, at the same time of day.
     ASSERT_EQ(engine.walkingDateAtStep.size(), 10U);

@@ -33,13 +33,13 @@ protected:
     }
 
     // Drawn as on a screen of the density.
-    QImage Draw(unsigned state, unsigned action = DRAWITEMSTRUCT::ODA_DRAWENTIRE, int density = 1)
+    QImage Draw(unsigned state, int density = 1)
     {
         QImage image(m_button.size() * density, QImage::Format_RGB32);
         image.setDevicePixelRatio(density);
         image.fill(Qt::magenta);
         QPainter painter(&image);
-        m_button.DrawItem({ DRAWITEMSTRUCT::ODT_BUTTON, action, state, &painter, m_button.rect() });
+        m_button.DrawItem({ state, &painter, m_button.rect() });
         return image;
     }
 
@@ -100,10 +100,7 @@ TEST_F(ImageButton, FocusedHasAnOutlineAndOneFocusRectangle)
             image.pixel(focus.left + 1, focus.top) };
     };
     EXPECT_EQ(edge(focused), (std::set<QRgb> { face, inverse }));
-
-    // A focus change on its own draws the rectangle twice, and so not at all.
-    const QImage twice = Draw(DRAWITEMSTRUCT::ODS_FOCUS, DRAWITEMSTRUCT::ODA_FOCUS);
-    EXPECT_EQ(edge(twice), std::set<QRgb> { face });
+    EXPECT_EQ(edge(Draw(0)), std::set<QRgb> { face }) << "no rectangle without the focus";
 }
 
 TEST_F(ImageButton, DisabledShowsAnEmbossedPictureAndNoFrame)
@@ -127,7 +124,7 @@ TEST_F(ImageButton, DrawsTheFinerPictureAtTwiceTheDensity)
     Make(32, 26, 0x35);
     for (const int density : { 1, 2 }) {
         SCOPED_TRACE(density);
-        const QImage button = Draw(0, DRAWITEMSTRUCT::ODA_DRAWENTIRE, density);
+        const QImage button = Draw(0, density);
         const QImage picture = QImage(density == 1 ? QStringLiteral(":/bitmaps/157.bmp")
                                                    : QStringLiteral(":/bitmaps/157@2x.bmp"))
                                    .convertToFormat(QImage::Format_RGB32);

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <utility>
+
 namespace {
 
 TEST_F(MainWindow, LaysOutEveryControlApart)
@@ -76,7 +78,9 @@ TEST_F(MainWindow, DrawsTheControlsAboveTheirGroupBoxes)
     SetDates(COleDateTime(2006, 3, 7, 0, 0, 0), COleDateTime(2006, 3, 21, 0, 0, 0));
     const QImage shot = dlg.grab().toImage();
     shot.save(ScreenshotPath("main_window"));
-    for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {
+    for (const auto& [id, name] : { std::pair { IDC_MONTH_CAL1, "the first calendar" },
+             std::pair { IDC_MONTH_CAL2, "the second calendar" } }) {
+        SCOPED_TRACE(name);
         auto* calendar = static_cast<QCalendarWidget*>(Item(id));
         auto* view
             = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
@@ -93,11 +97,11 @@ TEST_F(MainWindow, DrawsTheControlsAboveTheirGroupBoxes)
                 }
             }
         }
-        ASSERT_TRUE(cell.isValid()) << id;
+        ASSERT_TRUE(cell.isValid());
         const QPoint corner = view->viewport()->mapTo(&dlg, view->visualRect(cell).topLeft());
         EXPECT_EQ(shot.pixelColor(corner + QPoint(2, 2)),
             view->palette().color(QPalette::Active, QPalette::Highlight))
-            << id << ": the selected day is highlighted";
+            << "the selected day is highlighted";
     }
     const QRect days = Item(IDC_DAYS)->geometry();
     int dark = 0;

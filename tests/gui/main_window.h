@@ -132,7 +132,7 @@ protected:
             lastMessageType = type;
             return IDOK;
         });
-        app.m_hAccel = kAcceleratorTable;
+        app.m_accelerators = kAcceleratorTable;
         app.m_pMainWnd = &dlg;
         dlg.Create();
         dlg.show();

@@ -16,6 +16,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -96,9 +98,14 @@ TEST_F(MainWindow, KeepsTheChoicesBetweenStarts)
         EXPECT_EQ(restarted.m_bIncludeEndDate, TRUE);
     }
 
-    for (const QByteArray& broken : { QByteArray::fromHex("00ff") + "[General\nunit=weeks?\n",
-             QByteArray("[General]\nunit=fortnights\ninterval=x\ncalendar=7\nskippedDays=any\n"
-                        "autoCalculate=maybe\n") }) {
+    const std::pair<const char*, QByteArray> brokenFiles[] = {
+        { "no text", QByteArray::fromHex("00ff") + "[General\nunit=weeks?\n" },
+        { "no value that can be read",
+            "[General]\nunit=fortnights\ninterval=x\ncalendar=7\nskippedDays=any\n"
+            "autoCalculate=maybe\n" },
+    };
+    for (const auto& [name, broken] : brokenFiles) {
+        SCOPED_TRACE(name);
         QFile file(QStringLiteral("velmora.conf"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(broken);
@@ -118,6 +125,62 @@ TEST_F(MainWindow, KeepsTheChoicesBetweenStarts)
     QFile file(QStringLiteral("velmora.conf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("skippedDays=mon,fri\n")) << "replaced whole";
+}
+
+// A choice is kept as soon as it is made, however the user makes it: by key, by menu, by a
+// preset, by moving into a picker, by a step that reads the interval, also when the read stops
+// at an interval that is no number. The last rows run with Auto Calculate off, so that no
+// recalculation shows the window anew after the choice.
+TEST_F(MainWindow, KeepsEachChoiceWhereverItIsMade)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        const char* kept; // a line of velmora.conf
+    };
+    const Case cases[] = {
+        { "weeks by Ctrl+W", [this] { Press(Qt::Key_W, Qt::ControlModifier); }, "unit=weeks" },
+        { "years from the menu",
+            [this] {
+                ChooseMenuItem({ "Edit", "Time Interval", "Year(s)" });
+            },
+            "unit=years" },
+        { "the 2nd calendar by Ctrl+2", [this] { Press(Qt::Key_2, Qt::ControlModifier); },
+            "calendar=second" },
+        { "the 1st calendar by a click into its picker",
+            [this] { ClickAt(Item(IDC_PICK1), QPoint(20, 8)); }, "calendar=first" },
+        { "both calendars from the menu",
+            [this] {
+                ChooseMenuItem({ "Edit", "Select Calendar", "Both Calendars" });
+            },
+            "calendar=both" },
+        { "the Weekend preset", [this] { Click(IDC_WEEKEND); }, "skippedDays=mon,tue,wed,thu,fri" },
+        { "the All preset", [this] { Click(IDC_ALL_DAYS); }, "skippedDays=" },
+        { "an interval read by F7 in its box",
+            [this] {
+                TypeInterval(QStringLiteral("4"));
+                Press(Qt::Key_F7);
+            },
+            "interval=4" },
+        { "Auto Calculate cleared", [this] { Click(IDC_AUTO_CALCULATE); }, "autoCalculate=false" },
+        { "Include End Date by Ctrl+E", [this] { Press(Qt::Key_E, Qt::ControlModifier); },
+            "includeEndDate=true" },
+        { "a skip box read while the interval holds no number",
+            [this] {
+                TypeInterval(QStringLiteral("x"));
+                Click(IDC_SKIP_MONDAY);
+            },
+            "skippedDays=mon" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        QFile file(QStringLiteral("velmora.conf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray kept = file.readAll();
+        EXPECT_TRUE(kept.split('\n').contains(QByteArray(c.kept))) << kept.toStdString();
+    }
 }
 
 // A first start, with no velmora.conf, looks as it always did.

@@ -1,5 +1,5 @@
 #include "archive.h"
-#include "date_file.h"
+#include "atomic_file.h"
 #include "save_date.h"
 #include "store_failure.h"
 #include "temporary_folder.h"
@@ -77,7 +77,7 @@ TEST(TodayMarker, IsAnyTimeOf14September1752)
     EXPECT_FALSE(IsTodayMarker(invalid));
 }
 
-class DateFile : public ::testing::Test
+class AtomicFile : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -173,7 +173,7 @@ std::optional<std::string> SaveAsNobody(
     return answer;
 }
 
-TEST_F(DateFile, ReplacesTheFileWholeAndKeepsItsPermissions)
+TEST_F(AtomicFile, ReplacesTheFileWholeAndKeepsItsPermissions)
 {
     std::ofstream(m_path) << "old contents, longer than the new";
     ASSERT_EQ(::chmod(m_path.c_str(), 0640), 0);
@@ -184,7 +184,7 @@ TEST_F(DateFile, ReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
 }
 
-TEST_F(DateFile, ReadsOnlyTheStartAndNothingOfAMissingFile)
+TEST_F(AtomicFile, ReadsOnlyTheStartAndNothingOfAMissingFile)
 {
     EXPECT_EQ(FailureOf(ReadFileStart(m_path, 24)), StoreError { StoreError::Kind::Unreadable });
     std::ofstream(m_path) << std::string(30, 'x');
@@ -193,7 +193,7 @@ TEST_F(DateFile, ReadsOnlyTheStartAndNothingOfAMissingFile)
 
 // Anything but a regular file is neither read (without waiting for a FIFO's writer) nor
 // replaced, also behind a link.
-TEST_F(DateFile, ASpecialFileIsNeitherReadNorReplaced)
+TEST_F(AtomicFile, ASpecialFileIsNeitherReadNorReplaced)
 {
     struct Case
     {
@@ -234,7 +234,7 @@ TEST_F(DateFile, ASpecialFileIsNeitherReadNorReplaced)
 
 // A link is followed: the file it leads to gets the dates, keeps its permissions, and the link
 // stays a link; a link to a file not there yet creates it.
-TEST_F(DateFile, ALinkIsFollowedAndStaysALink)
+TEST_F(AtomicFile, ALinkIsFollowedAndStaysALink)
 {
     std::filesystem::create_directory(m_folder / "synced");
     const std::string target = (m_folder / "synced" / "dates").string();
@@ -261,7 +261,7 @@ TEST_F(DateFile, ALinkIsFollowedAndStaysALink)
     }
 }
 
-TEST_F(DateFile, PermissionsFollowTheUmaskOrTheReplacedFileWithoutSpecialBits)
+TEST_F(AtomicFile, PermissionsFollowTheUmaskOrTheReplacedFileWithoutSpecialBits)
 {
     const mode_t previous = ::umask(022);
     for (const auto& [mask, mode] :
@@ -281,7 +281,7 @@ TEST_F(DateFile, PermissionsFollowTheUmaskOrTheReplacedFileWithoutSpecialBits)
 }
 
 // Whether a file may be written is the system's answer for the user who saves.
-TEST_F(DateFile, AFileTheUserMayNotWriteIsRefusedAndKeptWhole)
+TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedAndKeptWhole)
 {
     for (const mode_t mode : { 0444, 0644 }) { // read-only for all; root's own
         SCOPED_TRACE(mode);
@@ -300,7 +300,7 @@ TEST_F(DateFile, AFileTheUserMayNotWriteIsRefusedAndKeptWhole)
 }
 
 // A file the user may write, in a folder the user may not, is written in place.
-TEST_F(DateFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
+TEST_F(AtomicFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
 {
     std::ofstream(m_path) << "old contents, longer than a record";
     ASSERT_EQ(::chmod(m_path.c_str(), 0666), 0);
@@ -323,7 +323,7 @@ TEST_F(DateFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
 
 // Saves in place ended at any moment by kill -9 leave the old contents or the new, never a mix;
 // a holiday list rewritten so still reads.
-TEST_F(DateFile, AnInPlaceSaveEndedAnywhereLeavesOldOrNew)
+TEST_F(AtomicFile, AnInPlaceSaveEndedAnywhereLeavesOldOrNew)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to save as another user";
@@ -364,7 +364,7 @@ TEST_F(DateFile, AnInPlaceSaveEndedAnywhereLeavesOldOrNew)
 
 // A write in place that fails midway (here at a file size limit, as on a full disk) puts the old
 // contents back and says so; a file too large to rewrite in one write is refused untouched.
-TEST_F(DateFile, AnInPlaceSaveThatFailsKeepsTheOldContents)
+TEST_F(AtomicFile, AnInPlaceSaveThatFailsKeepsTheOldContents)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to save as another user";
@@ -400,7 +400,7 @@ TEST_F(DateFile, AnInPlaceSaveThatFailsKeepsTheOldContents)
 }
 
 // On a full disk the room is asked for before anything is written: the file stays as it was.
-TEST_F(DateFile, AnInPlaceSaveOnAFullDiskChangesNothing)
+TEST_F(AtomicFile, AnInPlaceSaveOnAFullDiskChangesNothing)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to mount a small file system";
@@ -427,7 +427,7 @@ TEST_F(DateFile, AnInPlaceSaveOnAFullDiskChangesNothing)
 }
 
 // A save removes what earlier saves ended midway left behind, and nothing else.
-TEST_F(DateFile, ASaveRemovesStaleTemporariesOfItsOwnOnly)
+TEST_F(AtomicFile, ASaveRemovesStaleTemporariesOfItsOwnOnly)
 {
     const auto make = [this](const char* name, int ageSeconds) {
         const std::string path = (m_folder / name).string();

@@ -1,4 +1,4 @@
-#include "date_file.h"
+#include "atomic_file.h"
 
 #include <algorithm>
 #include <cerrno>

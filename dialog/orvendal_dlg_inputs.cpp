@@ -205,9 +205,3 @@ void COrvendalDlg::OnCrossOperation()
 {
     UpdateData(TRUE);
 }
-
-// The bar draws itself.
-void COrvendalDlg::OnProgressCustomDraw(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-}

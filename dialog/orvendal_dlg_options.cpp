@@ -1,6 +1,6 @@
 // The everyday options: the end date included, the results copied as the command line prints
 // them, the choices kept between starts, and the holidays marked on the calendars.
-#include "date_file.h"
+#include "atomic_file.h"
 #include "difference_lines.h"
 #include "orvendal_dlg.h"
 #include "paths.h"
@@ -64,6 +64,7 @@ const char* Flag(BOOL value)
 void COrvendalDlg::OnIncludeEndDate()
 {
     m_bIncludeEndDate = m_bIncludeEndDate == TRUE ? FALSE : TRUE;
+    KeepSettings();
     ShowIncludeEndDate();
     RecalculateIfAuto();
 }

@@ -1,6 +1,6 @@
 // Saving the two dates to date.dat and loading them again; a date saved as today at 00:00
 // comes back as the current day.
-#include "date_file.h"
+#include "atomic_file.h"
 #include "message_box.h"
 #include "orvendal_dlg.h"
 #include "paths.h"
@@ -15,9 +15,9 @@ void COrvendalDlg::SaveDates()
     CSaveDate save;
     save.m_dtDate1 = m_dtPick1 == m_dtToday ? TodayMarker() : m_dtPick1;
     save.m_dtDate2 = m_dtPick2 == m_dtToday ? TodayMarker() : m_dtPick2;
-    CArchive sakla(CArchive::store);
-    save.Serialize(sakla);
-    if (const auto saved = ReplaceFile(paths::DateFile().string(), sakla.Bytes()); !saved) {
+    CArchive archive(CArchive::store);
+    save.Serialize(archive);
+    if (const auto saved = ReplaceFile(paths::DateFile().string(), archive.Bytes()); !saved) {
         //: %1 is a sentence that says why, naming the file
         AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora", "The dates could not be saved. %1"))
                           .arg(ProgramText(StoreMessage(saved.Error(), paths::kDateFileName))),
