@@ -23,7 +23,7 @@ holidays="$VELMORA_HOME/holidays.ics"
 settings="$VELMORA_HOME/velmora.conf"
 
 window_of() { # pid, exact title; prints the window
-    guard bash -c 'until xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null |
+    guard bash -c 'until xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null |
         head -n 1 | grep .; do sleep 0.1; done' _ "$1" "$2"
 }
 
@@ -34,11 +34,18 @@ start() { # name; sets the variables pid_NAME and window_NAME
     printf -v "window_$1" %s "$(window_of $! "$title")"
 }
 
+# From the menus by F10 and the letter of Edit, Holidays.
 open_holidays() { # name of the window
     local pid="pid_$1" window="window_$1"
     guard xdotool windowactivate --sync "${!window}"
-    xdotool key alt+e h
-    window_of "${!pid}" "Holidays" > /dev/null
+    local menus="until [ \$(xdotool search --onlyvisible --pid ${!pid} | wc -l) -ge 2 ]
+        do sleep 0.1; done"
+    xdotool key F10
+    guard bash -c "$menus"
+    xdotool key Right
+    guard bash -c "$menus"
+    xdotool key h
+    guard xdotool windowactivate --sync "$(window_of "${!pid}" "Holidays")"
 }
 
 # In the Holidays box that has the focus: the day as a whole date, its name and Enter.
@@ -54,7 +61,7 @@ add_holiday() { # date, name
 close_holidays() { # name of the window
     local pid="pid_$1"
     xdotool key Escape
-    guard bash -c 'while xdotool search --onlyvisible --pid "$1" --name "^Holidays\$" >/dev/null
+    guard bash -c 'while xdotool search --all --onlyvisible --pid "$1" --name "^Holidays\$" >/dev/null
         do sleep 0.1; done' _ "${!pid}"
 }
 
