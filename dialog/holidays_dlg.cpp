@@ -268,13 +268,25 @@ void CHolidaysDlg::ShowList(const std::string& chosenUid)
 {
     auto* list = static_cast<QListWidget*>(GetDlgItem(IDC_HOLIDAY_LIST));
     list->clear();
+    m_shownUids.clear();
     const std::vector<HolidayEvent>& events = m_book.List().events;
-    for (const HolidayEvent& event : events)
+    for (const HolidayEvent& event : events) {
         list->addItem(Describe(event));
+        m_shownUids.push_back(event.uid);
+    }
     const auto chosen = std::find_if(events.begin(), events.end(),
         [&](const HolidayEvent& event) { return !chosenUid.empty() && event.uid == chosenUid; });
     if (chosen != events.end())
         list->setCurrentRow(static_cast<int>(chosen - events.begin()));
+}
+
+void CHolidaysDlg::ShowBook()
+{
+    const int row = static_cast<QListWidget*>(GetDlgItem(IDC_HOLIDAY_LIST))->currentRow();
+    ShowList(row >= 0 && static_cast<std::size_t>(row) < m_shownUids.size()
+            ? m_shownUids[static_cast<std::size_t>(row)]
+            : std::string());
+    static_cast<QCheckBox*>(GetDlgItem(IDC_HOLIDAY_LEAVE_OUT))->setChecked(m_book.LeavesOut());
 }
 
 bool CHolidaysDlg::Saved(const StoreResult<>& saved)
@@ -397,7 +409,6 @@ void CHolidaysDlg::OnImport()
                      .arg(done.yearlyAdded);
     report += PassedOverReport(done.skipped);
     ShowList();
-    if (done.eventsAdded > 0)
-        m_changed();
+    m_changed(); // the list as read again holds what other windows added
     AfxMessageBox(report, done.skipped.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }

@@ -28,6 +28,9 @@ public:
 
     void OnCommand(int id) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // Shows the list and the leave-out choice as the book holds them now, read again after
+    // another window changed them; the holiday chosen stays chosen.
+    void ShowBook();
 
     void OnAdd();
     void OnRemove();
@@ -50,7 +53,8 @@ private:
     HolidayBook& m_book;
     QString& m_importFolder;
     std::function<void()> m_changed;
-    QDate m_firstDay;                    // the first day as the last day last followed it
-    std::vector<HolidayEvent> m_removed; // removed while the box is open, the last at the back
+    QDate m_firstDay;                     // the first day as the last day last followed it
+    std::vector<HolidayEvent> m_removed;  // removed while the box is open, the last at the back
+    std::vector<std::string> m_shownUids; // of the holidays the list shows, in its order
     static const MessageMapEntry<CHolidaysDlg> kMessageMap[];
 };

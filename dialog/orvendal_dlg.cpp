@@ -222,6 +222,8 @@ BOOL COrvendalDlg::OnInitDialog()
             MB_ICONEXCLAMATION);
     }
     UseHolidays();
+    m_holidayWatch
+        = std::make_unique<HolidayWatch>(paths::HolidayFile(), [this] { FollowHolidayFile(); });
     for (const int id : { IDC_MONTH_CAL1, IDC_MONTH_CAL2 }) {
         MarkHolidays(id);
         connect(static_cast<QCalendarWidget*>(GetDlgItem(id)), &QCalendarWidget::currentPageChanged,
@@ -259,13 +261,29 @@ void COrvendalDlg::OnAbout()
 
 void COrvendalDlg::OnHolidays()
 {
-    CHolidaysDlg holidays(m_holidayBook, m_importFolder, [this] {
-        UseHolidays();
-        MarkHolidays(IDC_MONTH_CAL1);
-        MarkHolidays(IDC_MONTH_CAL2);
-        RecalculateIfAuto();
-    });
+    CHolidaysDlg holidays(m_holidayBook, m_importFolder, [this] { ShowHolidays(); });
+    m_holidaysBox = &holidays;
     holidays.DoModal();
+    m_holidaysBox = nullptr;
+}
+
+void COrvendalDlg::ShowHolidays()
+{
+    UseHolidays();
+    MarkHolidays(IDC_MONTH_CAL1);
+    MarkHolidays(IDC_MONTH_CAL2);
+    RecalculateIfAuto();
+}
+
+// A file that cannot be read now leaves the list as it was; the next change keeps that file.
+void COrvendalDlg::FollowHolidayFile()
+{
+    if (!m_holidayBook.FileChanged())
+        return; // this window's own change, or another file in the folder
+    static_cast<void>(m_holidayBook.Load());
+    ShowHolidays();
+    if (m_holidaysBox)
+        m_holidaysBox->ShowBook();
 }
 
 void COrvendalDlg::UseHolidays()

@@ -3,16 +3,20 @@
 #include "date_engine.h"
 #include "dialog.h"
 #include "holiday_book.h"
+#include "holiday_watch.h"
 #include "image_button.h"
 #include "message_map.h"
 #include "paths.h"
+#include "settings_file.h"
 #include "store_result.h"
 
 #include <QDate>
 #include <QIcon>
 
+class CHolidaysDlg;
 class QAction;
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -149,7 +153,7 @@ private:
     // Operation, Auto Calculate and Include End Date.
     void RestoreSettings();
     void KeepSettings();
-    std::string SettingsText() const;
+    settings_file::Values SettingsValues() const;
     void MarkHolidays(int calendarId);
     // Marks the calendars whose page changed since they were marked; the program's own writes
     // turn pages without a signal.
@@ -158,10 +162,17 @@ private:
     // Lets the counts leave the holidays out when the list says so, and the skip box's title
     // tell it.
     void UseHolidays();
+    // The list as changed, in the counts, the marks and the results.
+    void ShowHolidays();
+    // Reads the holiday file again when another window has changed it, and shows what it holds,
+    // in the Holidays box as well if it is open.
+    void FollowHolidayFile();
 
     HolidayBook m_holidayBook { paths::HolidayFile().string() };
-    QString m_importFolder; // where the Holidays box last imported from
+    std::unique_ptr<HolidayWatch> m_holidayWatch; // from the first reading of the list
+    CHolidaysDlg* m_holidaysBox = nullptr;        // while the Holidays box is open
+    QString m_importFolder;                       // where the Holidays box last imported from
     QAction* m_includeEndDateItem = nullptr;
-    std::string m_keptSettings; // as last read or written; empty until read
-    QDate m_markedPage[2];      // the month each calendar showed when it was marked
+    settings_file::Values m_keptSettings; // as last read or written; empty until read
+    QDate m_markedPage[2];                // the month each calendar showed when it was marked
 };

@@ -1,11 +1,11 @@
 // The everyday options: the end date included, the results copied as the command line prints
 // them, the choices kept between starts, and the holidays marked on the calendars.
-#include "atomic_file.h"
 #include "difference_lines.h"
 #include "orvendal_dlg.h"
 #include "paths.h"
 #include "program_text.h"
 #include "resource.h"
+#include "settings_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,34 +15,12 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
-#include <system_error>
 
 namespace {
 
 constexpr const char* kWeekdayKeys[] = { "mon", "tue", "wed", "thu", "fri", "sat", "sun" };
 constexpr const char* kUnitKeys[] = { "days", "weeks", "months", "years" };
 constexpr const char* kCalendarKeys[] = { "first", "second", "both" };
-// More than any settings file the program writes.
-constexpr std::size_t kMostSettingsBytes = 1 << 16;
-
-// The values of the settings file by key, from its "key=value" lines; the section line and
-// anything else are passed over. The file is named in bytes, which Qt's settings cannot take: a
-// folder's name need not be UTF-8.
-std::map<QByteArray, QString> ReadSettings()
-{
-    std::map<QByteArray, QString> values;
-    const auto text = ReadFileText(paths::SettingsFile().string(), kMostSettingsBytes);
-    if (!text)
-        return values;
-    for (const QByteArray& line : QByteArray::fromStdString(*text).split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0 && !line.startsWith('['))
-            values[line.left(equals).trimmed()] = QString::fromUtf8(line.mid(equals + 1).trimmed());
-    }
-    return values;
-}
 
 // The place of a key in a list of keys; -1 for none.
 template<std::size_t N> int IndexOf(const char* const (&keys)[N], const QString& key)
@@ -54,9 +32,9 @@ template<std::size_t N> int IndexOf(const char* const (&keys)[N], const QString&
     return -1;
 }
 
-const char* Flag(BOOL value)
+QString Flag(BOOL value)
 {
-    return value == TRUE ? "true" : "false";
+    return QString::fromLatin1(value == TRUE ? "true" : "false");
 }
 
 } // namespace
@@ -101,9 +79,10 @@ void COrvendalDlg::OnCopyResults()
 // first start, one by one.
 void COrvendalDlg::RestoreSettings()
 {
-    const std::map<QByteArray, QString> kept = ReadSettings();
+    settings_file::RemoveLeftovers();
+    const settings_file::Values kept = settings_file::Read();
     const auto value = [&kept](const char* key) {
-        const auto found = kept.find(key);
+        const auto found = kept.find(QString::fromLatin1(key));
         return found == kept.end() ? QString() : found->second;
     };
     const QStringList skipped = value("skippedDays").split(u',', Qt::SkipEmptyParts);
@@ -131,41 +110,43 @@ void COrvendalDlg::RestoreSettings()
     ShowUnitLabel(m_nUnit);
     m_btnCalculate.ShowWindow(m_bAutoCalculate == TRUE ? SW_HIDE : SW_SHOWNORMAL);
     ShowIncludeEndDate();
-    m_keptSettings = SettingsText();
+    m_keptSettings = SettingsValues();
 }
 
-std::string COrvendalDlg::SettingsText() const
+settings_file::Values COrvendalDlg::SettingsValues() const
 {
-    std::string skipped;
+    QStringList skipped;
     for (int box = 0; box < 7; ++box) {
         if (m_bSkipDay[box] == TRUE)
-            skipped += std::string(skipped.empty() ? "" : ",") + kWeekdayKeys[box];
+            skipped << QString::fromLatin1(kWeekdayKeys[box]);
     }
     const auto key = [](const auto& keys, int index) {
-        return index >= 0 && index < static_cast<int>(std::size(keys)) ? keys[index] : keys[0];
+        return QString::fromLatin1(
+            index >= 0 && index < static_cast<int>(std::size(keys)) ? keys[index] : keys[0]);
     };
-    return std::string("[General]\n") + "skippedDays=" + skipped + "\n"
-        + "unit=" + key(kUnitKeys, static_cast<int>(m_nUnit)) + "\n"
-        + "interval=" + std::to_string(m_nInterval) + "\n"
-        + "calendar=" + key(kCalendarKeys, static_cast<int>(m_nCalendar)) + "\n" + "crossOperation="
-        + Flag(m_bCrossOperation) + "\n" + "autoCalculate=" + Flag(m_bAutoCalculate) + "\n"
-        + "includeEndDate=" + Flag(m_bIncludeEndDate) + "\n";
+    return { { QStringLiteral("skippedDays"), skipped.join(u',') },
+        { QStringLiteral("unit"), key(kUnitKeys, static_cast<int>(m_nUnit)) },
+        { QStringLiteral("interval"), QString::number(m_nInterval) },
+        { QStringLiteral("calendar"), key(kCalendarKeys, static_cast<int>(m_nCalendar)) },
+        { QStringLiteral("crossOperation"), Flag(m_bCrossOperation) },
+        { QStringLiteral("autoCalculate"), Flag(m_bAutoCalculate) },
+        { QStringLiteral("includeEndDate"), Flag(m_bIncludeEndDate) } };
 }
 
-// Written whole at every change, through the same safe replacement as the dates: a crash
-// loses nothing. A file that cannot be written is left for the next change.
+// Only the choices changed here are written, onto the file as it is then: another window's
+// choices stay. A file that cannot be written is left for the next change.
 void COrvendalDlg::KeepSettings()
 {
     if (m_keptSettings.empty())
         return; // not restored yet
-    const std::string text = SettingsText();
-    if (text == m_keptSettings)
-        return;
-    const std::filesystem::path path = paths::SettingsFile();
-    std::error_code ignored; // a folder that cannot be made fails the write
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    if (ReplaceFile(path.string(), std::vector<std::uint8_t>(text.begin(), text.end())))
-        m_keptSettings = text;
+    const settings_file::Values values = SettingsValues();
+    settings_file::Values changed;
+    for (const auto& [key, value] : values) {
+        if (m_keptSettings[key] != value)
+            changed[key] = value;
+    }
+    if (!changed.empty() && settings_file::Write(changed))
+        m_keptSettings = values;
 }
 
 // Every day of the holiday list that the calendar shows is in bold and underlined, keeping its

@@ -301,3 +301,8 @@ StoreResult<> ReplaceFile(const std::string& path, const std::vector<std::uint8_
     return WriteBeside(
         *target, bytes, exists ? std::optional<mode_t>(status.st_mode & 0777) : std::nullopt);
 }
+
+void RemoveStaleTemporaries(const std::string& path)
+{
+    RemoveStaleTemporaries(DirectoryOf(path), NameOf(path));
+}

@@ -20,3 +20,6 @@ StoreResult<std::string> ReadFileText(const std::string& path, std::size_t count
 // file keeps its permissions, a new one gets what the umask allows. Whether the file and folder may
 // be written is the system's answer for the running user.
 StoreResult<> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Removes what saves of the file that were ended midway left beside it, as each save does first.
+void RemoveStaleTemporaries(const std::string& path);

@@ -3,11 +3,16 @@
 #include "holiday_file.h"
 #include "holidays.h"
 
+#include <functional>
 #include <string>
+#include <sys/types.h>
+#include <tuple>
 
 // The user's holiday list as the program keeps it: read from its file (holidays.ics in the data
-// folder), and every change written back at once, replacing the file whole. A change that cannot
-// be saved changes nothing.
+// folder), and every change written back at once, replacing the file whole. Other windows may
+// change the file too: a change is made to the file as it is then, read again under a lock
+// (FileLock) that they take as well, so that none undoes another's. A change that cannot be saved
+// changes nothing.
 class HolidayBook
 {
 public:
@@ -15,10 +20,14 @@ public:
     explicit HolidayBook(std::string file);
 
     // A file that is not there is an empty list. A file that cannot be read, or is no calendar,
-    // is kept: the first change moves it aside, its name followed by kOldFileSuffix. So is one
-    // that holds events the list passes over, which it gives.
+    // is kept: the change that finds it so moves it aside, its name followed by kOldFileSuffix,
+    // and makes its change to the list as last read. So is one that holds events the list passes
+    // over, which it gives. A file that cannot be read leaves the list as it was.
     StoreResult<std::vector<SkippedEvent>> Load();
     static constexpr const char* kOldFileSuffix = ".old";
+    // Whether the file is another than the list was last read from or written to: written since
+    // by someone else, made, or removed.
+    bool FileChanged() const;
 
     const HolidayList& List() const { return m_list; }
     const HolidayDays& Days() const { return m_days; }
@@ -30,10 +39,12 @@ public:
 
     StoreResult<> SetLeaveOut(bool leaveOut);
     // Adds the event with its name as it reads back, and a new UID unless it has one (an event
-    // removed and brought back keeps its own).
+    // removed and brought back keeps its own, and is not added twice).
     StoreResult<> Add(HolidayEvent event);
     // A UID no other event has.
     std::string NewUid();
+    // Removes the event of that place in List() (by its UID: the file may have changed since);
+    // one removed already is no failure.
     StoreResult<> Remove(std::size_t index);
 
     struct Imported
@@ -47,11 +58,17 @@ public:
     StoreResult<Imported> Import(const std::string& text);
 
 private:
-    StoreResult<> Save(HolidayList next);
+    // Which file the path names, and its last change: another when any of these differ.
+    using FileStamp = std::tuple<dev_t, ino_t, off_t, long, long, long, long>;
+    FileStamp StampOfFile() const;
+    // Reads the file again under the lock, lets the change make the list anew (false: nothing to
+    // write) and writes what it made.
+    StoreResult<> Change(const std::function<bool(HolidayList&)>& change);
+    void Use(HolidayList list);
 
     const std::string m_file;
     HolidayList m_list;
     HolidayDays m_days;
-    bool m_fileUnread = false; // the file is there but was not read whole: not to be lost
-    int m_added = 0;           // for the names of added days
+    FileStamp m_stamp {}; // of the file the list was last read from or written to
+    int m_added = 0;      // for the names of added days
 };

@@ -108,7 +108,8 @@ class Holidays : public MainWindow
 {
 protected:
     // Opens the box from the Edit menu and runs the steps in it; Escape closes it after them.
-    void InHolidaysBox(const std::function<void(QWidget*)>& steps)
+    // In the window given, else in the main one.
+    void InHolidaysBox(const std::function<void(QWidget*)>& steps, CDialog* window = nullptr)
     {
         const WhenWindowOpens box([&](QWidget* dialog) {
             // Active, as the window manager makes a box that opens: clicks move the focus.
@@ -117,7 +118,7 @@ protected:
             steps(dialog);
             QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
         });
-        ChooseMenuItem({ "Edit", "&Holidays..." });
+        ChooseMenuItem({ "Edit", "&Holidays..." }, window);
         ASSERT_TRUE(box.Ran());
     }
 
@@ -551,6 +552,74 @@ TEST_F(Holidays, AFileThatIsNoCalendarChangesNothing)
     EXPECT_EQ(messages[0],
         "The holidays were not imported. Line 4 of bad.ics is END:VCALENDAR, which does not end "
         "BEGIN:VEVENT.");
+}
+
+// Two windows on one folder: neither undoes the other's holidays, and each shows what the other
+// changed at once, in its open Holidays box, on its calendars and in its counts.
+TEST_F(Holidays, TwoWindowsKeepAndShowEachOthersHolidays)
+{
+    RecordingDialog other;
+    other.Create();
+    other.show();
+    const auto otherDays
+        = [&other] { return static_cast<QLineEdit*>(other.GetDlgItem(IDC_DAYS))->text().toInt(); };
+    const auto otherMark = [&other](QDate day) {
+        auto* calendar = static_cast<QCalendarWidget*>(other.GetDlgItem(IDC_MONTH_CAL2));
+        calendar->setCurrentPage(day.year(), day.month());
+        return calendar->dateTextFormat(day).toolTip();
+    };
+    other.m_dtPick1 = other.m_dtCal1 = COleDateTime(2026, 12, 21, 0, 0, 0);
+    other.m_dtPick2 = other.m_dtCal2 = COleDateTime(2027, 1, 4, 0, 0, 0);
+    other.Recalculate();
+    ASSERT_EQ(otherDays(), 14);
+
+    InHolidaysBox([&](QWidget* dialog) {
+        Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 24), "Christmas Eve", false);
+        QTest::mouseClick(
+            ButtonIn(dialog, "&Leave holidays out of the day counts"), Qt::LeftButton);
+    });
+    InHolidaysBox(
+        [&](QWidget* dialog) {
+            Add(dialog, QDate(2026, 12, 31), QDate(2026, 12, 31), "New Year's Eve", false);
+            EXPECT_EQ(Rows(dialog).size(), 2) << "the other window's day with its own";
+        },
+        &other);
+    InHolidaysBox([&](QWidget* dialog) {
+        Add(dialog, QDate(2026, 12, 28), QDate(2026, 12, 28), "Closed", false);
+        EXPECT_EQ(Rows(dialog).size(), 3);
+    });
+    for (const char* name : { "Christmas Eve", "New Year's Eve", "Closed" })
+        EXPECT_TRUE(FileText().contains(QStringLiteral("SUMMARY:") + name)) << name;
+    EXPECT_TRUE(FileText().contains("X-VELMORA-LEAVE-OUT:TRUE")) << "kept through the other's";
+    QTRY_COMPARE(otherDays(), 14 - 3);
+    EXPECT_EQ(otherMark(QDate(2026, 12, 28)), "Closed");
+
+    // While the other window's box is open, this one adds a day: the box lists it, and the
+    // window behind marks and counts it.
+    InHolidaysBox(
+        [&](QWidget* otherBox) {
+            ASSERT_EQ(Rows(otherBox).size(), 3);
+            auto* list = otherBox->findChild<QListWidget*>();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                list->visualItemRect(list->item(2)).center());
+            InHolidaysBox([&](QWidget* dialog) {
+                Add(dialog, QDate(2026, 12, 29), QDate(2026, 12, 29), "Also closed", false);
+            });
+            QTRY_COMPARE(Rows(otherBox).size(), 4);
+            EXPECT_TRUE(Rows(otherBox)[2].endsWith("Also closed"));
+            EXPECT_TRUE(list->currentItem()->text().endsWith("New Year's Eve"))
+                << "the same holiday chosen";
+            EXPECT_EQ(otherMark(QDate(2026, 12, 29)), "Also closed");
+            EXPECT_EQ(otherDays(), 14 - 4);
+
+            InHolidaysBox([&](QWidget* dialog) {
+                QTest::mouseClick(
+                    ButtonIn(dialog, "&Leave holidays out of the day counts"), Qt::LeftButton);
+            });
+            QTRY_VERIFY(!ButtonIn(otherBox, "&Leave holidays out of the day counts")->isChecked());
+            EXPECT_EQ(otherDays(), 14);
+        },
+        &other);
 }
 
 } // namespace

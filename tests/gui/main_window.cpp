@@ -90,9 +90,9 @@ void MainWindow::ClickDay(int calendarId, int day)
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
-void MainWindow::ChooseMenuItem(const QStringList& path)
+void MainWindow::ChooseMenuItem(const QStringList& path, CDialog* window)
 {
-    QList<QAction*> items = dlg.MenuBar()->actions();
+    QList<QAction*> items = (window ? window : &dlg)->MenuBar()->actions();
     QAction* found = nullptr;
     for (const QString& caption : path) {
         const auto match = std::find_if(items.begin(), items.end(), [&](QAction* item) {

@@ -171,8 +171,8 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
     }
     // Chooses the item of the menu bar at the end of the path of captions; the last caption may
-    // leave out the key text.
-    void ChooseMenuItem(const QStringList& path);
+    // leave out the key text. In the window given, else in the main one.
+    void ChooseMenuItem(const QStringList& path, CDialog* window = nullptr);
     // A right click on the dialog's free background, under the results.
     void RightClickBackground();
     // F9, then the text typed into the interval box.

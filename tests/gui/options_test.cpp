@@ -6,17 +6,25 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextCharFormat>
 #include <QToolTip>
 
 #include <algorithm>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -124,7 +132,129 @@ TEST_F(MainWindow, KeepsTheChoicesBetweenStarts)
     Click(IDC_SKIP_MONDAY);
     QFile file(QStringLiteral("velmora.conf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("skippedDays=mon,fri\n")) << "replaced whole";
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("skippedDays=\"mon,fri\"\n"));
+    EXPECT_TRUE(written.contains("unit=fortnights\n")) << "only the choice changed is written";
+    RecordingDialog restarted;
+    restarted.Create();
+    EXPECT_EQ(restarted.m_bSkipDay[0], TRUE);
+    EXPECT_EQ(restarted.m_bSkipDay[4], TRUE);
+    EXPECT_EQ(restarted.m_nUnit, StepUnit::Days);
+}
+
+// Two windows on one folder keep each other's choices: each writes only what it changed, onto
+// velmora.conf as the other left it.
+TEST_F(MainWindow, TwoWindowsKeepEachOthersChoices)
+{
+    RecordingDialog other;
+    other.Create();
+    other.show();
+    Click(IDC_UNIT_MONTHS);
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ChooseMenuItem({ "Edit", "Focus on Edit Box" }, &other);
+    QWidget* interval = other.GetDlgItem(IDC_INTERVAL);
+    ASSERT_TRUE(interval->hasFocus());
+    QTest::keyClicks(interval, QStringLiteral("5"));
+    QTest::keyClick(interval, Qt::Key_Tab);
+    QTest::mouseClick(other.GetDlgItem(IDC_SKIP_SUNDAY), Qt::LeftButton);
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    Click(IDC_CROSS_OPERATION);
+
+    RecordingDialog restarted;
+    restarted.Create();
+    EXPECT_EQ(restarted.m_nUnit, StepUnit::Months) << "this window's, kept through the other's";
+    EXPECT_EQ(restarted.m_nInterval, 5) << "the other window's, kept through this one's";
+    EXPECT_EQ(restarted.m_bSkipDay[6], TRUE);
+    EXPECT_EQ(restarted.m_bCrossOperation, TRUE);
+}
+
+// A velmora.conf that is no regular file neither holds up the start nor takes a change: the
+// window starts with the choices of a first start, as for a broken file, and leaves it as it is.
+TEST_F(MainWindow, ASpecialFileForTheChoicesIsPassedOver)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool()> make;
+        mode_t kind;
+    } cases[] = {
+        { "a FIFO", [] { return ::mkfifo("velmora.conf", 0644) == 0; }, S_IFIFO },
+        { "a folder", [] { return QDir().mkdir(QStringLiteral("velmora.conf")); }, S_IFDIR },
+        { "a link to a device", [] { return ::symlink("/dev/zero", "velmora.conf") == 0; },
+            S_IFCHR },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        {
+            RecordingDialog restarted;
+            restarted.Create();
+            restarted.show();
+            EXPECT_EQ(restarted.m_nUnit, StepUnit::Days);
+            EXPECT_EQ(restarted.m_bAutoCalculate, TRUE);
+            QTest::mouseClick(restarted.GetDlgItem(IDC_UNIT_WEEKS), Qt::LeftButton);
+            EXPECT_EQ(restarted.m_nUnit, StepUnit::Weeks);
+        }
+        struct stat status
+        { };
+        ASSERT_EQ(::stat("velmora.conf", &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.kind) << "left as it is";
+        ::unlink("velmora.conf");
+        ::rmdir("velmora.conf");
+    }
+}
+
+// What writes of velmora.conf ended midway left beside it goes at the next start: the
+// temporaries QSaveFile made under the lock the ended write held, and the program's own left
+// long enough; a file of such a name from before that write stays, as does a temporary that a
+// write still under way may be using.
+TEST_F(MainWindow, AWriteEndedMidwayLeavesNothingAfterTheNextStart)
+{
+    const auto make = [](const char* name, int ageSeconds) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nunit=");
+        file.close();
+        const timespec times[2]
+            = { { std::time(nullptr) - ageSeconds, 0 }, { std::time(nullptr) - ageSeconds, 0 } };
+        ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0);
+    };
+    make("velmora.conf.backup", 3600);
+    make("velmora.conf.velmora-a1B2c3", 3600);
+    make("velmora.conf.velmora-d4E5f6", 0);
+    // A write ended with its lock held, its temporary half written.
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        QLockFile lock(QStringLiteral("velmora.conf.lock"));
+        if (lock.tryLock(0)) {
+            const int fd = ::open("velmora.conf.XyzAbc", O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd >= 0 && ::write(fd, "[General]\nunit=", 15) == 15)
+                ::kill(::getpid(), SIGKILL);
+        }
+        ::_exit(1);
+    }
+    ASSERT_GT(writer, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto names = [] {
+        QStringList found = QDir().entryList({ QStringLiteral("velmora.conf*") }, QDir::Files);
+        found.sort();
+        return found;
+    };
+    ASSERT_EQ(names(),
+        (QStringList { "velmora.conf.XyzAbc", "velmora.conf.backup", "velmora.conf.lock",
+            "velmora.conf.velmora-a1B2c3", "velmora.conf.velmora-d4E5f6" }));
+
+    RecordingDialog restarted;
+    restarted.Create();
+    EXPECT_EQ(names(), (QStringList { "velmora.conf.backup", "velmora.conf.velmora-d4E5f6" }));
+    restarted.show();
+    QTest::mouseClick(restarted.GetDlgItem(IDC_UNIT_WEEKS), Qt::LeftButton);
+    EXPECT_EQ(names(),
+        (QStringList { "velmora.conf", "velmora.conf.backup", "velmora.conf.velmora-d4E5f6" }));
 }
 
 // A choice is kept as soon as it is made, however the user makes it: by key, by menu, by a

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -204,6 +205,72 @@ TEST_F(HolidayBookFile, AnUnreadableFileIsKeptAsideWhenTheListChanges)
     ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), std::nullopt);
     EXPECT_EQ(Contents(OldFile()), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n")
         << "kept once, not replaced by the next change";
+}
+
+// Two windows on one file: each change is made to the file as the other left it, so that none
+// undoes another's; each sees when the other has changed the file, and reads it again.
+TEST_F(HolidayBookFile, TwoBooksOnOneFileKeepEachOthersChanges)
+{
+    HolidayBook a(File());
+    HolidayBook b(File());
+    ASSERT_EQ(FailureOf(a.Load()), std::nullopt);
+    ASSERT_EQ(FailureOf(b.Load()), std::nullopt);
+    EXPECT_FALSE(b.FileChanged());
+    ASSERT_EQ(FailureOf(a.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
+    EXPECT_TRUE(b.FileChanged()) << "made by the other";
+    EXPECT_FALSE(a.FileChanged()) << "its own change";
+    ASSERT_EQ(FailureOf(b.Add(Day({ 2026, 12, 25 }, "Christmas"))), std::nullopt);
+    EXPECT_EQ(b.List().events.size(), 2U) << "the list as the file now holds it";
+    ASSERT_EQ(FailureOf(a.SetLeaveOut(true)), std::nullopt);
+    ASSERT_EQ(FailureOf(a.Add(Day({ 2026, 5, 1 }, "May Day"))), std::nullopt);
+
+    // b still shows New Year and Christmas: its second place is Christmas, wherever it is now.
+    ASSERT_EQ(b.List().events.size(), 2U);
+    ASSERT_EQ(FailureOf(b.Remove(1)), std::nullopt);
+    ASSERT_EQ(FailureOf(a.Remove(2)), std::nullopt) << "Christmas, removed already by b";
+
+    HolidayBook again(File());
+    ASSERT_EQ(FailureOf(again.Load()), std::nullopt);
+    std::vector<std::string> names;
+    for (const HolidayEvent& event : again.List().events)
+        names.push_back(event.name);
+    EXPECT_EQ(names, (std::vector<std::string> { "New Year", "May Day" }));
+    EXPECT_TRUE(again.LeavesOut()) << "a's choice, kept through b's change";
+    EXPECT_FALSE(b.FileChanged()) << "nothing written for what was removed already";
+    EXPECT_TRUE(b.IsHoliday({ 2026, 5, 1 })) << "read with its own change";
+    ASSERT_EQ(FailureOf(a.Add(Day({ 2026, 10, 3 }, "Unity Day"))), std::nullopt);
+    EXPECT_TRUE(b.FileChanged());
+    ASSERT_EQ(FailureOf(b.Load()), std::nullopt);
+    EXPECT_FALSE(b.FileChanged());
+    EXPECT_TRUE(b.IsHoliday({ 2026, 10, 3 }));
+}
+
+// Programs that change the file at the same moment take turns: none loses another's days.
+TEST_F(HolidayBookFile, ProgramsChangingTheFileAtOnceTakeTurns)
+{
+    constexpr int kPrograms = 3;
+    constexpr int kDaysEach = 15;
+    std::vector<pid_t> programs;
+    for (int program = 0; program < kPrograms; ++program) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            HolidayBook book(File());
+            bool saved = static_cast<bool>(book.Load());
+            for (int day = 1; day <= kDaysEach && saved; ++day)
+                saved = static_cast<bool>(book.Add(Day({ 2026, program + 1, day }, "Day")));
+            ::_exit(saved ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        programs.push_back(child);
+    }
+    for (const pid_t child : programs) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    HolidayBook book(File());
+    ASSERT_EQ(FailureOf(book.Load()), std::nullopt);
+    EXPECT_EQ(book.List().events.size(), static_cast<std::size_t>(kPrograms * kDaysEach));
 }
 
 } // namespace
