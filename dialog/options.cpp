@@ -4,6 +4,7 @@
 #include "difference_lines.h"
 #include "orvendal_dlg.h"
 #include "paths.h"
+#include "place_chooser.h"
 #include "program_text.h"
 #include "resource.h"
 
@@ -24,6 +25,10 @@ namespace {
 constexpr const char* kWeekdayKeys[] = { "mon", "tue", "wed", "thu", "fri", "sat", "sun" };
 constexpr const char* kUnitKeys[] = { "days", "weeks", "months", "years" };
 constexpr const char* kCalendarKeys[] = { "first", "second", "both" };
+// The place whose public holidays count, by its code (DE-BY), or kNoPlace; not there while the
+// user has chosen neither.
+constexpr const char* kPublicHolidaysKey = "publicHolidays";
+constexpr const char* kNoPlace = "none";
 // More than any settings file the program writes.
 constexpr std::size_t kMostSettingsBytes = 1 << 16;
 
@@ -73,11 +78,29 @@ void COrvendalDlg::OnIncludeEndDate()
 void COrvendalDlg::ShowIncludeEndDate()
 {
     m_includeEndDateItem->setChecked(m_bIncludeEndDate == TRUE);
-    static_cast<QGroupBox*>(GetDlgItem(IDC_DIFFERENCE_GROUP))
-        ->setTitle(m_bIncludeEndDate == TRUE
-                //: Group title over the results while they count through the later date
-                ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference (end date included)"))
-                : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference")));
+    ShowResultsTitle();
+}
+
+void COrvendalDlg::ShowResultsTitle()
+{
+    QString title = m_bIncludeEndDate == TRUE
+        //: Group title over the results while they count through the later date
+        ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference (end date included)"))
+        : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference"));
+    const auto serial = [](const COleDateTime& date) {
+        return calendar::SerialFromCivil(date.GetYear(), date.GetMonth(), date.GetDay());
+    };
+    if (m_pHolidays && m_publicHolidays.ReachesPastData(serial(m_dtCal1), serial(m_dtCal2))) {
+        const YearSpan years = m_publicHolidays.Region()->CoveredYears();
+        //: Group title over the results while they reach past the years whose public holidays
+        //: are known, so that those years count without them: %1 is the title ("Date
+        //: Difference"), %2 and %3 the first and last year known
+        title = ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 – public holidays known %2–%3 only"))
+                    .arg(title)
+                    .arg(years.first)
+                    .arg(years.last);
+    }
+    static_cast<QGroupBox*>(GetDlgItem(IDC_DIFFERENCE_GROUP))->setTitle(title);
 }
 
 // What velmora diff prints for the two dates with the same options, worked out anew: the
@@ -127,6 +150,8 @@ void COrvendalDlg::RestoreSettings()
     flag("crossOperation", m_bCrossOperation);
     flag("autoCalculate", m_bAutoCalculate);
     flag("includeEndDate", m_bIncludeEndDate);
+    if (const QString place = value(kPublicHolidaysKey); !place.isEmpty())
+        (void)m_publicHolidays.Choose(place == QLatin1String(kNoPlace) ? "" : place.toStdString());
     ShowUnitLabel(m_nUnit);
     m_btnCalculate.ShowWindow(m_bAutoCalculate == TRUE ? SW_HIDE : SW_SHOWNORMAL);
     ShowIncludeEndDate();
@@ -148,7 +173,16 @@ std::string COrvendalDlg::SettingsText() const
         + "interval=" + std::to_string(m_nInterval) + "\n"
         + "calendar=" + key(kCalendarKeys, static_cast<int>(m_nCalendar)) + "\n" + "crossOperation="
         + Flag(m_bCrossOperation) + "\n" + "autoCalculate=" + Flag(m_bAutoCalculate) + "\n"
-        + "includeEndDate=" + Flag(m_bIncludeEndDate) + "\n";
+        + "includeEndDate=" + Flag(m_bIncludeEndDate) + "\n" + PublicHolidaysSetting();
+}
+
+// Nothing until the user chose.
+std::string COrvendalDlg::PublicHolidaysSetting() const
+{
+    if (!m_publicHolidays.Decided())
+        return {};
+    const RegionHolidays* region = m_publicHolidays.Region();
+    return std::string(kPublicHolidaysKey) + "=" + (region ? region->Code() : kNoPlace) + "\n";
 }
 
 // Written whole at every change, through the same safe replacement as the dates: a crash
@@ -167,8 +201,8 @@ void COrvendalDlg::KeepSettings()
         m_keptSettings = text;
 }
 
-// Every day of the holiday list that the calendar shows is in bold and underlined, keeping its
-// colour, with the holiday's name as its tooltip.
+// Every day of the holiday list and every public holiday of the place chosen that the calendar
+// shows is in bold and underlined, keeping its colour, with the holidays' names as its tooltip.
 void COrvendalDlg::MarkHolidays(int calendarId)
 {
     auto* calendar = static_cast<QCalendarWidget*>(GetDlgItem(calendarId));
@@ -181,13 +215,24 @@ void COrvendalDlg::MarkHolidays(int calendarId)
     const auto serial = [](QDate date) {
         return calendar::SerialFromCivil(date.year(), date.month(), date.day());
     };
+    std::map<calendar::SerialDay, QStringList> names;
     for (const auto& [day, name] :
-        NamedDaysBetween(m_holidayBook.List().events, serial(first), serial(last))) {
+        NamedDaysBetween(m_holidayBook.List().events, serial(first), serial(last)))
+        names[day] << QString::fromStdString(name);
+    if (const RegionHolidays* region = m_publicHolidays.Region()) {
+        for (const PublicHoliday& holiday :
+            region->HolidaysBetween(serial(first), serial(last), PlaceNameLanguage())) {
+            QStringList& onDay = names[holiday.day];
+            if (const QString name = QString::fromStdString(holiday.name); !onDay.contains(name))
+                onDay << name;
+        }
+    }
+    for (const auto& [day, onDay] : names) {
         const calendar::CivilDate date = calendar::CivilFromSerial(day);
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
         format.setFontUnderline(true);
-        format.setToolTip(QString::fromStdString(name));
+        format.setToolTip(onDay.join(QStringLiteral(", ")));
         calendar->setDateTextFormat(QDate(date.year, date.month, date.day), format);
     }
 }

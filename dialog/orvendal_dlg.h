@@ -6,6 +6,7 @@
 #include "image_button.h"
 #include "message_map.h"
 #include "paths.h"
+#include "public_holiday_choice.h"
 #include "store_result.h"
 
 #include <QDate>
@@ -145,13 +146,20 @@ private:
     void ShowUnitLabel(StepUnit unit);
     void OnSkip();
     void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
+    // The weekday boxes of a preset: the rest days of the place whose public holidays count, else
+    // Saturday and Sunday, ticked or (for the weekend alone) left clear.
+    void WeekendPreset(bool skipWeekend, BOOL (&skipDays)[7]) const;
     // The flags by day of week from the boxes' members.
     void ShowIncludeEndDate();
+    // The results' title: whether the end date is included, and whether the counts reach past the
+    // years whose public holidays are known.
+    void ShowResultsTitle();
     // The choices kept between starts: skipped weekdays, unit, interval, calendar, Cross
     // Operation, Auto Calculate and Include End Date.
     void RestoreSettings();
     void KeepSettings();
     std::string SettingsText() const;
+    std::string PublicHolidaysSetting() const;
     void MarkHolidays(int calendarId);
     // Marks the calendars whose page changed since they were marked; the program's own writes
     // turn pages without a signal.
@@ -162,7 +170,9 @@ private:
     void UseHolidays();
 
     HolidayBook m_holidayBook { paths::HolidayFile().string() };
-    QString m_importFolder; // where the Holidays box last imported from
+    PublicHolidayChoice m_publicHolidays { paths::InstalledData(kPublicHolidayFolder) };
+    HolidayDays m_joinedDays; // the list's and the public holidays, while both count
+    QString m_importFolder;   // where the Holidays box last imported from
     QAction* m_includeEndDateItem = nullptr;
     std::string m_keptSettings; // as last read or written; empty until read
     QDate m_markedPage[2];      // the month each calendar showed when it was marked

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/release --target engine_bench public_holidays_bench startup_bench keypress_bench \
-    velmora_program > /dev/null
+    holidays_box_bench velmora_program > /dev/null
 
 echo "== The engine"
 build/release/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -18,6 +18,9 @@ build/release/bench/public_holidays_bench --benchmark_repetitions=5 \
 echo
 echo "== The command line against dateutils, in turn"
 python3 bench/commands_bench.py build/release/bin/velmora
+echo
+echo "== The Holidays box with 100,000 holidays, and a region chosen, offscreen"
+build/release/bench/holidays_box_bench
 echo
 echo "== Start-up to the first painted window, offscreen"
 build/release/bench/startup_bench

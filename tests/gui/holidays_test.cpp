@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <ctime>
@@ -53,12 +53,17 @@ QLineEdit* NameBox(QWidget* dialog)
     return Named<QLineEdit>(dialog, "&Name:");
 }
 
+QListView* HolidayList(QWidget* dialog)
+{
+    return Named<QListView>(dialog, "&Holidays:");
+}
+
 QStringList Rows(QWidget* dialog)
 {
     QStringList rows;
-    const auto* list = dialog->findChild<QListWidget*>();
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
+    const auto* list = HolidayList(dialog);
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        rows << list->model()->index(row, 0).data().toString();
     return rows;
 }
 
@@ -196,9 +201,9 @@ TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
     EXPECT_EQ(Item(IDC_SKIP_GROUP)->geometry(), skipBox) << "no control moves";
 
     InHolidaysBox([&](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
+        auto* list = HolidayList(dialog);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-            list->visualItemRect(list->item(0)).center());
+            list->visualRect(list->model()->index(0, 0)).center());
         QTest::mouseClick(ButtonIn(dialog, "&Remove"), Qt::LeftButton);
         EXPECT_TRUE(Rows(dialog).isEmpty());
         EXPECT_FALSE(FileText().contains("Boxing Day"));
@@ -271,7 +276,7 @@ TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
 TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
 {
     InHolidaysBox([&](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
+        auto* list = HolidayList(dialog);
         Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 24), "Christmas Eve", false);
         Add(dialog, QDate(2026, 12, 31), QDate(2026, 12, 31), "New Year's Eve", false);
         Add(dialog, QDate(2026, 12, 31), QDate(2026, 12, 31), "Silvester", false);
@@ -281,7 +286,7 @@ TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
         ASSERT_EQ(Rows(dialog).size(), 2);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-            list->visualItemRect(list->item(0)).center());
+            list->visualRect(list->model()->index(0, 0)).center());
         QTest::keyClick(list, Qt::Key_Delete);
         EXPECT_EQ(Rows(dialog), QStringList { "12/31/2026  New Year's Eve" });
         EXPECT_FALSE(FileText().contains("20261224"));
@@ -292,19 +297,19 @@ TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
 TEST_F(Holidays, ARemovedHolidayComesBackWithCtrlZUntilTheBoxCloses)
 {
     InHolidaysBox([&](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
+        auto* list = HolidayList(dialog);
         Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 26), "Christmas closure", false);
         Add(dialog, QDate(2027, 1, 1), QDate(2027, 1, 1), "New Year", true);
         const QStringList both = Rows(dialog);
         const QString uids = FileText();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-            list->visualItemRect(list->item(0)).center());
+            list->visualRect(list->model()->index(0, 0)).center());
         QTest::keyClick(list, Qt::Key_Delete);
         QTest::mouseClick(ButtonIn(dialog, "&Remove"), Qt::LeftButton);
         EXPECT_TRUE(Rows(dialog).isEmpty());
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Rows(dialog), QStringList { both.back() }) << "the last removed first";
-        EXPECT_EQ(list->currentRow(), 0) << "chosen again";
+        EXPECT_EQ(list->currentIndex().row(), 0) << "chosen again";
         QTest::keyClick(ButtonIn(dialog, "&Remove"), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Rows(dialog), both);
         EXPECT_TRUE(FileText().contains("RRULE:FREQ=YEARLY")) << "saved as it was";
@@ -315,7 +320,7 @@ TEST_F(Holidays, ARemovedHolidayComesBackWithCtrlZUntilTheBoxCloses)
     });
     InHolidaysBox([&](QWidget* dialog) {
         ASSERT_EQ(Rows(dialog).size(), 1);
-        QTest::keyClick(dialog->findChild<QListWidget*>(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(HolidayList(dialog), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Rows(dialog).size(), 1) << "what was removed before the box closed stays so";
     });
 }
