@@ -229,8 +229,8 @@ TEST_F(HolidayModule, TheCommandSaysSoInOneLine)
     EXPECT_EQ(working.status, 0);
     EXPECT_EQ(working.out, "2026-12-30\n");
     EXPECT_EQ(working.err,
-        "velmora: " VELMORA_TEST_DATA "/company_calendar.ics: Passed over, repeating other than "
-        "yearly: 1 (event 5 (Weekly stand-up))\n");
+        "velmora: " VELMORA_TEST_DATA "/company_calendar.ics: Passed over, repeating without end "
+        "more often than yearly: 1 (event 5 (Weekly stand-up))\n");
 }
 
 } // namespace
