@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,16 +28,17 @@
 
 namespace {
 
+// By default; the command line may name others: holidays_box_bench [HOLIDAYS [REPETITIONS]].
 constexpr int kHolidays = 100000;
 constexpr int kRepetitions = 15;
 
 // A day every 29 days from 1 January 1800, each an event of its own.
-void WriteHolidays(const QString& path)
+void WriteHolidays(const QString& path, int holidays)
 {
     QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//bench//EN\r\n"
                       "X-VELMORA-LEAVE-OUT:TRUE\r\n";
     const QDate first(1800, 1, 1);
-    for (int i = 0; i < kHolidays; ++i) {
+    for (int i = 0; i < holidays; ++i) {
         text += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i) + "\r\nDTSTART;VALUE=DATE:"
             + first.addDays(i * 29LL).toString(QStringLiteral("yyyyMMdd")).toLatin1()
             + "\r\nSUMMARY:Day " + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
@@ -135,9 +137,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int holidays = argc > 1 ? std::atoi(argv[1]) : kHolidays;
+    const int repetitions = argc > 2 ? std::atoi(argv[2]) : kRepetitions;
     QTemporaryDir folder;
     qputenv("VELMORA_HOME", folder.path().toLocal8Bit());
-    WriteHolidays(folder.filePath(QStringLiteral("holidays.ics")));
+    WriteHolidays(folder.filePath(QStringLiteral("holidays.ics")), holidays);
     QApplication application(argc, argv);
     COrvendalApp app;
     app.m_hAccel = kAcceleratorTable;
@@ -152,7 +156,7 @@ int main(int argc, char** argv)
     QTest::mouseClick(dlg.GetDlgItem(IDC_WEEKDAYS), Qt::LeftButton);
 
     std::map<std::string, std::vector<double>> times;
-    for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
         InNextBox box([&](QWidget* holidays) {
             auto* list = Named<QListView>(holidays, QStringLiteral("&Holidays:"));
             auto* name = Named<QLineEdit>(holidays, QStringLiteral("&Name:"));
