@@ -183,7 +183,7 @@ int main(int argc, char** argv)
         times["open the box"].push_back(box.openedMs);
     }
     app.m_pMainWnd = nullptr;
-    std::printf("The Holidays box with %d holidays, medians of %d, %s:\n", kHolidays, kRepetitions,
+    std::printf("The Holidays box with %d holidays, medians of %d, %s:\n", holidays, repetitions,
         qPrintable(QGuiApplication::platformName()));
     for (const auto& [step, measured] : times)
         std::printf("  %-30s %8.2f ms\n", step.c_str(), Median(measured));
