@@ -3,8 +3,10 @@
 // window, it runs commands only.
 #include "command_line.h"
 #include "command_texts.h"
+#include "options.h"
 #include "paths.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +15,26 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace {
+
+// A standard input, output or error closed by whoever started the program is taken by
+// /dev/null the wrong way round: reading it or writing it fails, as it would have, and no file
+// the program opens takes its number and its place.
+void TakeClosedStandardFiles()
+{
+    for (const int standard : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
+        if (::fcntl(standard, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int taken = ::open("/dev/null", standard == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (taken >= 0 && taken != standard) {
+            ::dup2(taken, standard);
+            ::close(taken);
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,5 +51,6 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
-    return RunCommand(arguments, stdin, stdout, stderr);
+    TakeClosedStandardFiles();
+    return CloseOutput(stdout, stderr, RunCommand(arguments, stdin, stdout, stderr));
 }

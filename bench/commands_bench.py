@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The command line against dateutils, run in turn: one call of diff and of step, and a million
-dates through each as a stream, with weekdays and 10,000 holidays left out too. Prints each
-figure's median wall time and the ratio; nothing is tested."""
+dates through each as a stream, with weekdays and 10,000 holidays left out too; then the commands
+with a place's public holidays (--holidays-of) against the same commands without them, which
+should stay within 1.5 times. Prints each figure's median wall time and the ratio; nothing is
+tested."""
 import datetime
 import os
 import pathlib
@@ -20,13 +22,13 @@ def wall(command, stdin_path=None):
         return time.perf_counter() - start
 
 
-def in_turn(name, ours, theirs, runs, stdin_path=None):
+def in_turn(name, ours, theirs, runs, stdin_path=None, labels=("velmora", "dateutils")):
     ours_times, theirs_times = [], []
     for _ in range(runs):
         ours_times.append(wall(ours, stdin_path))
         theirs_times.append(wall(theirs, stdin_path))
     mine, yardstick = statistics.median(ours_times), statistics.median(theirs_times)
-    print(f"{name:<44} velmora {mine * 1000:8.2f} ms   dateutils {yardstick * 1000:8.2f} ms"
+    print(f"{name:<44} {labels[0]} {mine * 1000:8.2f} ms   {labels[1]} {yardstick * 1000:8.2f} ms"
           f"   ratio {mine / yardstick:5.2f}")
 
 
@@ -63,6 +65,19 @@ def main():
     in_turn("stream: 1,000,000 dates, step - +10d",
             [velmora, "step", "-", "+10d"],
             ["dateutils.dadd", "+10d"], 7, dates)
+
+    # A place's holidays, read from the data installed with the program, against none.
+    place = ["--skip", "weekend", "--holidays-of", "de-BY"]
+    alone = ("with", "without")
+    in_turn("one call: diff 2026-01-01 2026-12-31 de-BY",
+            [velmora, "diff", "2026-01-01", "2026-12-31"] + place,
+            [velmora, "diff", "2026-01-01", "2026-12-31", "--skip", "weekend"], 200, labels=alone)
+    in_turn("one call: step 2026-12-24 +10 de-BY",
+            [velmora, "step", "2026-12-24", "+10"] + place,
+            [velmora, "step", "2026-12-24", "+10", "--skip", "weekend"], 200, labels=alone)
+    in_turn("stream: 1,000,000 dates, diff FROM - de-BY",
+            [velmora, "diff", "2000-01-01", "-"] + place,
+            [velmora, "diff", "2000-01-01", "-", "--skip", "weekend"], 7, dates, labels=alone)
 
 
 if __name__ == "__main__":

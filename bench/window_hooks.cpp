@@ -38,7 +38,7 @@
     seen += static_cast<int>(button);
 }
 
-[[gnu::noinline]] void HookedEngine::ShowMessage(const std::string& text)
+[[gnu::noinline]] void HookedEngine::ShowMessage(const Message& message)
 {
-    seen += static_cast<long long>(text.size());
+    seen += static_cast<long long>(message.values.size());
 }

@@ -15,7 +15,7 @@ public:
     void ShowOtherResults(bool show) override;
     void StepProgress() override;
     void FocusButton(Button button) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Message& message) override;
 
     long long seen = 0; // what the hooks read, so that nothing they read is optimised away
 };

@@ -368,7 +368,7 @@ void COrvendalDlg::FocusControl(int id)
     GetDlgItem(id)->setFocus(Qt::OtherFocusReason);
 }
 
-void COrvendalDlg::ShowMessage(const std::string& text)
+void COrvendalDlg::ShowMessage(const Message& message)
 {
-    AfxMessageBox(ProgramText(text), MB_OK);
+    AfxMessageBox(ProgramText(message), MB_OK);
 }

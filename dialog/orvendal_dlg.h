@@ -37,7 +37,7 @@ public:
     void ShowOtherResults(bool show) override;
     void StepProgress() override { m_ctlProgress.StepIt(); }
     void FocusButton(Button button) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Message& message) override;
 
     // Shows or hides these controls, in this order.
     virtual void ShowControls(std::span<const int> ids, bool show);

@@ -8,12 +8,6 @@
 #include "save_date.h"
 #include "store_texts.h"
 
-namespace {
-
-constexpr std::size_t kRecordSize = 24;
-
-} // namespace
-
 void COrvendalDlg::SaveDates()
 {
     const calendar::CivilDate today = COleDateTime::GetCurrentTime().GetParts().date;

@@ -169,7 +169,7 @@ void CDateEngine::Step(Direction direction)
     FocusButton(direction == Direction::Back ? Button::Ago : Button::Later);
     m_nSkipCount = CountSkipBoxes();
     if (!PassesRangePreCheck(direction)) {
-        ShowMessage(kRangeMessage);
+        ShowMessage(RangeMessage());
         return;
     }
 
@@ -178,7 +178,7 @@ void CDateEngine::Step(Direction direction)
     if (m_nUnit == StepUnit::Months || m_nUnit == StepUnit::Years) {
         StepByMonthsOrYears(direction);
     } else if (!StepByDays(direction)) {
-        ShowMessage(kRangeMessage);
+        ShowMessage(RangeMessage());
         return;
     }
     WriteBack();
@@ -253,7 +253,7 @@ void CDateEngine::StepByMonthsOrYears(Direction direction)
         if (const std::optional<calendar::CivilDate> day = Stepped(work, direction))
             work.SetDate(day->year, day->month, day->day);
         else
-            ShowMessage(kRangeMessage);
+            ShowMessage(RangeMessage());
     }
 }
 

@@ -27,7 +27,6 @@ enum class CalendarChoice {
 class CDateEngine
 {
 public:
-    static constexpr const char* kRangeMessage = ::kRangeMessage;
     static constexpr const char* kCalculatingText = TRANSLATABLE("Velmora", "Calculating...");
 
     CDateEngine();
@@ -67,7 +66,7 @@ public:
         Today,
     };
     virtual void FocusButton(Button /*button*/) { }
-    virtual void ShowMessage(const std::string& /*text*/) { }
+    virtual void ShowMessage(const Message& /*message*/) { }
 
     // Inputs: what the window's controls hold, read before a command. The commands that move
     // dates write the dates back.

@@ -5,6 +5,7 @@
 #include "message.h"
 
 #include <optional>
+#include <string>
 
 // A day stepped as Later and Ago step a date: plain values in, plain values out.
 
@@ -15,9 +16,14 @@ enum class StepUnit {
     Years,
 };
 
-// What the window says when it refuses a step, and the command line for a date it cannot hold.
-inline constexpr const char* kRangeMessage
-    = TRANSLATABLE("Velmora", "The date is not within 1752 and 9999.");
+// What the window says when it refuses a step, and the command line for a date it cannot hold:
+// "The date is not within 1752 and 9999."
+inline Message RangeMessage()
+{
+    //: %1 is the first year the program works in, %2 the last
+    return { TRANSLATABLE("Velmora", "The date is not within %1 and %2."),
+        { std::to_string(calendar::kFirstYear), std::to_string(calendar::kLastYear) } };
+}
 
 // The days from which the room for Ago and Later is measured, in days whatever the unit: a step
 // back may take as many kept days as whole weeks lie after the first, a step forward as many days

@@ -17,6 +17,7 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # commands are made of and their tests; the engine's and the store's ran above.
 cmake -S . -B build/commands -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WINDOW=OFF \
     -DVELMORA_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
-cmake --build build/commands --target velmora_program velmora_package_files cli_tests paths_tests
+cmake --build build/commands --target velmora_program velmora_package_files cli_tests paths_tests \
+    command_line_fuzz
 ctest --test-dir build/commands --output-on-failure -j "$(nproc)" \
-    -R '^((Paths|CommandLine|HolidayModule|Commands|Translations)\.|Holidays\.Numpy)'
+    -R '^((Paths|CommandLine|HolidayModule|StandardFiles|Commands|Translations)\.|Holidays\.Numpy)'

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-// The record of the two saved dates, 24 bytes in date.dat: each date's status, then its DATE.
+// The record of the two saved dates in date.dat: each date's status, then its DATE.
 class CSaveDate
 {
 public:
@@ -18,6 +18,10 @@ public:
     COleDateTime m_dtDate1;
     COleDateTime m_dtDate2;
 };
+
+// The record's size in bytes: each date's 32-bit status and 64-bit DATE.
+inline constexpr std::size_t kRecordSize = 2 * (sizeof(std::int32_t) + sizeof(DATE));
+static_assert(kRecordSize == 24);
 
 // The date that stands for "today" in the file: 14 September 1752 00:00.
 COleDateTime TodayMarker();

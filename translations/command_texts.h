@@ -33,6 +33,9 @@ public:
     // The texts of the language chosen for these, best first.
     static CommandTexts ForLanguages(const std::vector<std::string>& preferred);
 
+    // The language chosen, as in velmora_<language>.ts; empty for English, the texts as written.
+    const char* Language() const { return m_table ? m_table->language : ""; }
+
     const char* Translate(const char* source) const;
     // The message's text translated, its values put in.
     std::string Text(const Message& message) const;

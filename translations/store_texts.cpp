@@ -1,5 +1,7 @@
 #include "store_texts.h"
 
+#include "calendar.h"
+
 #include <algorithm>
 
 namespace {
@@ -52,13 +54,15 @@ const char* TextOf(Kind kind)
     case Kind::FirstDateNotANumber:
         return TRANSLATABLE("Velmora", "The 1st date in %1 is not a number.");
     case Kind::FirstDateOutOfRange:
-        return TRANSLATABLE("Velmora", "The 1st date in %1 is not within 1752 and 9999.");
+        //: %1 is a file, %2 the first year the program works in, %3 the last
+        return TRANSLATABLE("Velmora", "The 1st date in %1 is not within %2 and %3.");
     case Kind::SecondDateNotValid:
         return TRANSLATABLE("Velmora", "The 2nd date in %1 is marked as not valid.");
     case Kind::SecondDateNotANumber:
         return TRANSLATABLE("Velmora", "The 2nd date in %1 is not a number.");
     case Kind::SecondDateOutOfRange:
-        return TRANSLATABLE("Velmora", "The 2nd date in %1 is not within 1752 and 9999.");
+        //: %1 is a file, %2 the first year the program works in, %3 the last
+        return TRANSLATABLE("Velmora", "The 2nd date in %1 is not within %2 and %3.");
     case Kind::HolidayFileTooLarge:
         return TRANSLATABLE("Velmora", "%1 is larger than %2 MiB.");
     case Kind::HolidayFileEmpty:
@@ -101,7 +105,8 @@ const char* PassedOverText(PassedOver kind)
     case PassedOver::RepeatsWithinADay:
         return TRANSLATABLE("Velmora", "Passed over, repeating within a day: %1 (%2)");
     case PassedOver::OutsideRange:
-        return TRANSLATABLE("Velmora", "Passed over, outside 1752 to 9999: %1 (%2)");
+        //: %3 is the first year the program works in, %4 the last
+        return TRANSLATABLE("Velmora", "Passed over, outside %3 to %4: %1 (%2)");
     case PassedOver::TooManyDays:
         return TRANSLATABLE("Velmora", "Passed over, more than 31 days a year: %1 (%2)");
     case PassedOver::OtherCalendar:
@@ -120,6 +125,12 @@ const char* PassedOverText(PassedOver kind)
         return TRANSLATABLE("Velmora", "Passed over, with a property that cannot be read: %1 (%2)");
     }
     return "";
+}
+
+// The first and the last year the program works in, as the texts name them.
+std::vector<std::string> Years()
+{
+    return { std::to_string(calendar::kFirstYear), std::to_string(calendar::kLastYear) };
 }
 
 // So many events are named in the line of each kind, at the most.
@@ -157,7 +168,9 @@ std::vector<std::string> PassedOverLines(const std::vector<SkippedEvent>& skippe
         }
         if (events > kNamedEvents)
             named += ", …";
-        lines.push_back(translated({ PassedOverText(kind), { count(events), named } }));
+        const std::vector<std::string> years = Years();
+        lines.push_back(
+            translated({ PassedOverText(kind), { count(events), named, years[0], years[1] } }));
     }
     return lines;
 }
@@ -166,5 +179,9 @@ Message StoreMessage(const StoreError& error, const std::string& file)
 {
     Message message { TextOf(error.kind), { file } };
     message.values.insert(message.values.end(), error.facts.begin(), error.facts.end());
+    if (error.kind == Kind::FirstDateOutOfRange || error.kind == Kind::SecondDateOutOfRange) {
+        const std::vector<std::string> years = Years();
+        message.values.insert(message.values.end(), years.begin(), years.end());
+    }
     return message;
 }

@@ -60,10 +60,6 @@
         <translation>ein Argument zu viel: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>kein Befehl: diff oder step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>unbekannter Befehl: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>jedes Jahr ab %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Übergangen, außerhalb von 1752 bis 9999: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Übergangen, mehr als 31 Tage im Jahr: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Tage auslassen</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>Das Datum liegt nicht zwischen 1752 und 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,93 +587,12 @@ Tag des Jahres: %9 %10
         <translation>Es wurde versucht, über das Ende einer unbenannten Datei hinaus zu lesen.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Aufruf: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                     [-i FORMAT]
-        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Ohne Befehl öffnet velmora sein Fenster. Mit einem Befehl gibt es aus, was das
-Fenster zeigen würde, und endet.
-
-  velmora diff FROM TO
-      Wie weit die beiden Daten auseinanderliegen: in Tagen, in Wochen und Tagen,
-      in Monaten und Tagen, in Jahren, Monaten und Tagen, und der Tag des Jahres
-      jedes Datums. Mit --include-end bis einschließlich des späteren Datums, als
-      läge es einen Tag später. Mit --json ein Objekt: days, weeks, months, years
-      und dayOfYear.
-  velmora step DATE STEP
-      Das Datum STEP nach DATE, oder davor bei negativem STEP, wie Später und
-      Früher es ergeben, wenn beide Daten DATE sind. STEP ist eine Zahl von Tagen
-      (d, die Vorgabe), Wochen (w), Monaten (m) oder Jahren (y), oder mehrere:
-      +1y2m3d geht erst um Jahre, dann Monate, dann Tage weiter. Mit --json ein
-      Objekt: date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>Daten reichen von 1752-01-01 bis 9999-12-31, geschrieben 2026-12-16, 20261216 oder
-2026/12/16, oder als today, yesterday oder tomorrow. -i FORMAT liest anders
-geschriebene Daten: %d der Tag, %m der Monat, %b sein englischer Name, %Y das Jahr,
-etwa -i %d.%m.%Y; es darf mehrmals angegeben werden. DAYS ist eine durch Kommas
-getrennte Liste von Wochentagen, die beim Zählen der Tage und beim Weiterzählen in
-Tagen ausgelassen werden, mit englischem Namen oder dessen ersten drei Buchstaben,
-in beliebiger Schreibung: sat,sun oder Monday; --skip darf mehrmals angegeben
-werden. FILE ist eine iCalendar-Datei (.ics), deren Feiertage wie die
-ausgelassenen Wochentage übergangen werden. Optionen dürfen vor oder nach dem
-Befehl und seinen Argumenten stehen.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>kein Schritt (N mit d, w, m oder y, etwa +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>kein Datumsformat: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Ein Datum - liest Daten von der Standardeingabe, eines je Zeile, zwei bei diff - -
-(getrennt durch einen Tabulator, ein Komma oder Leerzeichen), und gibt für jede
-Zeile eine aus: bei diff die beiden Daten und die zehn Ergebnisse, durch Tabulatoren
-getrennt; bei step das Datum; mit --json ein Objekt je Zeile. Eine fehlerhafte Zeile
-wird in der Fehlerausgabe genannt und ergibt eine leere Zeile; der Rückgabewert ist
-der schlimmste aller Zeilen.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1126,20 +1033,12 @@ der schlimmste aller Zeilen.
         <translation>Das 1. Datum in %1 ist keine Zahl.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>Das 1. Datum in %1 liegt nicht zwischen 1752 und 9999.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>Das 2. Datum in %1 ist als ungültig markiert.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>Das 2. Datum in %1 ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>Das 2. Datum in %1 liegt nicht zwischen 1752 und 9999.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1186,29 +1085,12 @@ der schlimmste aller Zeilen.
         <translation>Die unlesbare Datei %1 konnte nicht als %2 aufbewahrt werden.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>Die Ereignisse von FILE, denen nicht gefolgt werden kann, werden in der
-Fehlerausgabe genannt, eine Zeile je Art; --holidays darf mehrmals angegeben
-werden.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>Die Bezeichnungen der Ergebnisse von diff sind in der Sprache des Benutzers; die
 Zeilen eines Datums - und --json sind in jeder Sprache gleich: Skripte sollten
 diese lesen.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Rückgabewert: 0 erledigt, 1 ein Datum außerhalb von 1752 bis 9999, 2 eine
-fehlerhafte Befehlszeile, 3 das Feiertagsmodul kann nicht verwendet werden.
 </translation>
     </message>
     <message>
@@ -1317,6 +1199,257 @@ fehlerhafte Befehlszeile, 3 das Feiertagsmodul kann nicht verwendet werden.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – Feiertage nur %2–%3 bekannt</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>kein Befehl: diff, step oder holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: die gesetzlichen Feiertage sind nur für %2 bis %3 bekannt; die Tage außerhalb dieser Jahre werden ohne sie gezählt</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>kein Jahr: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: die gesetzlichen Feiertage sind nur für %2 bis %3 bekannt</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>Standardeingabe: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>mehrdeutige Option: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>unbekannte Option: %1 (war %2 gemeint?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>Die Feiertage einer iCalendar-Datei (.ics) auslassen wie die
+ausgelassenen Wochentage; die Ereignisse, denen es nicht folgen kann,
+werden in der Fehlerausgabe genannt, eine Zeile je Art. Darf mehrmals
+angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>Die gesetzlichen Feiertage eines Landes, Bundeslandes oder einer Region
+auslassen wie die ausgelassenen Wochentage: DE, de-BY, US-CA (velmora
+holidays --list nennt sie alle). Eine Zählung über die Jahre hinaus, für
+die sie bekannt sind, sagt das in der Fehlerausgabe. Darf mehrmals
+angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Bis einschließlich des späteren Datums zählen, als läge es einen Tag später.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>Stattdessen ein JSON-Objekt pro Zeile ausgeben, mit den Feldern der
+tabulatorgetrennten Zeilen: from, to, days, weeks, months, years und
+dayOfYear bei diff; date bei step; date und name bei den Feiertagen
+eines Ortes; code und name bei den Orten.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Auch anders geschriebene Daten lesen: %d der Tag, %m der Monat, %b sein
+englischer Name, %Y das Jahr, etwa -i %d.%m.%Y. Darf mehrmals angegeben
+werden.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>Die Orte auflisten, deren gesetzliche Feiertage bekannt sind.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Diese Hilfe ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Die Version ausgeben.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>unbekannter Ort: %1 (velmora holidays --list nennt sie alle)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>unbekannter Ort: %1 (die nächsten: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>die Feiertagsdaten %1 sind in Zeile %2 beschädigt</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>die Feiertagsdaten %1 sind beschädigt</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Das Datum liegt nicht zwischen %1 und %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>Das 1. Datum in %1 liegt nicht zwischen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>Das 2. Datum in %1 liegt nicht zwischen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Übergangen, außerhalb von %3 bis %4: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Ohne Befehl öffnet velmora sein Fenster. Mit einem Befehl gibt es aus, was das
+Fenster zeigen würde, und endet.
+
+  velmora diff FROM TO
+      Wie weit die beiden Daten auseinanderliegen: in Tagen, in Wochen und Tagen,
+      in Monaten und Tagen, in Jahren, Monaten und Tagen, und der Tag des Jahres
+      jedes Datums.
+  velmora step DATE STEP
+      Das Datum STEP nach DATE, oder davor bei negativem STEP, wie Später und
+      Früher es ergeben, wenn beide Daten DATE sind. STEP ist eine Zahl von Tagen
+      (d, die Vorgabe), Wochen (w), Monaten (m) oder Jahren (y), oder mehrere:
+      +1y2m3d geht erst um Jahre, dann Monate, dann Tage weiter.
+  velmora holidays PLACE [YEAR]
+      Die gesetzlichen Feiertage eines Landes, Bundeslandes oder einer Region im
+      Jahr YEAR, sonst in diesem Jahr: Datum und Name jedes Feiertags, in der
+      Sprache des Benutzers, wo sie bekannt ist. PLACE ist ein Kürzel wie DE,
+      de-BY oder US-CA.
+  velmora holidays --list
+      Die Orte, deren gesetzliche Feiertage bekannt sind: Kürzel und Name von
+      jedem.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Daten reichen von %1-01-01 bis %2-12-31, geschrieben 2026-12-16, 20261216 oder
+2026/12/16, oder als today, yesterday oder tomorrow; -i liest andere. Optionen
+dürfen vor oder nach dem Befehl und seinen Argumenten stehen; -- beendet sie.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Ein Datum - liest Daten von der Standardeingabe, eines pro Zeile, zwei bei
+diff - - (getrennt durch Tabulator, Komma oder Leerzeichen), und gibt für jede
+Zeile eine aus: bei diff die beiden Daten und die zehn Ergebnisse, durch
+Tabulatoren getrennt; bei step das Datum; mit --json ein Objekt pro Zeile. Eine
+leere Zeile ergibt eine leere Zeile. Eine fehlerhafte Zeile oder eine, die länger
+als %1 Bytes ist, wird in der Fehlerausgabe genannt und hinterlässt eine leere
+Zeile; der Rückgabewert ist der schlechteste aller Zeilen.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Rückgabewert: 0 erledigt; 1 ein Datum außerhalb von %1 bis %2; 2 eine fehlerhafte
+Befehlszeile; 3 eine Datei von velmora selbst ist nicht verwendbar (das
+Feiertagsmodul, die Feiertagsdaten); 4 eine Eingabe ist nicht verwendbar (kein
+Datum, kein solcher Tag, ein unbekannter Ort, eine nicht lesbare Feiertagsdatei);
+5 die Standardeingabe ist nicht lesbar oder die Ausgabe nicht schreibbar.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Diese Wochentage aus den Tageszählungen und beim Weitergehen um Tage
+auslassen: eine durch Kommas getrennte Liste ihrer englischen Namen oder
+ersten drei Buchstaben, in beliebiger Schreibung (sat,sun oder Monday),
+oder weekend: die Ruhetage der Orte von --holidays-of, sonst Samstag und
+Sonntag. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: das Fenster kann auf der Plattform %2 nicht gezeigt werden; vorhanden sind: %3</translation>
     </message>
     <message>
         <source>None</source>

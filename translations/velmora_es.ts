@@ -60,10 +60,6 @@
         <translation>sobra un argumento: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>falta la orden: diff o step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>orden desconocida: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>cada año desde el %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Omitido, fuera de 1752 a 9999: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Omitido, más de 31 días al año: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir días</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>La fecha no está entre 1752 y 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,90 +587,12 @@ Día del año: %9 %10
         <translation>Se intentó leer más allá del final de un archivo sin nombre.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                  [-i FORMAT]
-     velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-     velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Sin orden, velmora abre su ventana. Con una, muestra lo que mostraría la ventana
-y termina.
-
-  velmora diff FROM TO
-      Cuánto distan las dos fechas: en días, en semanas y días, en meses y días,
-      en años, meses y días, y el día del año de cada una. Con --include-end,
-      hasta la fecha posterior incluida, como si fuera un día más tarde. Con
-      --json, un objeto: days, weeks, months, years y dayOfYear.
-  velmora step DATE STEP
-      La fecha STEP después de DATE, o antes si STEP es negativo, como la dan
-      Después y Antes cuando ambas fechas son DATE. STEP es un número de días (d,
-      por omisión), semanas (w), meses (m) o años (y), o varios: +1y2m3d avanza
-      por años, luego por meses, luego por días. Con --json, un objeto: date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>Las fechas van de 1752-01-01 a 9999-12-31, escritas 2026-12-16, 20261216 o
-2026/12/16, o como today, yesterday o tomorrow. -i FORMAT lee fechas escritas
-de otro modo: %d el día, %m el mes, %b su nombre en inglés, %Y el año, como
--i %d.%m.%Y; puede darse más de una vez. DAYS es una lista, separada por comas,
-de días de la semana excluidos del recuento de días y de los pasos por días, por
-su nombre en inglés o sus tres primeras letras, en mayúsculas o minúsculas:
-sat,sun o Monday; --skip puede darse más de una vez. FILE es un archivo iCalendar
-(.ics) cuyos festivos se excluyen igual que los días de la semana excluidos. Las
-opciones pueden ir antes o después de la orden y sus argumentos.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>no es un paso (N con d, w, m o y, como +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>no es un formato de fecha: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Una fecha - lee fechas de la entrada estándar, una por línea, dos para diff - -
-(separadas por un tabulador, una coma o espacios), y escribe una línea por cada
-una: para diff las dos fechas y los diez resultados, separados por tabuladores;
-para step la fecha; con --json, un objeto por línea. Una línea errónea se indica
-en la salida de errores y deja una línea vacía; el estado de salida es el peor de
-todas las líneas.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1123,20 +1033,12 @@ todas las líneas.
         <translation>La 1.ª fecha de %1 no es un número.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>La 1.ª fecha de %1 no está entre 1752 y 9999.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>La 2.ª fecha de %1 está marcada como no válida.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>La 2.ª fecha de %1 no es un número.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>La 2.ª fecha de %1 no está entre 1752 y 9999.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1183,28 +1085,12 @@ todas las líneas.
         <translation>El archivo ilegible %1 no se pudo conservar como %2.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>Los eventos de FILE que no se pueden seguir se indican en la salida de errores,
-una línea por tipo; --holidays puede darse más de una vez.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>Las etiquetas de los resultados de diff están en el idioma del usuario; las
 líneas de una fecha - y --json son iguales en todos los idiomas: los scripts
 deben leer estas.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Estado de salida: 0 hecho, 1 una fecha fuera de 1752 a 9999, 2 una línea de
-órdenes mal formada, 3 el módulo de festivos no se puede usar.
 </translation>
     </message>
     <message>
@@ -1313,6 +1199,251 @@ deben leer estas.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – festivos conocidos solo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>falta la orden: diff, step o holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 no va con %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: los días festivos solo se conocen de %2 a %3; los días fuera de esos años se cuentan sin ellos</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>no es un año: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: los días festivos solo se conocen de %2 a %3</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>más larga de %1 bytes</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>opción ambigua: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite valor</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>opción desconocida: %1 (¿quiso decir %2?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>Dejar fuera los festivos de un archivo iCalendar (.ics) como los días de
+la semana omitidos; los eventos que no puede seguir se nombran en la
+salida de errores, una línea por tipo. Puede indicarse más de una vez.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>Dejar fuera los días festivos de un país, estado o región como los días
+de la semana omitidos: DE, de-BY, US-CA (velmora holidays --list los
+nombra todos). Un recuento que va más allá de los años en que se conocen
+lo indica en la salida de errores. Puede indicarse más de una vez.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Contar hasta la fecha posterior incluida, como si fuera un día más tarde.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>Escribir en su lugar un objeto JSON por línea, con los campos de las
+líneas separadas por tabuladores: from, to, days, weeks, months, years y
+dayOfYear para diff; date para step; date y name para los festivos de un
+lugar; code y name para los lugares.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Leer también fechas escritas de otro modo: %d el día, %m el mes, %b su
+nombre en inglés, %Y el año, como -i %d.%m.%Y. Puede indicarse más de
+una vez.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>Listar los lugares cuyos días festivos se conocen.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>lugar desconocido: %1 (velmora holidays --list los nombra todos)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>lugar desconocido: %1 (los más cercanos: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>los datos de festivos %1 están dañados en la línea %2</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>los datos de festivos %1 están dañados</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>La fecha no está entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>La 1.ª fecha de %1 no está entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>La 2.ª fecha de %1 no está entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Omitido, fuera de %3 a %4: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Sin orden, velmora abre su ventana. Con una, muestra lo que mostraría la ventana
+y termina.
+
+  velmora diff FROM TO
+      Cuánto distan las dos fechas: en días, en semanas y días, en meses y días,
+      en años, meses y días, y el día del año de cada una.
+  velmora step DATE STEP
+      La fecha STEP después de DATE, o antes si STEP es negativo, como la dan
+      Después y Antes cuando ambas fechas son DATE. STEP es un número de días (d,
+      por omisión), semanas (w), meses (m) o años (y), o varios: +1y2m3d avanza
+      por años, luego por meses, luego por días.
+  velmora holidays PLACE [YEAR]
+      Los días festivos de un país, estado o región en el año YEAR, o en el año
+      en curso: la fecha y el nombre de cada uno, en el idioma del usuario cuando
+      se conoce. PLACE es un código como DE, de-BY o US-CA.
+  velmora holidays --list
+      Los lugares cuyos días festivos se conocen: el código y el nombre de cada uno.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Las fechas van de %1-01-01 a %2-12-31, escritas 2026-12-16, 20261216 o
+2026/12/16, o como today, yesterday o tomorrow; -i lee otras. Las opciones pueden
+ir antes o después de la orden y sus argumentos; -- las termina.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Una fecha - lee fechas de la entrada estándar, una por línea, dos para diff - -
+(separadas por un tabulador, una coma o espacios), y escribe una línea por cada
+una: para diff las dos fechas y los diez resultados, separados por tabuladores;
+para step la fecha; con --json, un objeto por línea. Una línea vacía da una línea
+vacía. Una línea errónea, o más larga de %1 bytes, se indica en la salida de
+errores y deja una línea vacía; el estado de salida es el peor de todas las líneas.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Estado de salida: 0 hecho; 1 una fecha fuera de %1 a %2; 2 una línea de órdenes
+mal formada; 3 un archivo propio de velmora inutilizable (el módulo de festivos,
+los datos de festivos); 4 una entrada inutilizable (no es una fecha, no existe
+ese día, un lugar desconocido, un archivo de festivos ilegible); 5 la entrada
+estándar no se puede leer o la salida no se puede escribir.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Dejar estos días de la semana fuera de los recuentos de días y de los
+pasos por días: una lista separada por comas de sus nombres en inglés o
+sus tres primeras letras, en mayúsculas o minúsculas (sat,sun o Monday),
+o weekend: los días de descanso de los lugares de --holidays-of, o si no
+sábado y domingo. Puede indicarse más de una vez.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: la ventana no se puede mostrar en la plataforma %2; las disponibles: %3</translation>
     </message>
     <message>
         <source>None</source>

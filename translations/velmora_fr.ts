@@ -60,10 +60,6 @@
         <translation>un argument de trop&#xa0;: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>aucune commande&#xa0;: diff ou step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>commande inconnue&#xa0;: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>chaque année à partir du %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Ignoré, hors de 1752 à 9999&#xa0;: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Ignoré, plus de 31 jours par an&#xa0;: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Jours exclus</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>La date n&apos;est pas comprise entre 1752 et 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,93 +587,12 @@ Jour de l&apos;année&#xa0;: %9 %10
         <translation>Tentative de lecture au-delà de la fin d&apos;un fichier sans nom.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Usage&#xa0;: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                     [-i FORMAT]
-        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Sans commande, velmora ouvre sa fenêtre. Avec une commande, il affiche ce que la
-fenêtre montrerait, puis se termine.
-
-  velmora diff FROM TO
-      L&apos;écart entre les deux dates&#xa0;: en jours, en semaines et jours, en mois et
-      jours, en années, mois et jours, et le jour de l&apos;année de chacune. Avec
-      --include-end, jusqu&apos;à la date la plus tardive incluse, comme si elle était
-      un jour plus tard. Avec --json, un objet&#xa0;: days, weeks, months, years et
-      dayOfYear.
-  velmora step DATE STEP
-      La date STEP après DATE, ou avant pour un STEP négatif, comme Après et Avant
-      la donnent quand les deux dates sont DATE. STEP est un nombre de jours (d,
-      par défaut), de semaines (w), de mois (m) ou d&apos;années (y), ou plusieurs&#xa0;:
-      +1y2m3d avance d&apos;années, puis de mois, puis de jours. Avec --json, un
-      objet&#xa0;: date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>Les dates vont de 1752-01-01 à 9999-12-31, écrites 2026-12-16, 20261216 ou
-2026/12/16, ou today, yesterday ou tomorrow. -i FORMAT lit les dates écrites
-autrement&#xa0;: %d le jour, %m le mois, %b son nom anglais, %Y l&apos;année, par exemple
--i %d.%m.%Y&#xa0;; il peut être donné plusieurs fois. DAYS est une liste, séparée par
-des virgules, de jours de la semaine exclus du décompte des jours et des pas en
-jours, par leur nom anglais ou ses trois premières lettres, en majuscules ou
-minuscules&#xa0;: sat,sun ou Monday&#xa0;; --skip peut être donné plusieurs fois. FILE est
-un fichier iCalendar (.ics) dont les jours fériés sont exclus comme les jours de
-la semaine exclus. Les options peuvent se placer avant ou après la commande et
-ses arguments.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>pas un pas (N avec d, w, m ou y, par exemple +1y2m3d)&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>pas un format de date&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Une date - lit les dates sur l&apos;entrée standard, une par ligne, deux pour diff - -
-(séparées par une tabulation, une virgule ou des blancs), et affiche une ligne pour
-chacune&#xa0;: pour diff les deux dates et les dix résultats, séparés par des
-tabulations&#xa0;; pour step la date&#xa0;; avec --json, un objet par ligne. Une ligne
-erronée est signalée sur la sortie d&apos;erreur et donne une ligne vide&#xa0;; le code de
-sortie est le pire de toutes les lignes.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1126,20 +1033,12 @@ sortie est le pire de toutes les lignes.
         <translation>La 1re date de %1 n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>La 1re date de %1 n&apos;est pas comprise entre 1752 et 9999.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>La 2e date de %1 est marquée comme non valide.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>La 2e date de %1 n&apos;est pas un nombre.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>La 2e date de %1 n&apos;est pas comprise entre 1752 et 9999.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1186,28 +1085,12 @@ sortie est le pire de toutes les lignes.
         <translation>Le fichier illisible %1 n&apos;a pas pu être conservé sous le nom %2.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>Les événements de FILE qui ne peuvent pas être suivis sont signalés sur la sortie
-d&apos;erreur, une ligne par type ; --holidays peut être donné plusieurs fois.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>Les libellés des résultats de diff sont dans la langue de l&apos;utilisateur ; les
 lignes d&apos;une date - et --json sont les mêmes dans toutes les langues : ce sont
 elles que les scripts doivent lire.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Code de sortie : 0 terminé, 1 une date hors de 1752 à 9999, 2 une ligne de
-commande mal formée, 3 le module des jours fériés est inutilisable.
 </translation>
     </message>
     <message>
@@ -1295,12 +1178,12 @@ commande mal formée, 3 le module des jours fériés est inutilisable.
     <message>
         <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
         <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
-        <translation>Données des jours fériés : date-holidays (CC-BY-SA-4.0), avec Unicode CLDR et iso-codes.</translation>
+        <translation>Données des jours fériés&#xa0;: date-holidays (CC-BY-SA-4.0), avec Unicode CLDR et iso-codes.</translation>
     </message>
     <message>
         <source>&amp;Public holidays of:</source>
         <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
-        <translation>Jours fériés &amp;officiels de :</translation>
+        <translation>Jours fériés &amp;officiels de&#xa0;:</translation>
     </message>
     <message>
         <source>Countries and regions</source>
@@ -1310,12 +1193,260 @@ commande mal formée, 3 le module des jours fériés est inutilisable.
     <message>
         <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
         <extracomment>%1 is the name of a country or region</extracomment>
-        <translation>Les jours fériés de %1 n’ont pas pu être lus : les données du programme sont absentes ou endommagées.</translation>
+        <translation>Les jours fériés de %1 n’ont pas pu être lus&#xa0;: les données du programme sont absentes ou endommagées.</translation>
     </message>
     <message>
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – jours fériés connus de %2 à %3 seulement</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>aucune commande&#xa0;: diff, step ou holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1&#xa0;: les jours fériés ne sont connus que de %2 à %3&#xa0;; les jours hors de ces années sont comptés sans eux</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>pas une année&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1&#xa0;: les jours fériés ne sont connus que de %2 à %3</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>erreur d&apos;écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>plus longue que %1 octets</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>entrée standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>option ambiguë&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>option inconnue&#xa0;: %1 (vouliez-vous dire %2&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>Omettre les jours fériés d&apos;un fichier iCalendar (.ics) comme les jours
+de la semaine omis&#xa0;; les événements qu&apos;il ne peut pas suivre sont nommés
+sur la sortie d&apos;erreur, une ligne par sorte. Peut être donnée plusieurs
+fois.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>Omettre les jours fériés d&apos;un pays, d&apos;un État ou d&apos;une région comme les
+jours de la semaine omis&#xa0;: DE, de-BY, US-CA (velmora holidays --list les
+nomme tous). Un décompte qui dépasse les années où ils sont connus le
+signale sur la sortie d&apos;erreur. Peut être donnée plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Compter jusqu&apos;à la date la plus tardive incluse, comme si elle était un jour plus tard.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>Afficher plutôt un objet JSON par ligne, avec les champs des lignes
+séparées par des tabulations&#xa0;: from, to, days, weeks, months, years et
+dayOfYear pour diff&#xa0;; date pour step&#xa0;; date et name pour les jours
+fériés d&apos;un lieu&#xa0;; code et name pour les lieux.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Lire aussi les dates écrites autrement&#xa0;: %d le jour, %m le mois, %b son
+nom anglais, %Y l&apos;année, comme -i %d.%m.%Y. Peut être donnée plusieurs
+fois.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>Lister les lieux dont les jours fériés sont connus.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>lieu inconnu&#xa0;: %1 (velmora holidays --list les nomme tous)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>lieu inconnu&#xa0;: %1 (les plus proches&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>les données des jours fériés %1 sont endommagées à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>les données des jours fériés %1 sont endommagées</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>La date n&apos;est pas comprise entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>La 1re date de %1 n&apos;est pas comprise entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>La 2e date de %1 n&apos;est pas comprise entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Ignoré, hors de %3 à %4&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Sans commande, velmora ouvre sa fenêtre. Avec une commande, il affiche ce que la
+fenêtre montrerait, puis se termine.
+
+  velmora diff FROM TO
+      L&apos;écart entre les deux dates&#xa0;: en jours, en semaines et jours, en mois et
+      jours, en années, mois et jours, et le jour de l&apos;année de chacune.
+  velmora step DATE STEP
+      La date STEP après DATE, ou avant pour un STEP négatif, comme Après et Avant
+      la donnent quand les deux dates sont DATE. STEP est un nombre de jours (d,
+      par défaut), de semaines (w), de mois (m) ou d&apos;années (y), ou plusieurs&#xa0;:
+      +1y2m3d avance d&apos;années, puis de mois, puis de jours.
+  velmora holidays PLACE [YEAR]
+      Les jours fériés d&apos;un pays, d&apos;un État ou d&apos;une région pour l&apos;année YEAR,
+      sinon pour cette année&#xa0;: la date et le nom de chacun, dans la langue de
+      l&apos;utilisateur quand il est connu. PLACE est un code comme DE, de-BY ou
+      US-CA.
+  velmora holidays --list
+      Les lieux dont les jours fériés sont connus&#xa0;: le code et le nom de chacun.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Les dates vont du %1-01-01 au %2-12-31, écrites 2026-12-16, 20261216 ou
+2026/12/16, ou today, yesterday ou tomorrow&#xa0;; -i en lit d&apos;autres. Les options
+peuvent se placer avant ou après la commande et ses arguments&#xa0;; -- les termine.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Une date - lit les dates sur l&apos;entrée standard, une par ligne, deux pour diff - -
+(séparées par une tabulation, une virgule ou des blancs), et écrit une ligne pour
+chacune&#xa0;: pour diff les deux dates et les dix résultats séparés par des
+tabulations&#xa0;; pour step la date&#xa0;; avec --json, un objet par ligne. Une ligne
+vide donne une ligne vide. Une ligne erronée, ou plus longue que %1 octets, est
+signalée sur la sortie d&apos;erreur et laisse une ligne vide&#xa0;; le code de sortie
+est le pire de toutes les lignes.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Code de sortie&#xa0;: 0 terminé&#xa0;; 1 une date hors de %1 à %2&#xa0;; 2 une ligne de
+commande mal formée&#xa0;; 3 un fichier propre à velmora inutilisable (le module des
+jours fériés, les données des jours fériés)&#xa0;; 4 une entrée inutilisable (pas une
+date, pas un tel jour, un lieu inconnu, un fichier de jours fériés illisible)&#xa0;;
+5 l&apos;entrée standard illisible ou la sortie impossible à écrire.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Omettre ces jours de la semaine des décomptes de jours et des pas en
+jours&#xa0;: une liste séparée par des virgules de leurs noms anglais ou de
+leurs trois premières lettres, en majuscules ou minuscules (sat,sun ou
+Monday), ou weekend&#xa0;: les jours de repos des lieux de --holidays-of,
+sinon samedi et dimanche. Peut être donnée plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1&#xa0;: la fenêtre ne peut pas s&apos;afficher sur la plateforme %2&#xa0;; celles disponibles&#xa0;: %3</translation>
     </message>
     <message>
         <source>None</source>

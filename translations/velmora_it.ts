@@ -60,10 +60,6 @@
         <translation>un argomento di troppo: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>nessun comando: diff o step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>comando sconosciuto: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>ogni anno dal %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Saltato, fuori da 1752-9999: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Saltato, più di 31 giorni l&apos;anno: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Escludi giorni</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>La data non è compresa tra il 1752 e il 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,90 +587,12 @@ Giorno dell&apos;anno: %9 %10
         <translation>Tentativo di leggere oltre la fine di un file senza nome.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                  [-i FORMAT]
-     velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-     velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Senza comando, velmora apre la sua finestra. Con un comando, stampa ciò che la
-finestra mostrerebbe ed esce.
-
-  velmora diff FROM TO
-      Quanto distano le due date: in giorni, in settimane e giorni, in mesi e
-      giorni, in anni, mesi e giorni, e il giorno dell&apos;anno di ciascuna. Con
-      --include-end, fino alla data successiva compresa, come se fosse un giorno
-      dopo. Con --json, un oggetto: days, weeks, months, years e dayOfYear.
-  velmora step DATE STEP
-      La data STEP dopo DATE, o prima per uno STEP negativo, come la danno Dopo e
-      Prima quando entrambe le date sono DATE. STEP è un numero di giorni (d, il
-      predefinito), settimane (w), mesi (m) o anni (y), o più d&apos;uno: +1y2m3d
-      sposta di anni, poi di mesi, poi di giorni. Con --json, un oggetto: date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>Le date vanno da 1752-01-01 a 9999-12-31, scritte 2026-12-16, 20261216 o
-2026/12/16, oppure today, yesterday o tomorrow. -i FORMAT legge le date scritte
-in altro modo: %d il giorno, %m il mese, %b il suo nome inglese, %Y l&apos;anno, come
--i %d.%m.%Y; si può dare più volte. DAYS è un elenco, separato da virgole, di
-giorni della settimana esclusi dal conteggio dei giorni e dagli spostamenti in
-giorni, con il nome inglese o le sue prime tre lettere, maiuscole o minuscole:
-sat,sun o Monday; --skip si può dare più volte. FILE è un file iCalendar (.ics)
-le cui festività sono escluse come i giorni della settimana esclusi. Le opzioni
-possono stare prima o dopo il comando e i suoi argomenti.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>non è un passo (N con d, w, m o y, come +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>non è un formato di data: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Una data - legge le date dallo standard input, una per riga, due per diff - -
-(separate da una tabulazione, una virgola o spazi), e stampa una riga per
-ciascuna: per diff le due date e i dieci risultati, separati da tabulazioni; per
-step la data; con --json, un oggetto per riga. Una riga errata è indicata sullo
-standard error e lascia una riga vuota; lo stato di uscita è il peggiore di tutte
-le righe.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1123,20 +1033,12 @@ le righe.
         <translation>La 1ª data in %1 non è un numero.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>La 1ª data in %1 non è compresa tra il 1752 e il 9999.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>La 2ª data in %1 è segnata come non valida.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>La 2ª data in %1 non è un numero.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>La 2ª data in %1 non è compresa tra il 1752 e il 9999.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1183,27 +1085,11 @@ le righe.
         <translation>Il file illeggibile %1 non è stato conservato come %2.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>Gli eventi di FILE che non si possono seguire sono indicati sullo standard error,
-una riga per tipo; --holidays può essere dato più volte.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>Le etichette dei risultati di diff sono nella lingua dell&apos;utente; le righe di una
 data - e --json sono uguali in ogni lingua: gli script dovrebbero leggere queste.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Stato di uscita: 0 fatto, 1 una data fuori da 1752-9999, 2 una riga di comando
-malformata, 3 il modulo delle festività non è utilizzabile.
 </translation>
     </message>
     <message>
@@ -1312,6 +1198,252 @@ malformata, 3 il modulo delle festività non è utilizzabile.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – festività note solo dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>nessun comando: diff, step o holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 non va con %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: le festività sono note solo dal %2 al %3; i giorni fuori da quegli anni sono contati senza di esse</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>non è un anno: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: le festività sono note solo dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>errore di scrittura: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>più lunga di %1 byte</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>standard input: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>opzione ambigua: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>opzione sconosciuta: %1 (forse %2?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>Escludere le festività di un file iCalendar (.ics) come i giorni della
+settimana esclusi; gli eventi che non può seguire sono indicati
+sull&apos;output degli errori, una riga per tipo. Può essere indicata più
+volte.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>Escludere le festività di un paese, stato o regione come i giorni della
+settimana esclusi: DE, de-BY, US-CA (velmora holidays --list li elenca
+tutti). Un conteggio che va oltre gli anni in cui sono note lo segnala
+sull&apos;output degli errori. Può essere indicata più volte.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Contare fino alla data successiva compresa, come se fosse un giorno dopo.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>Stampare invece un oggetto JSON per riga, con i campi delle righe
+separate da tabulazioni: from, to, days, weeks, months, years e
+dayOfYear per diff; date per step; date e name per le festività di un
+luogo; code e name per i luoghi.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Leggere anche date scritte in altro modo: %d il giorno, %m il mese, %b
+il suo nome inglese, %Y l&apos;anno, come -i %d.%m.%Y. Può essere indicata
+più volte.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>Elencare i luoghi di cui si conoscono le festività.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Stampare questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Stampare la versione.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>luogo sconosciuto: %1 (velmora holidays --list li elenca tutti)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>luogo sconosciuto: %1 (i più vicini: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>i dati delle festività %1 sono danneggiati alla riga %2</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>i dati delle festività %1 sono danneggiati</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>La data non è compresa tra il %1 e il %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>La 1ª data in %1 non è compresa tra il %2 e il %3.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>La 2ª data in %1 non è compresa tra il %2 e il %3.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Saltato, fuori da %3-%4: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Senza comando, velmora apre la sua finestra. Con un comando, stampa ciò che la
+finestra mostrerebbe ed esce.
+
+  velmora diff FROM TO
+      Quanto distano le due date: in giorni, in settimane e giorni, in mesi e
+      giorni, in anni, mesi e giorni, e il giorno dell&apos;anno di ciascuna.
+  velmora step DATE STEP
+      La data STEP dopo DATE, o prima per uno STEP negativo, come la danno Dopo e
+      Prima quando entrambe le date sono DATE. STEP è un numero di giorni (d, il
+      predefinito), settimane (w), mesi (m) o anni (y), o più d&apos;uno: +1y2m3d
+      sposta di anni, poi di mesi, poi di giorni.
+  velmora holidays PLACE [YEAR]
+      Le festività pubbliche di un paese, stato o regione nell&apos;anno YEAR, oppure
+      nell&apos;anno in corso: la data e il nome di ciascuna, nella lingua dell&apos;utente
+      quando è nota. PLACE è un codice come DE, de-BY o US-CA.
+  velmora holidays --list
+      I luoghi di cui si conoscono le festività: il codice e il nome di ciascuno.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Le date vanno dal %1-01-01 al %2-12-31, scritte 2026-12-16, 20261216 o
+2026/12/16, o come today, yesterday o tomorrow; -i ne legge altre. Le opzioni
+possono stare prima o dopo il comando e i suoi argomenti; -- le termina.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Una data - legge le date dallo standard input, una per riga, due per diff - -
+(separate da una tabulazione, una virgola o spazi), e stampa una riga per
+ciascuna: per diff le due date e i dieci risultati, separati da tabulazioni; per
+step la data; con --json, un oggetto per riga. Una riga vuota dà una riga vuota.
+Una riga errata, o più lunga di %1 byte, è segnalata sull&apos;output degli errori e
+lascia una riga vuota; lo stato di uscita è il peggiore di tutte le righe.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Stato di uscita: 0 fatto; 1 una data fuori da %1 a %2; 2 una riga di comando
+malformata; 3 un file proprio di velmora inutilizzabile (il modulo delle
+festività, i dati delle festività); 4 un input inutilizzabile (nessuna data, un
+giorno inesistente, un luogo sconosciuto, un file di festività illeggibile);
+5 lo standard input non leggibile o l&apos;output non scrivibile.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Escludere questi giorni della settimana dai conteggi dei giorni e dagli
+spostamenti per giorni: un elenco separato da virgole dei loro nomi
+inglesi o delle prime tre lettere, in maiuscolo o minuscolo (sat,sun o
+Monday), oppure weekend: i giorni di riposo dei luoghi di --holidays-of,
+altrimenti sabato e domenica. Può essere indicata più volte.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: la finestra non può essere mostrata sulla piattaforma %2; quelle disponibili: %3</translation>
     </message>
     <message>
         <source>None</source>

@@ -60,10 +60,6 @@
         <translation>引数が 1 つ多すぎます: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>コマンドがありません: diff または step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>不明なコマンド: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>%1 から毎年</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>スキップ、1752 から 9999 の範囲外: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>スキップ、年に 31 日を超える: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>除く日</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>日付が 1752 から 9999 の範囲にありません。</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,87 +587,12 @@ Day of Year: %9 %10
         <translation>名前のないファイルの終わりを越えて読み取ろうとしました。</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>使い方: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                     [-i FORMAT]
-        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>コマンドなしでは velmora はウィンドウを開きます。コマンドを付けると、ウィンドウが
-表示する内容を出力して終了します。
-
-  velmora diff FROM TO
-      2 つの日付の間隔: 日数、週と日、月と日、年と月と日、およびそれぞれの年間通算日。
-      --include-end では、遅い方の日付を含めて (1 日後であるかのように) 数えます。
-      --json では 1 つのオブジェクト: days、weeks、months、years、dayOfYear。
-  velmora step DATE STEP
-      DATE の STEP 後の日付。STEP が負なら前の日付。両方の日付が DATE のときに
-      「後へ」と「前へ」が出す日付と同じです。STEP は日数 (d、既定)、週 (w)、月 (m)、
-      年 (y) の数、または複数の組み合わせです: +1y2m3d は年、月、日の順に移動します。
-      --json では 1 つのオブジェクト: date。
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>日付は 1752-01-01 から 9999-12-31 までで、2026-12-16、20261216、2026/12/16、
-または today、yesterday、tomorrow と書きます。-i FORMAT はほかの書き方の日付を
-読みます: %d は日、%m は月、%b は月の英語名、%Y は年で、たとえば -i %Y年%m月%d日
-です。複数回指定できます。DAYS は、日数の計算と日単位の移動から除く曜日の
-コンマ区切りの一覧で、英語の名前またはその最初の 3 文字で、大文字小文字を問わず
-指定します: sat,sun や Monday。--skip は複数回指定できます。FILE は iCalendar
-ファイル (.ics) で、その休日は除く曜日と同じように除かれます。オプションは
-コマンドとその引数の前にも後にも置けます。
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>ステップではありません (N に d、w、m、y。例: +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>日付の書式ではありません: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>日付 - は標準入力から 1 行に 1 つ (diff - - では 2 つ、タブ、コンマ、空白で区切る)
-の日付を読み、各行に 1 行を出力します: diff では 2 つの日付と 10 個の結果をタブ区切りで、
-step では日付を、--json では 1 行に 1 つのオブジェクトを出力します。不正な行は
-エラー出力に行番号で示され、空の行が出力されます。終了ステータスはすべての行のうち
-最も悪いものです。
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1120,20 +1033,12 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <translation>%1 の 1 番目の日付は数値ではありません。</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>%1 の 1 番目の日付が 1752 から 9999 の範囲にありません。</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>%1 の 2 番目の日付は無効と記されています。</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>%1 の 2 番目の日付は数値ではありません。</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>%1 の 2 番目の日付が 1752 から 9999 の範囲にありません。</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1180,27 +1085,11 @@ step では日付を、--json では 1 行に 1 つのオブジェクトを出�
         <translation>読み取れない %1 を %2 として保存できませんでした。</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>FILE のうちたどれないイベントは、種類ごとに 1 行でエラー出力に示されます。
---holidays は複数回指定できます。
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>diff の結果のラベルはユーザーの言語で表示されます。日付 - の行と --json は
 どの言語でも同じです: スクリプトはこちらを読んでください。
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>終了ステータス: 0 完了、1 1752 から 9999 の範囲外の日付、2 不正なコマンドライン、
-3 祝日モジュールを使用できない。
 </translation>
     </message>
     <message>
@@ -1309,6 +1198,242 @@ and --json are the same in every language: scripts should read those.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – 祝日は %2～%3 年のみ</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>コマンドがありません: diff、step、holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 は %2 と一緒に使えません</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: 祝日は %2 年から %3 年までしかわかりません。その範囲外の日は祝日なしで数えます</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>年ではありません: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: 祝日は %2 年から %3 年までしかわかりません</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>書き込みエラー: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>標準入力: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>あいまいなオプション: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 は値を取りません</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>不明なオプション: %1 (%2 のことですか?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>iCalendar ファイル (.ics) の祝日を、除く曜日と同じように除きます。
+たどれないイベントは種類ごとに 1 行でエラー出力に示されます。複数回
+指定できます。</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>国、州、地域の祝日を、除く曜日と同じように除きます: DE、de-BY、US-CA
+(velmora holidays --list ですべて表示されます)。祝日がわかっている年を
+越えて数える場合は、エラー出力でそう伝えます。複数回指定できます。</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>遅い方の日付を含めて、1 日後であるかのように数えます。</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>代わりに 1 行に 1 つの JSON オブジェクトを出力します。フィールドはタブ
+区切りの行と同じです: diff は from、to、days、weeks、months、years、
+dayOfYear、step は date、場所の祝日は date と name、場所は code と name。</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>別の書き方の日付も読みます: %d は日、%m は月、%b はその英語名、%Y は
+年。例: -i %d.%m.%Y。複数回指定できます。</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>祝日がわかっている場所を一覧表示します。</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>このヘルプを出力します。</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>バージョンを出力します。</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>不明な場所: %1 (velmora holidays --list ですべて表示されます)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>不明な場所: %1 (近いもの: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>祝日データ %1 は %2 行目が壊れています</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>祝日データ %1 は壊れています</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>日付が %1 から %2 の範囲にありません。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>%1 の 1 番目の日付が %2 から %3 の範囲にありません。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>%1 の 2 番目の日付が %2 から %3 の範囲にありません。</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>スキップ、%3 から %4 の範囲外: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>使い方:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>コマンドなしでは velmora はウィンドウを開きます。コマンドを付けると、ウィンドウが
+表示する内容を出力して終了します。
+
+  velmora diff FROM TO
+      2 つの日付の間隔: 日数、週と日、月と日、年と月と日、およびそれぞれの年間通算日。
+  velmora step DATE STEP
+      DATE の STEP 後の日付。STEP が負なら前の日付。両方の日付が DATE のときに
+      「後へ」と「前へ」が出す日付と同じです。STEP は日数 (d、既定)、週 (w)、月 (m)、
+      年 (y) の数、または複数の組み合わせです: +1y2m3d は年、月、日の順に移動します。
+  velmora holidays PLACE [YEAR]
+      国、州、地域の YEAR 年 (省略時は今年) の祝日: それぞれの日付と名前。名前は
+      わかる場合はユーザーの言語で示します。PLACE は DE、de-BY、US-CA などのコード。
+  velmora holidays --list
+      祝日がわかっている場所: それぞれのコードと名前。
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>日付は %1-01-01 から %2-12-31 まで。2026-12-16、20261216、2026/12/16、または
+today、yesterday、tomorrow と書きます。-i で他の書式も読めます。オプションは
+コマンドとその引数の前にも後にも置けます。-- でオプションを終えます。
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>日付 - は標準入力から 1 行に 1 つ (diff - - では 2 つ。タブ、コンマ、空白で区切る)
+日付を読み、各行に 1 行を出力します: diff は 2 つの日付と 10 個の結果をタブ区切りで、
+step は日付を、--json では 1 行に 1 つのオブジェクトを出力します。空の行には空の行を
+出力します。不正な行や %1 バイトを超える行はエラー出力で示され、空の行が残ります。
+終了ステータスは全行のうち最も悪いものです。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>終了ステータス: 0 完了、1 %1 から %2 の範囲外の日付、2 不正なコマンドライン、
+3 velmora 自身のファイルを使用できない (祝日モジュール、祝日データ)、4 使用できない
+入力 (日付でない、存在しない日、不明な場所、読めない祝日ファイル)、5 標準入力を
+読めない、または出力を書けない。
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>これらの曜日を日数の計算と日単位の移動から除きます: 英語の曜日名または
+その最初の 3 文字をコンマで区切ったリスト (大文字小文字を問わず、sat,sun
+や Monday)、または weekend: --holidays-of の場所の休日、指定がなければ
+土曜と日曜。複数回指定できます。</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: プラットフォーム %2 ではウィンドウを表示できません。利用できるもの: %3</translation>
     </message>
     <message>
         <source>None</source>

@@ -60,10 +60,6 @@
         <translation>één argument te veel: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>geen opdracht: diff of step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>onbekende opdracht: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>elk jaar vanaf %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Overgeslagen, buiten 1752 tot 9999: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Overgeslagen, meer dan 31 dagen per jaar: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Dagen overslaan</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>De datum ligt niet tussen 1752 en 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,91 +587,12 @@ Dag van het jaar: %9 %10
         <translation>Er werd geprobeerd voorbij het einde van een naamloos bestand te lezen.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Gebruik: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                      [-i FORMAT]
-         velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-         velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Zonder opdracht opent velmora zijn venster. Met een opdracht drukt het af wat het
-venster zou tonen en stopt het.
-
-  velmora diff FROM TO
-      Hoe ver de twee datums uit elkaar liggen: in dagen, in weken en dagen, in
-      maanden en dagen, in jaren, maanden en dagen, en de dag van het jaar van
-      elk. Met --include-end tot en met de latere datum, alsof die een dag later
-      viel. Met --json één object: days, weeks, months, years en dayOfYear.
-  velmora step DATE STEP
-      De datum STEP na DATE, of ervoor bij een negatieve STEP, zoals Later en
-      Eerder die geven als beide datums DATE zijn. STEP is een aantal dagen (d, de
-      standaard), weken (w), maanden (m) of jaren (y), of meerdere: +1y2m3d gaat
-      eerst jaren, dan maanden, dan dagen verder. Met --json één object: date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>Datums lopen van 1752-01-01 tot 9999-12-31, geschreven als 2026-12-16, 20261216
-of 2026/12/16, of als today, yesterday of tomorrow. -i FORMAT leest datums die
-anders geschreven zijn: %d de dag, %m de maand, %b haar Engelse naam, %Y het jaar,
-zoals -i %d-%m-%Y; het mag meer dan eens voorkomen. DAYS is een door komma&apos;s
-gescheiden lijst van weekdagen die buiten het tellen van dagen en het verspringen
-in dagen blijven, met hun Engelse naam of de eerste drie letters daarvan, in
-hoofd- of kleine letters: sat,sun of Monday; --skip mag meer dan eens voorkomen.
-FILE is een iCalendar-bestand (.ics) waarvan de feestdagen net als de overgeslagen
-weekdagen buiten de telling blijven. Opties mogen voor of na de opdracht en haar
-argumenten staan.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>geen stap (N met d, w, m of y, zoals +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>geen datumformaat: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Een datum - leest datums van de standaardinvoer, één per regel, twee bij diff - -
-(gescheiden door een tab, een komma of spaties), en drukt voor elke regel een regel
-af: bij diff de twee datums en de tien uitkomsten, door tabs gescheiden; bij step
-de datum; met --json één object per regel. Een foute regel wordt op de
-foutuitvoer genoemd en laat een lege regel achter; de afsluitstatus is de ergste
-van alle regels.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1124,20 +1033,12 @@ van alle regels.
         <translation>De 1e datum in %1 is geen getal.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>De 1e datum in %1 ligt niet tussen 1752 en 9999.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>De 2e datum in %1 is als ongeldig gemarkeerd.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>De 2e datum in %1 is geen getal.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>De 2e datum in %1 ligt niet tussen 1752 en 9999.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1184,27 +1085,11 @@ van alle regels.
         <translation>Het onleesbare bestand %1 kon niet worden bewaard als %2.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>De gebeurtenissen van FILE die niet te volgen zijn, worden op de foutuitvoer
-genoemd, één regel per soort; --holidays mag meer dan eens worden gegeven.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>De labels van de uitkomsten van diff zijn in de taal van de gebruiker; de regels
 van een datum - en --json zijn in elke taal gelijk: scripts horen die te lezen.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Afsluitstatus: 0 klaar, 1 een datum buiten 1752 tot 9999, 2 een onjuiste
-opdrachtregel, 3 de feestdagmodule is niet bruikbaar.
 </translation>
     </message>
     <message>
@@ -1313,6 +1198,255 @@ opdrachtregel, 3 de feestdagmodule is niet bruikbaar.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – feestdagen alleen bekend voor %2–%3</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>geen opdracht: diff, step of holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 hoort niet bij %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: de feestdagen zijn alleen bekend van %2 tot %3; de dagen buiten die jaren worden zonder ze geteld</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>geen jaar: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: de feestdagen zijn alleen bekend van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>schrijffout: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>standaardinvoer: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>dubbelzinnige optie: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 neemt geen waarde</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>onbekende optie: %1 (bedoelde u %2?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>De feestdagen van een iCalendar-bestand (.ics) weglaten zoals de
+overgeslagen weekdagen; de gebeurtenissen die het niet kan volgen worden
+op de foutuitvoer genoemd, een regel per soort. Mag meer dan eens
+gegeven worden.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>De officiële feestdagen van een land, staat of regio weglaten zoals de
+overgeslagen weekdagen: DE, de-BY, US-CA (velmora holidays --list noemt
+ze allemaal). Een telling die verder reikt dan de jaren waarvoor ze
+bekend zijn, meldt dat op de foutuitvoer. Mag meer dan eens gegeven
+worden.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Tot en met de latere datum tellen, alsof die een dag later viel.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>In plaats daarvan één JSON-object per regel afdrukken, met de velden van
+de door tabs gescheiden regels: from, to, days, weeks, months, years en
+dayOfYear bij diff; date bij step; date en name bij de feestdagen van
+een plaats; code en name bij de plaatsen.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Ook anders geschreven datums lezen: %d de dag, %m de maand, %b haar
+Engelse naam, %Y het jaar, zoals -i %d.%m.%Y. Mag meer dan eens gegeven
+worden.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>De plaatsen opsommen waarvan de feestdagen bekend zijn.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Deze hulp afdrukken.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>De versie afdrukken.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>onbekende plaats: %1 (velmora holidays --list noemt ze allemaal)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>onbekende plaats: %1 (de dichtstbijzijnde: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>de feestdagengegevens %1 zijn beschadigd op regel %2</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>de feestdagengegevens %1 zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>De datum ligt niet tussen %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>De 1e datum in %1 ligt niet tussen %2 en %3.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>De 2e datum in %1 ligt niet tussen %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Overgeslagen, buiten %3 tot %4: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Gebruik:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Zonder opdracht opent velmora zijn venster. Met een opdracht drukt het af wat het
+venster zou tonen en stopt het.
+
+  velmora diff FROM TO
+      Hoe ver de twee datums uit elkaar liggen: in dagen, in weken en dagen, in
+      maanden en dagen, in jaren, maanden en dagen, en de dag van het jaar van
+      elk.
+  velmora step DATE STEP
+      De datum STEP na DATE, of ervoor bij een negatieve STEP, zoals Later en
+      Eerder die geven als beide datums DATE zijn. STEP is een aantal dagen (d, de
+      standaard), weken (w), maanden (m) of jaren (y), of meerdere: +1y2m3d gaat
+      eerst jaren, dan maanden, dan dagen verder.
+  velmora holidays PLACE [YEAR]
+      De officiële feestdagen van een land, staat of regio in het jaar YEAR, anders
+      in dit jaar: de datum en de naam van elke dag, in de taal van de gebruiker
+      waar die bekend is. PLACE is een code zoals DE, de-BY of US-CA.
+  velmora holidays --list
+      De plaatsen waarvan de feestdagen bekend zijn: de code en de naam van elke.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Datums lopen van %1-01-01 tot %2-12-31, geschreven als 2026-12-16, 20261216 of
+2026/12/16, of als today, yesterday of tomorrow; -i leest andere. Opties mogen
+voor of na de opdracht en haar argumenten staan; -- beëindigt ze.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Een datum - leest datums van de standaardinvoer, één per regel, twee bij diff - -
+(gescheiden door een tab, een komma of spaties), en drukt voor elke regel een regel
+af: bij diff de twee datums en de tien uitkomsten, door tabs gescheiden; bij step
+de datum; met --json één object per regel. Een lege regel geeft een lege regel.
+Een foute regel, of een die langer is dan %1 bytes, wordt op de foutuitvoer
+genoemd en laat een lege regel achter; de afsluitstatus is de slechtste van alle
+regels.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Afsluitstatus: 0 klaar; 1 een datum buiten %1 tot %2; 2 een ongeldige
+opdrachtregel; 3 een eigen bestand van velmora dat niet bruikbaar is (de
+feestdagenmodule, de feestdagengegevens); 4 invoer die niet bruikbaar is (geen
+datum, geen bestaande dag, een onbekende plaats, een onleesbaar feestdagenbestand);
+5 standaardinvoer die niet gelezen of uitvoer die niet geschreven kan worden.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Deze weekdagen weglaten uit de dagtellingen en bij stappen per dag: een
+door komma&apos;s gescheiden lijst van hun Engelse namen of eerste drie
+letters, in hoofd- of kleine letters (sat,sun of Monday), of weekend: de
+rustdagen van de plaatsen van --holidays-of, anders zaterdag en zondag.
+Mag meer dan eens gegeven worden.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: het venster kan niet op het platform %2 worden getoond; beschikbaar zijn: %3</translation>
     </message>
     <message>
         <source>None</source>

@@ -60,10 +60,6 @@
         <translation>o jeden argument za dużo: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>brak polecenia: diff lub step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>nieznane polecenie: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>co roku od %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Pominięte, poza latami 1752–9999: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Pominięte, więcej niż 31 dni w roku: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Pomiń dni</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>Data nie mieści się w latach 1752–9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,91 +587,12 @@ Dzień roku: %9 %10
         <translation>Próbowano czytać poza końcem pliku bez nazwy.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Użycie: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                     [-i FORMAT]
-        velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-        velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Bez polecenia velmora otwiera swoje okno. Z poleceniem wypisuje to, co pokazałoby
-okno, i kończy pracę.
-
-  velmora diff FROM TO
-      Jak daleko od siebie są obie daty: w dniach, w tygodniach i dniach, w
-      miesiącach i dniach, w latach, miesiącach i dniach, oraz dzień roku każdej
-      z nich. Z --include-end do późniejszej daty włącznie, jakby wypadała dzień
-      później. Z --json jeden obiekt: days, weeks, months, years i dayOfYear.
-  velmora step DATE STEP
-      Data o STEP po DATE albo przed nią dla ujemnego STEP, tak jak dają ją
-      Później i Wcześniej, gdy obie daty to DATE. STEP to liczba dni (d,
-      domyślnie), tygodni (w), miesięcy (m) lub lat (y) albo kilka naraz:
-      +1y2m3d przesuwa o lata, potem o miesiące, potem o dni. Z --json jeden
-      obiekt: date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>Daty sięgają od 1752-01-01 do 9999-12-31, zapisane jako 2026-12-16, 20261216 lub
-2026/12/16 albo jako today, yesterday lub tomorrow. -i FORMAT odczytuje daty
-zapisane inaczej: %d dzień, %m miesiąc, %b jego angielska nazwa, %Y rok, np.
--i %d.%m.%Y; można podać więcej niż raz. DAYS to lista dni tygodnia rozdzielonych
-przecinkami, pomijanych przy liczeniu dni i przesuwaniu o dni, podanych angielską
-nazwą lub jej pierwszymi trzema literami, wielkimi lub małymi: sat,sun albo
-Monday; --skip można podać więcej niż raz. FILE to plik iCalendar (.ics), którego
-święta są pomijane tak jak pomijane dni tygodnia. Opcje mogą stać przed
-poleceniem i jego argumentami lub po nich.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>to nie jest krok (N z d, w, m lub y, np. +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>to nie jest format daty: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Data - odczytuje daty ze standardowego wejścia, jedną na wiersz, dwie dla diff - -
-(rozdzielone tabulatorem, przecinkiem lub spacjami), i wypisuje wiersz dla
-każdego: dla diff obie daty i dziesięć wyników rozdzielonych tabulatorami; dla
-step datę; z --json jeden obiekt na wiersz. Błędny wiersz jest wskazywany na
-wyjściu błędów i zostawia pusty wiersz; kod wyjścia jest najgorszym ze wszystkich
-wierszy.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1124,20 +1033,12 @@ wierszy.
         <translation>1. data w %1 nie jest liczbą.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>1. data w %1 nie mieści się w latach 1752–9999.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>2. data w %1 jest oznaczona jako nieprawidłowa.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>2. data w %1 nie jest liczbą.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>2. data w %1 nie mieści się w latach 1752–9999.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1184,27 +1085,11 @@ wierszy.
         <translation>Nieczytelnego pliku %1 nie udało się zachować jako %2.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>Zdarzenia z FILE, których nie da się uwzględnić, są wskazywane na wyjściu błędów,
-po jednym wierszu na rodzaj; --holidays można podać więcej niż raz.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>Etykiety wyników diff są w języku użytkownika; wiersze dla daty - oraz --json są
 takie same w każdym języku: skrypty powinny czytać właśnie je.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Kod wyjścia: 0 gotowe, 1 data spoza 1752–9999, 2 błędny wiersz polecenia,
-3 nie można użyć modułu świąt.
 </translation>
     </message>
     <message>
@@ -1313,6 +1198,251 @@ takie same w każdym języku: skrypty powinny czytać właśnie je.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – święta znane tylko z lat %2–%3</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>brak polecenia: diff, step lub holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 nie pasuje do %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: święta są znane tylko dla lat %2–%3; dni spoza tych lat są liczone bez nich</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>to nie jest rok: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: święta są znane tylko dla lat %2–%3</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>błąd zapisu: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>dłuższy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>standardowe wejście: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>niejednoznaczna opcja: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>nieznana opcja: %1 (czy chodziło o %2?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>Pominąć święta z pliku iCalendar (.ics) tak jak pomijane dni tygodnia;
+zdarzenia, których nie da się prześledzić, są wymieniane na wyjściu
+błędów, wiersz dla każdego rodzaju. Można podać więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>Pominąć święta państwowe kraju, stanu lub regionu tak jak pomijane dni
+tygodnia: DE, de-BY, US-CA (velmora holidays --list wymienia wszystkie).
+Liczenie wykraczające poza lata, dla których są znane, mówi o tym na
+wyjściu błędów. Można podać więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Liczyć do późniejszej daty włącznie, jakby wypadała dzień później.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>Zamiast tego wypisać jeden obiekt JSON na wiersz, z polami wierszy
+rozdzielanych tabulatorami: from, to, days, weeks, months, years i
+dayOfYear dla diff; date dla step; date i name dla świąt miejsca; code
+i name dla miejsc.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Czytać też daty zapisane inaczej: %d dzień, %m miesiąc, %b jego
+angielska nazwa, %Y rok, na przykład -i %d.%m.%Y. Można podać więcej niż
+raz.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>Wypisać miejsca, których święta są znane.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Wypisać tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Wypisać wersję.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>nieznane miejsce: %1 (velmora holidays --list wymienia wszystkie)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>nieznane miejsce: %1 (najbliższe: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>dane o świętach %1 są uszkodzone w wierszu %2</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>dane o świętach %1 są uszkodzone</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Data nie mieści się w latach %1–%2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>1. data w %1 nie mieści się w latach %2–%3.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>2. data w %1 nie mieści się w latach %2–%3.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Pominięte, poza latami %3–%4: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Użycie:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Bez polecenia velmora otwiera swoje okno. Z poleceniem wypisuje to, co pokazałoby
+okno, i kończy pracę.
+
+  velmora diff FROM TO
+      Jak daleko od siebie są obie daty: w dniach, w tygodniach i dniach, w
+      miesiącach i dniach, w latach, miesiącach i dniach, oraz dzień roku każdej
+      z nich.
+  velmora step DATE STEP
+      Data o STEP po DATE albo przed nią dla ujemnego STEP, tak jak dają ją
+      Później i Wcześniej, gdy obie daty to DATE. STEP to liczba dni (d,
+      domyślnie), tygodni (w), miesięcy (m) lub lat (y) albo kilka naraz:
+      +1y2m3d przesuwa o lata, potem o miesiące, potem o dni.
+  velmora holidays PLACE [YEAR]
+      Święta państwowe kraju, stanu lub regionu w roku YEAR, a bez niego w
+      bieżącym roku: data i nazwa każdego z nich, w języku użytkownika, jeśli
+      jest znana. PLACE to kod, na przykład DE, de-BY lub US-CA.
+  velmora holidays --list
+      Miejsca, których święta są znane: kod i nazwa każdego z nich.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Daty obejmują okres od %1-01-01 do %2-12-31, zapisane jako 2026-12-16, 20261216
+lub 2026/12/16, albo jako today, yesterday lub tomorrow; -i czyta inne. Opcje mogą
+stać przed poleceniem i jego argumentami lub po nich; -- je kończy.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Data - odczytuje daty ze standardowego wejścia, jedną na wiersz, dwie dla diff - -
+(rozdzielone tabulatorem, przecinkiem lub spacjami), i wypisuje wiersz dla
+każdego: dla diff obie daty i dziesięć wyników rozdzielonych tabulatorami; dla
+step datę; z --json jeden obiekt na wiersz. Pusty wiersz daje pusty wiersz.
+Błędny wiersz lub dłuższy niż %1 bajtów jest wskazywany na wyjściu błędów i
+zostawia pusty wiersz; kod wyjścia jest najgorszym ze wszystkich wierszy.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Kod wyjścia: 0 gotowe; 1 data spoza lat %1–%2; 2 błędny wiersz polecenia;
+3 nieużywalny plik samego velmora (moduł świąt, dane o świętach); 4 nieużywalne
+dane wejściowe (brak daty, nieistniejący dzień, nieznane miejsce, nieczytelny
+plik świąt); 5 nie można odczytać standardowego wejścia lub zapisać wyjścia.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Pominąć te dni tygodnia w liczeniu dni i przy przesuwaniu o dni: lista
+ich angielskich nazw lub pierwszych trzech liter rozdzielona przecinkami,
+wielkimi lub małymi literami (sat,sun lub Monday), albo weekend: dni
+wolne miejsc z --holidays-of, a bez nich sobota i niedziela. Można podać
+więcej niż raz.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: okna nie można pokazać na platformie %2; dostępne: %3</translation>
     </message>
     <message>
         <source>None</source>

@@ -60,10 +60,6 @@
         <translation>um argumento a mais: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>nenhum comando: diff ou step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>comando desconhecido: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>todo ano a partir de %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Ignorado, fora de 1752 a 9999: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Ignorado, mais de 31 dias por ano: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Excluir dias</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>A data não está entre 1752 e 9999.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,90 +587,12 @@ Dia do ano: %9 %10
         <translation>Houve uma tentativa de ler além do fim de um arquivo sem nome.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Uso: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                  [-i FORMAT]
-     velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-     velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Sem comando, o velmora abre sua janela. Com um comando, ele mostra o que a janela
-mostraria e termina.
-
-  velmora diff FROM TO
-      A distância entre as duas datas: em dias, em semanas e dias, em meses e
-      dias, em anos, meses e dias, e o dia do ano de cada uma. Com --include-end,
-      até a data posterior inclusive, como se fosse um dia depois. Com --json, um
-      objeto: days, weeks, months, years e dayOfYear.
-  velmora step DATE STEP
-      A data STEP depois de DATE, ou antes para um STEP negativo, como Depois e
-      Antes a dão quando as duas datas são DATE. STEP é um número de dias (d, o
-      padrão), semanas (w), meses (m) ou anos (y), ou vários: +1y2m3d avança por
-      anos, depois meses, depois dias. Com --json, um objeto: date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>As datas vão de 1752-01-01 a 9999-12-31, escritas 2026-12-16, 20261216 ou
-2026/12/16, ou como today, yesterday ou tomorrow. -i FORMAT lê datas escritas de
-outro jeito: %d o dia, %m o mês, %b seu nome em inglês, %Y o ano, como
--i %d.%m.%Y; pode ser dado mais de uma vez. DAYS é uma lista, separada por
-vírgulas, de dias da semana excluídos da contagem de dias e dos passos em dias,
-pelo nome em inglês ou suas três primeiras letras, em maiúsculas ou minúsculas:
-sat,sun ou Monday; --skip pode ser dado mais de uma vez. FILE é um arquivo
-iCalendar (.ics) cujos feriados são excluídos como os dias da semana excluídos.
-As opções podem vir antes ou depois do comando e de seus argumentos.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>não é um passo (N com d, w, m ou y, como +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>não é um formato de data: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Uma data - lê datas da entrada padrão, uma por linha, duas para diff - -
-(separadas por uma tabulação, uma vírgula ou espaços), e escreve uma linha para
-cada uma: para diff as duas datas e os dez resultados, separados por tabulações;
-para step a data; com --json, um objeto por linha. Uma linha com erro é indicada
-na saída de erros e deixa uma linha vazia; o status de saída é o pior de todas as
-linhas.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1123,20 +1033,12 @@ linhas.
         <translation>A 1ª data em %1 não é um número.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>A 1ª data em %1 não está entre 1752 e 9999.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>A 2ª data em %1 está marcada como inválida.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>A 2ª data em %1 não é um número.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>A 2ª data em %1 não está entre 1752 e 9999.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1183,27 +1085,11 @@ linhas.
         <translation>O arquivo ilegível %1 não pôde ser guardado como %2.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>Os eventos de FILE que não podem ser seguidos são indicados na saída de erros,
-uma linha por tipo; --holidays pode ser dado mais de uma vez.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>Os rótulos dos resultados de diff estão no idioma do usuário; as linhas de uma
 data - e --json são iguais em todos os idiomas: scripts devem ler essas.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Status de saída: 0 feito, 1 uma data fora de 1752 a 9999, 2 uma linha de comando
-malformada, 3 o módulo de feriados não pode ser usado.
 </translation>
     </message>
     <message>
@@ -1312,6 +1198,251 @@ malformada, 3 o módulo de feriados não pode ser usado.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – feriados conhecidos só de %2 a %3</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>nenhum comando: diff, step ou holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 não combina com %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: os feriados são conhecidos apenas de %2 a %3; os dias fora desses anos são contados sem eles</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>não é um ano: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: os feriados são conhecidos apenas de %2 a %3</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>erro de escrita: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>mais longa que %1 bytes</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>entrada padrão: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>opção ambígua: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>opção desconhecida: %1 (você quis dizer %2?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>Deixar de fora os feriados de um arquivo iCalendar (.ics) como os dias
+da semana pulados; os eventos que ele não consegue seguir são nomeados
+na saída de erros, uma linha por tipo. Pode ser dada mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>Deixar de fora os feriados de um país, estado ou região como os dias da
+semana pulados: DE, de-BY, US-CA (velmora holidays --list lista todos).
+Uma contagem que passa dos anos em que eles são conhecidos avisa na
+saída de erros. Pode ser dada mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Contar até a data posterior inclusive, como se fosse um dia depois.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>Escrever em vez disso um objeto JSON por linha, com os campos das
+linhas separadas por tabulações: from, to, days, weeks, months, years e
+dayOfYear para diff; date para step; date e name para os feriados de um
+lugar; code e name para os lugares.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Ler também datas escritas de outro modo: %d o dia, %m o mês, %b seu
+nome em inglês, %Y o ano, como -i %d.%m.%Y. Pode ser dada mais de uma
+vez.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>Listar os lugares cujos feriados são conhecidos.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Mostrar esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>lugar desconhecido: %1 (velmora holidays --list lista todos)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>lugar desconhecido: %1 (os mais próximos: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>os dados de feriados %1 estão danificados na linha %2</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>os dados de feriados %1 estão danificados</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>A data não está entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>A 1ª data em %1 não está entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>A 2ª data em %1 não está entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Ignorado, fora de %3 a %4: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Sem comando, o velmora abre sua janela. Com um comando, ele mostra o que a janela
+mostraria e termina.
+
+  velmora diff FROM TO
+      A distância entre as duas datas: em dias, em semanas e dias, em meses e
+      dias, em anos, meses e dias, e o dia do ano de cada uma.
+  velmora step DATE STEP
+      A data STEP depois de DATE, ou antes para um STEP negativo, como Depois e
+      Antes a dão quando as duas datas são DATE. STEP é um número de dias (d, o
+      padrão), semanas (w), meses (m) ou anos (y), ou vários: +1y2m3d avança por
+      anos, depois meses, depois dias.
+  velmora holidays PLACE [YEAR]
+      Os feriados de um país, estado ou região no ano YEAR, ou no ano atual: a
+      data e o nome de cada um, no idioma do usuário quando ele é conhecido.
+      PLACE é um código como DE, de-BY ou US-CA.
+  velmora holidays --list
+      Os lugares cujos feriados são conhecidos: o código e o nome de cada um.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>As datas vão de %1-01-01 a %2-12-31, escritas 2026-12-16, 20261216 ou
+2026/12/16, ou como today, yesterday ou tomorrow; -i lê outras. As opções podem
+vir antes ou depois do comando e seus argumentos; -- as termina.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Uma data - lê datas da entrada padrão, uma por linha, duas para diff - -
+(separadas por uma tabulação, uma vírgula ou espaços), e escreve uma linha para
+cada uma: para diff as duas datas e os dez resultados, separados por tabulações;
+para step a data; com --json, um objeto por linha. Uma linha vazia dá uma linha
+vazia. Uma linha com erro, ou mais longa que %1 bytes, é apontada na saída de
+erros e deixa uma linha vazia; o status de saída é o pior de todas as linhas.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Status de saída: 0 concluído; 1 uma data fora de %1 a %2; 2 uma linha de comando
+malformada; 3 um arquivo do próprio velmora inutilizável (o módulo de feriados,
+os dados de feriados); 4 uma entrada inutilizável (não é data, dia inexistente,
+lugar desconhecido, arquivo de feriados ilegível); 5 a entrada padrão não pode
+ser lida ou a saída não pode ser escrita.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Deixar estes dias da semana fora das contagens de dias e dos passos por
+dias: uma lista separada por vírgulas de seus nomes em inglês ou de suas
+três primeiras letras, em maiúsculas ou minúsculas (sat,sun ou Monday),
+ou weekend: os dias de descanso dos lugares de --holidays-of, senão
+sábado e domingo. Pode ser dada mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: a janela não pode ser mostrada na plataforma %2; as disponíveis: %3</translation>
     </message>
     <message>
         <source>None</source>

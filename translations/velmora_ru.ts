@@ -60,10 +60,6 @@
         <translation>лишний аргумент: %1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>нет команды: diff или step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>неизвестная команда: %1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>каждый год с %1</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>Пропущено, вне 1752–9999: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>Пропущено, больше 31 дня в году: %1 (%2)</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>Пропуск дней</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>Дата вне диапазона 1752–9999 гг.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,90 +587,12 @@ Day of Year: %9 %10
         <translation>Попытка чтения за концом безымянного файла.</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>Использование: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                            [-i FORMAT]
-               velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-               velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>Без команды velmora открывает своё окно. С командой выводит то, что показало бы
-окно, и завершается.
-
-  velmora diff FROM TO
-      Насколько далеко отстоят две даты: в днях, в неделях и днях, в месяцах и
-      днях, в годах, месяцах и днях, и день года каждой. С --include-end — по
-      более позднюю дату включительно, как если бы она была на день позже. С
-      --json — один объект: days, weeks, months, years и dayOfYear.
-  velmora step DATE STEP
-      Дата через STEP после DATE или до неё при отрицательном STEP — так, как её
-      дают «Позже» и «Раньше», когда обе даты равны DATE. STEP — число дней (d, по
-      умолчанию), недель (w), месяцев (m) или лет (y) либо несколько: +1y2m3d
-      сдвигает на годы, затем на месяцы, затем на дни. С --json — один объект:
-      date.
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>Даты — от 1752-01-01 до 9999-12-31, записанные как 2026-12-16, 20261216 или
-2026/12/16, либо today, yesterday или tomorrow. -i FORMAT читает даты, записанные
-иначе: %d день, %m месяц, %b его английское название, %Y год, например
--i %d.%m.%Y; можно указывать несколько раз. DAYS — список дней недели через
-запятую, которые не учитываются при подсчёте дней и при шагах по дням, по
-английскому названию или его первым трём буквам, в любом регистре: sat,sun или
-Monday; --skip можно указывать несколько раз. FILE — файл iCalendar (.ics), чьи
-праздники пропускаются так же, как пропускаемые дни недели. Параметры можно
-ставить до или после команды и её аргументов.
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>не шаг (N с d, w, m или y, например +1y2m3d): %1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>не формат даты: %1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>Дата - читает даты со стандартного ввода, по одной в строке, по две для diff - -
-(через табуляцию, запятую или пробелы), и выводит по строке на каждую: для diff —
-обе даты и десять результатов через табуляцию; для step — дату; с --json — один
-объект на строку. Ошибочная строка указывается в выводе ошибок и даёт пустую
-строку; код выхода — худший из всех строк.
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1123,20 +1033,12 @@ is the worst of all lines.
         <translation>1-я дата в %1 — не число.</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>1-я дата в %1 вне диапазона 1752–9999 гг.</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>2-я дата в %1 помечена как недействительная.</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>2-я дата в %1 — не число.</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>2-я дата в %1 вне диапазона 1752–9999 гг.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1183,27 +1085,11 @@ is the worst of all lines.
         <translation>Нечитаемый файл %1 не удалось сохранить как %2.</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>События из FILE, которые нельзя учесть, указываются в выводе ошибок, по строке
-на каждый вид; --holidays можно указать несколько раз.
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>Подписи результатов diff даны на языке пользователя; строки для даты - и --json
 одинаковы на всех языках: скриптам следует читать именно их.
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>Код выхода: 0 готово, 1 дата вне 1752–9999, 2 неверная командная строка,
-3 модуль праздников нельзя использовать.
 </translation>
     </message>
     <message>
@@ -1312,6 +1198,247 @@ and --json are the same in every language: scripts should read those.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – праздники известны только за %2–%3 гг.</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>нет команды: diff, step или holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 не сочетается с %2</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: праздники известны только с %2 по %3 год; дни вне этих лет считаются без них</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>не год: %1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1: праздники известны только с %2 по %3 год</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>ошибка записи: %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>стандартный ввод: %1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>неоднозначный параметр: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>неизвестный параметр: %1 (может быть, %2?)</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>Исключать праздники из файла iCalendar (.ics) так же, как пропускаемые
+дни недели; события, которым нельзя следовать, называются в выводе
+ошибок, по строке на каждый вид. Можно указать несколько раз.</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>Исключать государственные праздники страны, штата или региона так же,
+как пропускаемые дни недели: DE, de-BY, US-CA (velmora holidays --list
+перечисляет все). Подсчёт, выходящий за годы, для которых они известны,
+сообщает об этом в выводе ошибок. Можно указать несколько раз.</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>Считать по более позднюю дату включительно, как если бы она была на день позже.</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>Вместо этого выводить по объекту JSON на строку, с полями строк через
+табуляцию: from, to, days, weeks, months, years и dayOfYear для diff;
+date для step; date и name для праздников места; code и name для мест.</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>Читать и даты, записанные иначе: %d день, %m месяц, %b его английское
+название, %Y год, например -i %d.%m.%Y. Можно указать несколько раз.</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>Перечислить места, праздники которых известны.</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>Вывести эту справку.</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>Вывести версию.</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>неизвестное место: %1 (velmora holidays --list перечисляет все)</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>неизвестное место: %1 (ближайшие: %2)</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>данные о праздниках %1 повреждены в строке %2</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>данные о праздниках %1 повреждены</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Дата вне диапазона %1–%2 гг.</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>1-я дата в %1 вне диапазона %2–%3 гг.</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>2-я дата в %1 вне диапазона %2–%3 гг.</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>Пропущено, вне %3–%4: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Использование:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>Без команды velmora открывает своё окно. С командой выводит то, что показало бы
+окно, и завершается.
+
+  velmora diff FROM TO
+      Насколько далеко отстоят две даты: в днях, в неделях и днях, в месяцах и
+      днях, в годах, месяцах и днях, и день года каждой.
+  velmora step DATE STEP
+      Дата через STEP после DATE или до неё при отрицательном STEP — так, как её
+      дают «Позже» и «Раньше», когда обе даты равны DATE. STEP — число дней (d, по
+      умолчанию), недель (w), месяцев (m) или лет (y) либо несколько: +1y2m3d
+      сдвигает на годы, затем на месяцы, затем на дни.
+  velmora holidays PLACE [YEAR]
+      Государственные праздники страны, штата или региона в году YEAR, иначе в
+      текущем году: дата и название каждого, на языке пользователя, если оно
+      известно. PLACE — код, например DE, de-BY или US-CA.
+  velmora holidays --list
+      Места, праздники которых известны: код и название каждого.
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Даты — с %1-01-01 по %2-12-31, в записи 2026-12-16, 20261216 или 2026/12/16,
+либо today, yesterday или tomorrow; -i читает другие. Параметры могут стоять до
+или после команды и её аргументов; -- завершает их.
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>Дата - читает даты со стандартного ввода, по одной в строке, по две для diff - -
+(через табуляцию, запятую или пробелы), и выводит по строке на каждую: для diff —
+обе даты и десять результатов через табуляцию; для step — дату; с --json — один
+объект на строку. Пустая строка даёт пустую строку. Ошибочная строка или строка
+длиннее %1 байт указывается в выводе ошибок и даёт пустую строку; код выхода —
+худший из всех строк.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>Код выхода: 0 готово; 1 дата вне %1–%2; 2 неверная командная строка;
+3 непригодный файл самой velmora (модуль праздников, данные о праздниках);
+4 непригодный ввод (не дата, нет такого дня, неизвестное место, нечитаемый файл
+праздников); 5 стандартный ввод не читается или вывод не записывается.
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>Исключать эти дни недели из подсчёта дней и из шагов по дням: список
+через запятую их английских названий или первых трёх букв, в любом
+регистре (sat,sun или Monday), или weekend: выходные дни мест из
+--holidays-of, иначе суббота и воскресенье. Можно указать несколько раз.</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1: окно нельзя показать на платформе %2; доступны: %3</translation>
     </message>
     <message>
         <source>None</source>

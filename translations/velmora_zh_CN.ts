@@ -60,10 +60,6 @@
         <translation>多了一个参数：%1</translation>
     </message>
     <message>
-        <source>no command: diff or step</source>
-        <translation>没有命令：diff 或 step</translation>
-    </message>
-    <message>
         <source>unknown command: %1</source>
         <translation>未知命令：%1</translation>
     </message>
@@ -194,10 +190,6 @@
         <translation>从 %1 起每年</translation>
     </message>
     <message>
-        <source>Passed over, outside 1752 to 9999: %1 (%2)</source>
-        <translation>已跳过，超出 1752 至 9999：%1（%2）</translation>
-    </message>
-    <message>
         <source>Passed over, more than 31 days a year: %1 (%2)</source>
         <translation>已跳过，每年超过 31 天：%1（%2）</translation>
     </message>
@@ -275,10 +267,6 @@
         <source>Skip Day(s)</source>
         <extracomment>Group title over the weekday boxes: the days ticked are left out of the counts</extracomment>
         <translation>跳过的日子</translation>
-    </message>
-    <message>
-        <source>The date is not within 1752 and 9999.</source>
-        <translation>日期不在 1752 至 9999 之间。</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -599,82 +587,12 @@ Day of Year: %9 %10
         <translation>试图越过一个未命名文件的末尾进行读取。</translation>
     </message>
     <message>
-        <source>Usage: velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</source>
-        <translation>用法：velmora diff FROM TO [--skip DAYS] [--holidays FILE] [--include-end] [--json]
-                    [-i FORMAT]
-       velmora step DATE STEP [--skip DAYS] [--holidays FILE] [--json] [-i FORMAT]
-       velmora --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Without a command, velmora opens its window. With one, it prints what the window
-would show and exits.
-
-  velmora diff FROM TO
-      How far apart the two dates are: in days, in weeks and days, in months and
-      days, in years, months and days, and the day of the year of each. With
-      --include-end, through the later date, as if it were a day later. With
-      --json, one object: days, weeks, months, years and dayOfYear.
-  velmora step DATE STEP
-      The date STEP after DATE, or before it for a negative STEP, as Later and Ago
-      give it when both dates are DATE. STEP is a number of days (d, the default),
-      weeks (w), months (m) or years (y), or several: +1y2m3d steps by years, then
-      months, then days. With --json, one object: date.
-</source>
-        <translation>不带命令时，velmora 打开它的窗口。带命令时，它输出窗口将显示的内容，然后退出。
-
-  velmora diff FROM TO
-      两个日期相隔多远：以天计，以周和天计，以月和天计，以年、月和天计，以及各自是
-      一年中的第几天。使用 --include-end 时，算到较晚日期（含），如同它晚一天。使用
-      --json 时输出一个对象：days、weeks、months、years 和 dayOfYear。
-  velmora step DATE STEP
-      DATE 之后 STEP 的日期，STEP 为负数时为之前的日期，与两个日期都是 DATE 时
-      “往后”和“往前”给出的相同。STEP 是天数（d，默认）、周数（w）、月数（m）或年数
-      （y），也可以组合：+1y2m3d 依次按年、月、天移动。使用 --json 时输出一个对象：date。
-</translation>
-    </message>
-    <message>
-        <source>Dates run from 1752-01-01 to 9999-12-31, written 2026-12-16, 20261216 or
-2026/12/16, or as today, yesterday or tomorrow. -i FORMAT reads dates written
-otherwise: %d the day, %m the month, %b its English name, %Y the year, such as
--i %d.%m.%Y; it may be given more than once. DAYS is a comma list of weekdays left
-out of the day counts and of stepping by days, by their English names or first
-three letters, in any case: sat,sun or Monday; --skip may be given more than once.
-FILE is an iCalendar file (.ics) whose holidays are left out as the skipped
-weekdays are. Options may stand before or after the command and its arguments.
-</source>
-        <translation>日期范围为 1752-01-01 至 9999-12-31，写作 2026-12-16、20261216 或 2026/12/16，也可以
-是 today、yesterday 或 tomorrow。-i FORMAT 读取其他写法的日期：%d 为日，%m 为月，
-%b 为月份的英文名称，%Y 为年，例如 -i %Y年%m月%d日；可以多次给出。DAYS 是以逗号
-分隔的星期列表，这些星期不计入天数，也在按天移动时跳过；用英文名称或其前三个字母，
-不区分大小写：sat,sun 或 Monday；--skip 可以多次给出。FILE 是 iCalendar 文件（.ics），
-其中的节假日与跳过的星期一样不计入。选项可放在命令及其参数之前或之后。
-</translation>
-    </message>
-    <message>
         <source>not a step (N with d, w, m or y, such as +1y2m3d): %1</source>
         <translation>不是步长（N 加 d、w、m 或 y，例如 +1y2m3d）：%1</translation>
     </message>
     <message>
         <source>not a date format: %1</source>
         <translation>不是日期格式：%1</translation>
-    </message>
-    <message>
-        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by a
-tab, a comma or blanks), and prints a line for each: for diff the two dates and
-the ten results, tab-separated; for step the date; with --json, one object a line.
-A bad line is named on the error output and leaves an empty line; the exit status
-is the worst of all lines.
-</source>
-        <translation>日期 - 从标准输入读取日期，每行一个，diff - - 时每行两个（以制表符、逗号或空格分隔），
-并为每行输出一行：diff 输出两个日期和十个结果，以制表符分隔；step 输出日期；使用
---json 时每行一个对象。错误的行会在错误输出中指出并留下一个空行；退出状态取所有行中
-最坏的一个。
-</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -1115,20 +1033,12 @@ is the worst of all lines.
         <translation>%1 中的第一个日期不是数字。</translation>
     </message>
     <message>
-        <source>The 1st date in %1 is not within 1752 and 9999.</source>
-        <translation>%1 中的第一个日期不在 1752 至 9999 之间。</translation>
-    </message>
-    <message>
         <source>The 2nd date in %1 is marked as not valid.</source>
         <translation>%1 中的第二个日期被标记为无效。</translation>
     </message>
     <message>
         <source>The 2nd date in %1 is not a number.</source>
         <translation>%1 中的第二个日期不是数字。</translation>
-    </message>
-    <message>
-        <source>The 2nd date in %1 is not within 1752 and 9999.</source>
-        <translation>%1 中的第二个日期不在 1752 至 9999 之间。</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -1175,26 +1085,11 @@ is the worst of all lines.
         <translation>无法把不可读的 %1 保留为 %2。</translation>
     </message>
     <message>
-        <source>The events of FILE that cannot be followed are named on the error output, a line
-for each kind; --holidays may be given more than once.
-</source>
-        <translation>FILE 中无法遵循的事件会在错误输出中指出，每种一行；--holidays 可以多次指定。
-</translation>
-    </message>
-    <message>
         <source>The labels of diff&apos;s results are in the user&apos;s language; the lines of a date -
 and --json are the same in every language: scripts should read those.
 </source>
         <translation>diff 结果的标签使用用户的语言；日期 - 的各行和 --json 在所有语言中都相同：
 脚本应读取这些。
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 a date outside 1752 to 9999, 2 a malformed command line,
-3 the holiday module cannot be used.
-</source>
-        <translation>退出状态：0 完成，1 日期超出 1752 至 9999，2 命令行格式错误，
-3 节假日模块无法使用。
 </translation>
     </message>
     <message>
@@ -1303,6 +1198,238 @@ and --json are the same in every language: scripts should read those.
         <source>%1 – public holidays known %2–%3 only</source>
         <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
         <translation>%1 – 仅知 %2–%3 年的公共假日</translation>
+    </message>
+    <message>
+        <source>no command: diff, step or holidays</source>
+        <translation>没有命令：diff、step 或 holidays</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1 is an option (--include-end), %2 a command (step)</extracomment>
+        <translation>%1 不能与 %2 一起使用</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only; the days outside those years are counted without them</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1：法定节假日仅知 %2 至 %3 年；这些年份以外的日子不计节假日</translation>
+    </message>
+    <message>
+        <source>not a year: %1</source>
+        <translation>不是年份：%1</translation>
+    </message>
+    <message>
+        <source>%1: the public holidays are known for %2 to %3 only</source>
+        <extracomment>%1 is a place&apos;s code (DE-BY), %2 and %3 the first and the last year of its data</extracomment>
+        <translation>%1：法定节假日仅知 %2 至 %3 年</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>写入错误：%1</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>长于 %1 字节</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <extracomment>%1 is the system&apos;s reason</extracomment>
+        <translation>标准输入：%1</translation>
+    </message>
+    <message>
+        <source>ambiguous option: %1 (%2)</source>
+        <extracomment>%1 is an option as given (--hol), %2 the options it may stand for (--holidays, --holidays-of)</extracomment>
+        <translation>有歧义的选项：%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不接受值</translation>
+    </message>
+    <message>
+        <source>unknown option: %1 (did you mean %2?)</source>
+        <extracomment>%1 is an option as given (-json), %2 the option meant (--json)</extracomment>
+        <translation>未知选项：%1（是否想用 %2？）</translation>
+    </message>
+    <message>
+        <source>Leave the holidays of an iCalendar file (.ics) out as the skipped weekdays
+are; the events it cannot follow are named on the error output, a line for
+each kind. May be given more than once.</source>
+        <translation>像略过的星期几一样略过 iCalendar 文件（.ics）中的节假日；无法处理的
+事件会在错误输出中指出，每类一行。可以多次给出。</translation>
+    </message>
+    <message>
+        <source>Leave the public holidays of a country, state or region out as the skipped
+weekdays are: DE, de-BY, US-CA (velmora holidays --list names them all). A
+count that reaches past the years they are known for says so on the error
+output. May be given more than once.</source>
+        <translation>像略过的星期几一样略过某个国家、州或地区的法定节假日：DE、de-BY、
+US-CA（velmora holidays --list 会列出全部）。计算超出已知节假日的年份时，
+会在错误输出中说明。可以多次给出。</translation>
+    </message>
+    <message>
+        <source>Count through the later date, as if it were a day later.</source>
+        <translation>算到较晚日期（含），如同它晚一天。</translation>
+    </message>
+    <message>
+        <source>Print a JSON object a line instead, with the fields of the tab-separated
+lines: from, to, days, weeks, months, years and dayOfYear for diff; date
+for step; date and name for a place&apos;s holidays; code and name for the
+places.</source>
+        <translation>改为每行输出一个 JSON 对象，字段与制表符分隔的行相同：diff 为 from、
+to、days、weeks、months、years 和 dayOfYear；step 为 date；某地的节假日
+为 date 和 name；地方列表为 code 和 name。</translation>
+    </message>
+    <message>
+        <source>Read dates written otherwise too: %d the day, %m the month, %b its English
+name, %Y the year, such as -i %d.%m.%Y. May be given more than once.</source>
+        <translation>也读取其他写法的日期：%d 为日，%m 为月，%b 为月份英文名，%Y 为年，
+例如 -i %d.%m.%Y。可以多次给出。</translation>
+    </message>
+    <message>
+        <source>List the places whose public holidays are known.</source>
+        <translation>列出已知法定节假日的地方。</translation>
+    </message>
+    <message>
+        <source>Print this help.</source>
+        <translation>输出本帮助。</translation>
+    </message>
+    <message>
+        <source>Print the version.</source>
+        <translation>输出版本。</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (velmora holidays --list names them all)</source>
+        <translation>未知地方：%1（velmora holidays --list 会列出全部）</translation>
+    </message>
+    <message>
+        <source>unknown place: %1 (the nearest: %2)</source>
+        <extracomment>%1 is a place&apos;s code as given, %2 the codes nearest to it (DE-BB, DE-BE)</extracomment>
+        <translation>未知地方：%1（最接近的：%2）</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged at line %2</source>
+        <extracomment>%1 is a file of the public holiday data installed with the program, %2 a line</extracomment>
+        <translation>法定节假日数据 %1 在第 %2 行损坏</translation>
+    </message>
+    <message>
+        <source>the public holiday data %1 is damaged</source>
+        <translation>法定节假日数据 %1 已损坏</translation>
+    </message>
+    <message>
+        <source>The date is not within %1 and %2.</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>日期不在 %1 至 %2 之间。</translation>
+    </message>
+    <message>
+        <source>The 1st date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>%1 中的第一个日期不在 %2 至 %3 之间。</translation>
+    </message>
+    <message>
+        <source>The 2nd date in %1 is not within %2 and %3.</source>
+        <extracomment>%1 is a file, %2 the first year the program works in, %3 the last</extracomment>
+        <translation>%1 中的第二个日期不在 %2 至 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Passed over, outside %3 to %4: %1 (%2)</source>
+        <extracomment>%3 is the first year the program works in, %4 the last</extracomment>
+        <translation>已跳过，超出 %3 至 %4：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Without a command, velmora opens its window. With one, it prints what the window
+would show and exits.
+
+  velmora diff FROM TO
+      How far apart the two dates are: in days, in weeks and days, in months and
+      days, in years, months and days, and the day of the year of each.
+  velmora step DATE STEP
+      The date STEP after DATE, or before it for a negative STEP, as Later and
+      Ago give it when both dates are DATE. STEP is a number of days (d, the
+      default), weeks (w), months (m) or years (y), or several: +1y2m3d steps by
+      years, then months, then days.
+  velmora holidays PLACE [YEAR]
+      The public holidays of a country, state or region in YEAR, else in this
+      year: the date and the name of each, in the user&apos;s language where it is
+      known. PLACE is a code such as DE, de-BY or US-CA.
+  velmora holidays --list
+      The places whose public holidays are known: the code and the name of each.
+</source>
+        <translation>不带命令时，velmora 打开它的窗口。带命令时，它输出窗口将显示的内容，然后退出。
+
+  velmora diff FROM TO
+      两个日期相隔多远：以天计，以周和天计，以月和天计，以年、月和天计，以及各自是
+      一年中的第几天。
+  velmora step DATE STEP
+      DATE 之后 STEP 的日期，STEP 为负数时为之前的日期，与两个日期都是 DATE 时
+      “往后”和“往前”给出的相同。STEP 是天数（d，默认）、周数（w）、月数（m）或年数
+      （y），也可以组合：+1y2m3d 依次按年、月、天移动。
+  velmora holidays PLACE [YEAR]
+      某个国家、州或地区在 YEAR 年（省略时为今年）的法定节假日：每个节日的日期和
+      名称，已知时使用用户的语言。PLACE 是 DE、de-BY 或 US-CA 这样的代码。
+  velmora holidays --list
+      已知法定节假日的地方：每个地方的代码和名称。
+</translation>
+    </message>
+    <message>
+        <source>Dates run from %1-01-01 to %2-12-31, written 2026-12-16, 20261216 or
+2026/12/16, or as today, yesterday or tomorrow; -i reads others. Options may
+stand before or after the command and its arguments; -- ends them.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>日期范围为 %1-01-01 到 %2-12-31，写作 2026-12-16、20261216 或 2026/12/16，
+或者 today、yesterday、tomorrow；-i 可读取其他写法。选项可放在命令及其参数之前或
+之后；-- 结束选项。
+</translation>
+    </message>
+    <message>
+        <source>A date - reads dates from standard input, one a line, two for diff - - (apart by
+a tab, a comma or blanks), and prints a line for each: for diff the two dates
+and the ten results, tab-separated; for step the date; with --json, one object a
+line. An empty line gives an empty line. A bad line, or one longer than %1
+bytes, is named on the error output and leaves an empty line; the exit status is
+the worst of all lines.
+</source>
+        <extracomment>%1 is the most bytes a line of input may have</extracomment>
+        <translation>日期 - 从标准输入读取日期，每行一个，diff - - 时每行两个（以制表符、逗号或空格分隔），
+并为每行输出一行：diff 输出两个日期和十个结果，以制表符分隔；step 输出日期；使用
+--json 时每行一个对象。空行输出空行。错误的行或长于 %1 字节的行会在错误输出中指出
+并留下一个空行；退出状态取所有行中最差的。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a date outside %1 to %2; 2 a malformed command line;
+3 a file of velmora&apos;s own that cannot be used (the holiday module, the public
+holiday data); 4 an input that cannot be used (no date, no such day, an unknown
+place, a holiday file that cannot be read); 5 standard input that cannot be read
+or output that cannot be written.
+</source>
+        <extracomment>%1 is the first year the program works in, %2 the last</extracomment>
+        <translation>退出状态：0 完成；1 日期超出 %1 到 %2；2 命令行格式错误；3 velmora 自身的文件
+无法使用（节假日模块、法定节假日数据）；4 输入无法使用（不是日期、没有这一天、未知
+地方、无法读取的节假日文件）；5 无法读取标准输入或无法写入输出。
+</translation>
+    </message>
+    <message>
+        <source>Leave these weekdays out of the day counts and of stepping by days: a
+comma list of their English names or first three letters, in any case
+(sat,sun or Monday), or weekend: the rest days of the places of
+--holidays-of, else Saturday and Sunday. May be given more than once.</source>
+        <translation>在天数计算和按天移动中略过这些星期几：以逗号分隔的英文名称或其前三个
+字母，不区分大小写（sat,sun 或 Monday），或者 weekend：--holidays-of 中
+各地的休息日，未指定时为星期六和星期日。可以多次给出。</translation>
+    </message>
+    <message>
+        <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
+        <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
+        <translation>%1：无法在平台 %2 上显示窗口；可用的平台：%3</translation>
     </message>
     <message>
         <source>None</source>

@@ -2,13 +2,12 @@
 // it passes over, and every way a module can be unusable reported in a line, never followed into
 // a crash of the command.
 #include "holiday_days.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 
 #include <elf.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,8 +17,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -155,34 +152,8 @@ TEST_F(HolidayModule, OneThatCannotBeUsedIsReportedNeverFollowed)
     }
 }
 
-struct Ran
-{
-    int status; // as waitpid gives it
-    std::string out;
-    std::string err;
-};
-
-Ran RunProgram(const fs::path& program, std::vector<std::string> arguments, const fs::path& folder)
-{
-    arguments.insert(arguments.begin(), program.string());
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const fs::path out = folder / "out";
-    const fs::path err = folder / "err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    int status = -1;
-    if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
-        ::waitpid(child, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return { status, Bytes(out), Bytes(err) };
-}
+using testing_program::Ran;
+using testing_program::RunProgram;
 
 // The installed command with an unusable module beside it: one line that says so, exit status 3,
 // no usage text and no crash.

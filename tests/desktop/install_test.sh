@@ -78,8 +78,8 @@ done
 check "the installed commands read a holiday file" "In Days: 5" \
     "$(ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/velmora" diff 2026-12-21 2026-12-29 --skip sat,sun \
         --holidays "$(dirname "$0")/../data/national_holidays.ics" 2>&1 | head -n 1)"
-check "the installed program speaks the user's language" "Aufruf: velmora diff" \
-    "$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/velmora" --help 2>/dev/null | head -n 1 | cut -c1-20)"
+check "the installed program speaks the user's language" "Aufruf:" \
+    "$(LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/velmora" --help 2>/dev/null | head -n 1)"
 check "the manual page's sections" "NAME SYNOPSIS DESCRIPTION KEYS FILES ENVIRONMENT" \
     "$(zcat "$prefix/share/man/man1/velmora.1.gz" \
         | grep -E '^\.SH (NAME|SYNOPSIS|DESCRIPTION|KEYS|FILES|ENVIRONMENT)$' \

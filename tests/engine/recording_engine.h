@@ -36,10 +36,10 @@ public:
         const char* names[] = { "Ago", "Later", "Today" };
         events.push_back(std::string("focus ") + names[static_cast<int>(button)]);
     }
-    void ShowMessage(const std::string& text) override
+    void ShowMessage(const Message& message) override
     {
         events.push_back("message");
-        messages.push_back(text);
+        messages.push_back(message.English());
     }
 
     // Both the picker and the calendar value of each date, as the window keeps them.

@@ -34,7 +34,8 @@ Printed RunProgram(const QStringList& arguments, const QString& locale = QString
     program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
     program.write(input);
     program.closeWriteChannel();
-    const bool finished = program.waitForFinished(-1);
+    const bool finished
+        = program.waitForFinished(-1) && program.exitStatus() == QProcess::NormalExit;
     return { finished ? program.exitCode() : -1, QString::fromUtf8(program.readAllStandardOutput()),
         QString::fromUtf8(program.readAllStandardError()) };
 }
@@ -236,21 +237,27 @@ TEST(CommandLine, SpeaksTheLanguageOfTheLocale)
 {
     const Printed help = RunProgram({ "--help" }, QStringLiteral("de_DE.UTF-8"));
     EXPECT_EQ(help.code, 0);
-    EXPECT_TRUE(help.out.startsWith("Aufruf: velmora diff FROM TO")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Aufruf:\n  velmora diff FROM TO")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("Ohne Befehl öffnet velmora sein Fenster.")) << "--help whole";
 
-    const Printed malformed = RunProgram({ "diff", "2026-13-01", "today" }, "de_DE.UTF-8");
+    const Printed malformed = RunProgram({ "diff", "2026-01-01" }, "de_DE.UTF-8");
     EXPECT_EQ(malformed.code, 2);
-    EXPECT_TRUE(malformed.err.startsWith("velmora: diesen Tag gibt es nicht: 2026-13-01\nAufruf:"))
+    EXPECT_TRUE(malformed.err.startsWith("velmora: fehlende Argumente für diff\nAufruf:\n"))
         << malformed.err.toStdString();
+    const Printed noSuchDay = RunProgram({ "diff", "2026-13-01", "today" }, "de_DE.UTF-8");
+    EXPECT_EQ(noSuchDay.code, 4);
+    EXPECT_EQ(noSuchDay.err, "velmora: diesen Tag gibt es nicht: 2026-13-01\n") << "no usage";
 
     const Printed outside = RunProgram({ "step", "9999-12-31", "1" }, "ja_JP.UTF-8");
     EXPECT_EQ(outside.code, 1);
     EXPECT_EQ(outside.err, "velmora: 日付が 1752 から 9999 の範囲にありません。\n");
 
+    const QString notACalendar = QStringLiteral(VELMORA_TEST_DATA) + "/not_a_calendar.ics";
     const Printed unread
-        = RunProgram({ "diff", "today", "today", "--holidays", "none.ics" }, "ja_JP.UTF-8");
-    EXPECT_EQ(unread.err.section(u'\n', 0, 0), "velmora: none.ics を読み取れません。")
+        = RunProgram({ "diff", "today", "today", "--holidays", notACalendar }, "ja_JP.UTF-8");
+    EXPECT_EQ(unread.err,
+        "velmora: " + notACalendar
+            + " は iCalendar ファイルではありません。BEGIN:VCALENDAR で始まっていません。\n")
         << "the file's error from the store, translated";
 
     const Printed english = RunProgram({ "step", "9999-12-31", "1" });
@@ -294,6 +301,34 @@ TEST(CommandLine, WhatScriptsReadIsTheSameInEveryLanguage)
         EXPECT_NE(RunProgram({ "diff", "2026-12-01", "2027-01-06" }, locale).out,
             RunProgram({ "diff", "2026-12-01", "2027-01-06" }).out)
             << "the labels are translated";
+    }
+}
+
+// A platform that cannot be started ends the window program in one line, in the user's language,
+// with the platforms there are: no abort and no page of Qt's advice.
+TEST(WindowProgram, SaysInOneLineThatAPlatformCannotStart)
+{
+    struct Case
+    {
+        const char* locale;
+        QString start;
+    };
+    const Case cases[] = {
+        { "C.UTF-8",
+            QStringLiteral(": the window cannot be shown on the platform frob; those at hand: ") },
+        { "de_DE.UTF-8",
+            QStringLiteral(": das Fenster kann auf der Plattform frob nicht gezeigt werden; "
+                           "vorhanden sind: ") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Printed printed = RunProgram({ "-platform", "frob" }, QString::fromLatin1(c.locale));
+        EXPECT_EQ(printed.code, 1);
+        EXPECT_EQ(printed.out, QString());
+        EXPECT_TRUE(printed.err.startsWith(QStringLiteral(VELMORA_PROGRAM) + c.start))
+            << printed.err.toStdString();
+        EXPECT_TRUE(printed.err.contains(QStringLiteral("offscreen"))) << printed.err.toStdString();
+        EXPECT_EQ(printed.err.count(u'\n'), 1) << printed.err.toStdString();
     }
 }
 

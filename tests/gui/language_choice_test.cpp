@@ -83,8 +83,11 @@ TEST_P(LanguageChoice, WindowAndCommandLineSpeakTheLanguageNearest)
 
     QTranslator translation;
     ASSERT_TRUE(chosen.isEmpty() || translation.load(QStringLiteral(":/i18n/velmora_") + chosen));
-    const QString expected = chosen.isEmpty() ? QString::fromLatin1(kRangeMessage)
-                                              : translation.translate(kTextContext, kRangeMessage);
+    const Message range = RangeMessage();
+    const QString text = chosen.isEmpty() ? QString::fromLatin1(range.text)
+                                          : translation.translate(kTextContext, range.text);
+    const QString expected = text.arg(
+        QString::fromStdString(range.values[0]), QString::fromStdString(range.values[1]));
     EXPECT_EQ(CommandLineSaysOutOfRange(), QStringLiteral("velmora: ") + expected + u'\n')
         << "the command line";
 }

@@ -222,7 +222,7 @@ TEST_P(Language, ShowsItsMessagesTranslated)
     Press(Qt::Key_F7);
     ASSERT_EQ(messages.size(), 2U);
     EXPECT_EQ(messages[0], ProgramText("Please enter an integer."));
-    EXPECT_EQ(messages[1], ProgramText(CDateEngine::kRangeMessage));
+    EXPECT_EQ(messages[1], ProgramText(RangeMessage()));
     EXPECT_EQ(English({ messages[0], messages[1] }), QStringList());
 }
 
