@@ -24,6 +24,7 @@ constexpr int IDC_ABOUT_VERSION = 131;
 constexpr int IDC_VISIT_WEBSITE = 1012;
 constexpr int IDC_VISIT_DONATION = 1013;
 constexpr int IDC_SEND_MAIL = 1015;
+constexpr int IDC_HOLIDAY_DATA = 1016;
 
 using enum ControlKind;
 
@@ -44,11 +45,13 @@ constexpr ControlTemplate kControls[] = {
     { IDC_SEND_MAIL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Send E-Mail"), 51, 66, 92, 14,
         WS_TABSTOP },
     { -1, Static, links::kContactLine, 147, 69, 87, 8, WS_GROUP },
+    // Its text, on two lines where it needs them, is given when the box opens.
+    { IDC_HOLIDAY_DATA, Static, "", 11, 96, 229, 18, WS_GROUP },
 };
 
 const DialogTemplate kAboutTemplate = {
     //: Title of the About box: %1 is the version number
-    QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 102, "MS Shell Dlg", 8, kControls
+    QT_TRANSLATE_NOOP("Velmora", "About Velmora %1"), 247, 120, "MS Shell Dlg", 8, kControls
 };
 
 // Hands the address to the desktop; when it cannot open it, the user is told.
@@ -124,6 +127,9 @@ BOOL CAboutDlg::OnInitDialog()
     setWindowTitle(ProgramText(Message { kAboutTemplate.caption, { kVersion } }));
     static_cast<QLabel*>(GetDlgItem(IDC_ABOUT_VERSION))
         ->setText(ProgramText(Message { kControls[1].text, { kVersion } }));
+    auto* holidayData = static_cast<QLabel*>(GetDlgItem(IDC_HOLIDAY_DATA));
+    holidayData->setWordWrap(true);
+    holidayData->setText(ProgramText(links::kHolidayDataLine));
     const QIcon icon = ProgramIcon();
     setWindowIcon(icon);
     auto* picture = static_cast<QLabel*>(GetDlgItem(IDC_ABOUT_ICON));

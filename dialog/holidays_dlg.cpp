@@ -4,7 +4,10 @@
 #include "date_range.h"
 #include "message_box.h"
 #include "paths.h"
+#include "place_chooser.h"
+#include "place_list.h"
 #include "program_text.h"
+#include "public_holiday_choice.h"
 #include "resource.h"
 #include "store_texts.h"
 #include "weekday_rule_text.h"
@@ -18,7 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 #include <algorithm>
 
@@ -37,6 +40,9 @@ constexpr int IDC_HOLIDAY_NAME_LABEL = 1110;
 constexpr int IDC_HOLIDAY_LAST = 1111;
 constexpr int IDC_HOLIDAY_LAST_LABEL = 1112;
 constexpr int IDC_HOLIDAY_YEARLY = 1113;
+constexpr int IDC_PUBLIC_HOLIDAYS_LABEL = 1114;
+constexpr int IDC_PUBLIC_HOLIDAYS_SEARCH = 1115;
+constexpr int IDC_PUBLIC_HOLIDAYS_LIST = 1116;
 
 using enum ControlKind;
 
@@ -61,13 +67,19 @@ constexpr ControlTemplate kControls[] = {
         //: Check box: the days of this list are left out of the counts, as the skipped weekdays are
         QT_TRANSLATE_NOOP("Velmora", "&Leave holidays out of the day counts"), 7, 202, 180, 10,
         WS_TABSTOP },
-    { IDC_HOLIDAY_IMPORT, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Import..."), 7, 218, 57, 14,
+    //: Label of a text field that searches the list of countries and regions under it: the
+    //: public holidays of the place chosen there count as holidays
+    { IDC_PUBLIC_HOLIDAYS_LABEL, Static, QT_TRANSLATE_NOOP("Velmora", "&Public holidays of:"), 7,
+        220, 120, 8, 0 },
+    { IDC_PUBLIC_HOLIDAYS_SEARCH, Edit, "", 130, 218, 123, 14, WS_TABSTOP },
+    { IDC_PUBLIC_HOLIDAYS_LIST, ListBox, "", 7, 235, 246, 56, WS_TABSTOP },
+    { IDC_HOLIDAY_IMPORT, PushButton, QT_TRANSLATE_NOOP("Velmora", "&Import..."), 7, 297, 57, 14,
         WS_TABSTOP },
-    { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 218, 57, 14, WS_TABSTOP },
+    { IDCANCEL, PushButton, QT_TRANSLATE_NOOP("Velmora", "Close"), 196, 297, 57, 14, WS_TABSTOP },
 };
 
 const DialogTemplate kHolidaysTemplate
-    = { QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 239, "MS Shell Dlg", 8, kControls };
+    = { QT_TRANSLATE_NOOP("Velmora", "Holidays"), 260, 318, "MS Shell Dlg", 8, kControls };
 
 QDate QDateOf(calendar::SerialDay day)
 {
@@ -174,7 +186,42 @@ QString Describe(const HolidayEvent& event)
     return When(event) + QStringLiteral("  ") + QString::fromStdString(event.name);
 }
 
+// The territory of the user's locale, as the public holiday data names countries (DE).
+std::string LocaleCountry()
+{
+    return QLocale::territoryToCode(QLocale().territory()).toStdString();
+}
+
 } // namespace
+
+// The holiday list as the box shows it: a line is written when the view first shows it, so that
+// a list of any length opens and changes at once.
+class HolidayRows : public QAbstractListModel
+{
+public:
+    HolidayRows(const HolidayBook& book, QObject* parent) : QAbstractListModel(parent), m_book(book)
+    { }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_book.List().events.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+            return {};
+        return Describe(m_book.List().events[static_cast<std::size_t>(index.row())]);
+    }
+    // After the book changed.
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const HolidayBook& m_book;
+};
 
 // A line for each kind of event passed over, each line beginning a line of its own.
 QString PassedOverReport(const std::vector<SkippedEvent>& skipped)
@@ -197,13 +244,16 @@ const MessageMapEntry<CHolidaysDlg> CHolidaysDlg::kMessageMap[] = {
     { BN_CLICKED, IDC_HOLIDAY_LEAVE_OUT, &CHolidaysDlg::OnLeaveOut },
 };
 
-CHolidaysDlg::CHolidaysDlg(
-    HolidayBook& book, QString& importFolder, std::function<void()> changed, QWidget* parent)
+CHolidaysDlg::CHolidaysDlg(HolidayBook& book, QString& importFolder,
+    PublicHolidayChoice& publicHolidays, std::function<void()> changed, QWidget* parent)
     : CDialog(kHolidaysTemplate, parent),
       m_book(book),
       m_importFolder(importFolder),
+      m_publicHolidays(publicHolidays),
       m_changed(std::move(changed))
 { }
+
+CHolidaysDlg::~CHolidaysDlg() = default;
 
 BOOL CHolidaysDlg::OnInitDialog()
 {
@@ -212,7 +262,8 @@ BOOL CHolidaysDlg::OnInitDialog()
     CDialog::OnInitDialog();
     const std::pair<int, int> buddies[] = { { IDC_HOLIDAY_LIST_LABEL, IDC_HOLIDAY_LIST },
         { IDC_HOLIDAY_DATE_LABEL, IDC_HOLIDAY_DATE }, { IDC_HOLIDAY_LAST_LABEL, IDC_HOLIDAY_LAST },
-        { IDC_HOLIDAY_NAME_LABEL, IDC_HOLIDAY_NAME } };
+        { IDC_HOLIDAY_NAME_LABEL, IDC_HOLIDAY_NAME },
+        { IDC_PUBLIC_HOLIDAYS_LABEL, IDC_PUBLIC_HOLIDAYS_SEARCH } };
     for (const auto& [label, control] : buddies)
         static_cast<QLabel*>(GetDlgItem(label))->setBuddy(GetDlgItem(control));
     m_firstDay = QDate::currentDate();
@@ -221,9 +272,46 @@ BOOL CHolidaysDlg::OnInitDialog()
     static_cast<QDateTimeEdit*>(GetDlgItem(IDC_HOLIDAY_LAST))->setDate(m_firstDay);
     connect(first, &QDateTimeEdit::dateChanged, this, &CHolidaysDlg::FollowFirstDay);
     static_cast<QCheckBox*>(GetDlgItem(IDC_HOLIDAY_LEAVE_OUT))->setChecked(m_book.LeavesOut());
+    m_rows = new HolidayRows(m_book, this);
+    static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST))->setModel(m_rows);
     GetDlgItem(IDC_HOLIDAY_LIST)->installEventFilter(this);
     ShowList();
+    ShowPlaces();
     return TRUE;
+}
+
+void CHolidaysDlg::ShowPlaces()
+{
+    SetAccessibleName(IDC_PUBLIC_HOLIDAYS_LIST,
+        //: What a screen reader says for the list of countries and regions to choose from
+        ProgramText(QT_TRANSLATE_NOOP("Velmora", "Countries and regions")));
+    // Without the data there is nothing to choose from: the list says "None" alone.
+    auto places = PlaceList::Load(m_publicHolidays.Folder(), PlaceNameLanguage());
+    m_places = std::make_unique<PlaceList>(places ? std::move(*places) : PlaceList());
+    auto* chooser
+        = new PlaceChooser(static_cast<QLineEdit*>(GetDlgItem(IDC_PUBLIC_HOLIDAYS_SEARCH)),
+            static_cast<QListView*>(GetDlgItem(IDC_PUBLIC_HOLIDAYS_LIST)), *m_places,
+            [this](const std::string& code) { return ChoosePlace(code); });
+    const RegionHolidays* region = m_publicHolidays.Region();
+    chooser->Show(region ? region->Code() : std::string(),
+        m_publicHolidays.Decided() ? std::string() : LocaleCountry());
+}
+
+bool CHolidaysDlg::ChoosePlace(const std::string& code)
+{
+    if (m_publicHolidays.Choose(code)) {
+        const Place* place = m_places->Find(code);
+        AfxMessageBox(
+            //: %1 is the name of a country or region
+            ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                            "The public holidays of %1 could not be read: the program's data is "
+                            "missing or damaged."))
+                .arg(QString::fromStdString(place ? place->name : code)),
+            MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_changed();
+    return true;
 }
 
 void CHolidaysDlg::FollowFirstDay(QDate first)
@@ -266,23 +354,30 @@ void CHolidaysDlg::OnCommand(int id)
 
 void CHolidaysDlg::ShowList(const std::string& chosenUid)
 {
-    auto* list = static_cast<QListWidget*>(GetDlgItem(IDC_HOLIDAY_LIST));
-    list->clear();
-    m_shownUids.clear();
+    m_rows->Reset();
     const std::vector<HolidayEvent>& events = m_book.List().events;
-    for (const HolidayEvent& event : events) {
-        list->addItem(Describe(event));
+    m_shownUids.clear();
+    for (const HolidayEvent& event : events)
         m_shownUids.push_back(event.uid);
-    }
     const auto chosen = std::find_if(events.begin(), events.end(),
         [&](const HolidayEvent& event) { return !chosenUid.empty() && event.uid == chosenUid; });
     if (chosen != events.end())
-        list->setCurrentRow(static_cast<int>(chosen - events.begin()));
+        ShowRow(static_cast<int>(chosen - events.begin()));
+}
+
+void CHolidaysDlg::ShowRow(int row)
+{
+    auto* list = static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST));
+    if (row < 0 || row >= m_rows->rowCount())
+        return;
+    list->setCurrentIndex(m_rows->index(row));
+    list->scrollTo(m_rows->index(row));
 }
 
 void CHolidaysDlg::ShowBook()
 {
-    const int row = static_cast<QListWidget*>(GetDlgItem(IDC_HOLIDAY_LIST))->currentRow();
+    // The row chosen, by the list as it was shown: the book has changed since.
+    const int row = static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST))->currentIndex().row();
     ShowList(row >= 0 && static_cast<std::size_t>(row) < m_shownUids.size()
             ? m_shownUids[static_cast<std::size_t>(row)]
             : std::string());
@@ -340,15 +435,15 @@ void CHolidaysDlg::OnAdd()
 
 void CHolidaysDlg::OnRemove()
 {
-    auto* list = static_cast<QListWidget*>(GetDlgItem(IDC_HOLIDAY_LIST));
-    const int row = list->currentRow();
+    const auto* list = static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST));
+    const int row = list->currentIndex().row();
     if (row < 0)
         return;
     HolidayEvent removed = m_book.List().events[static_cast<std::size_t>(row)];
     if (Saved(m_book.Remove(static_cast<std::size_t>(row)))) {
         m_removed.push_back(std::move(removed));
         ShowList();
-        list->setCurrentRow(std::min(row, list->count() - 1));
+        ShowRow(std::min(row, m_rows->rowCount() - 1));
     }
 }
 

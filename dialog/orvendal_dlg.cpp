@@ -147,8 +147,10 @@ void COrvendalDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_COPY_1TO2, m_btnCopy1To2);
     DDX_Control(pDX, IDC_SUBSTITUTE, m_btnSubstitute);
     DDX_Control(pDX, IDC_COPY_2TO1, m_btnCopy2To1);
-    if (!pDX->m_bSaveAndValidate)
+    if (!pDX->m_bSaveAndValidate) {
         MarkNewPages();
+        ShowResultsTitle();
+    }
 }
 
 // The image buttons are the dialog's own members.
@@ -261,7 +263,10 @@ void COrvendalDlg::OnAbout()
 
 void COrvendalDlg::OnHolidays()
 {
-    CHolidaysDlg holidays(m_holidayBook, m_importFolder, [this] { ShowHolidays(); });
+    CHolidaysDlg holidays(m_holidayBook, m_importFolder, m_publicHolidays, [this] {
+        ShowHolidays();
+        KeepSettings(); // the place chosen
+    });
     m_holidaysBox = &holidays;
     holidays.DoModal();
     m_holidaysBox = nullptr;
@@ -288,10 +293,16 @@ void COrvendalDlg::FollowHolidayFile()
 
 void COrvendalDlg::UseHolidays()
 {
-    const bool leaveOut = m_holidayBook.LeavesOut() && !m_holidayBook.Days().Empty();
-    m_pHolidays = leaveOut ? &m_holidayBook.Days() : nullptr;
+    const bool withPublic = m_publicHolidays.Region() != nullptr;
+    m_joinedDays = withPublic && m_holidayBook.LeavesOut()
+        ? m_publicHolidays.JoinedWith(m_holidayBook.Days())
+        : HolidayDays();
+    const HolidayDays& days = withPublic ? m_joinedDays : m_holidayBook.Days();
+    const bool leaveOut = m_holidayBook.LeavesOut() && !days.Empty();
+    m_pHolidays = leaveOut ? &days : nullptr;
     // Said under the weekday boxes: the title has no room for more in most languages.
     GetDlgItem(IDC_SKIP_HOLIDAYS)->setVisible(leaveOut);
+    ShowResultsTitle();
 }
 
 void COrvendalDlg::OnAppWebsite()

@@ -7,6 +7,7 @@
 #include "image_button.h"
 #include "message_map.h"
 #include "paths.h"
+#include "public_holiday_choice.h"
 #include "settings_file.h"
 #include "store_result.h"
 
@@ -148,7 +149,13 @@ private:
     void ShowUnitLabel(StepUnit unit);
     void OnSkip();
     void ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7]);
+    // The weekday boxes of a preset: the rest days of the place whose public holidays count, else
+    // Saturday and Sunday, ticked or (for the weekend alone) left clear.
+    void WeekendPreset(bool skipWeekend, BOOL (&skipDays)[7]) const;
     void ShowIncludeEndDate();
+    // The results' title: whether the end date is included, and whether the counts reach past the
+    // years whose public holidays are known.
+    void ShowResultsTitle();
     // The choices kept between starts: skipped weekdays, unit, interval, calendar, Cross
     // Operation, Auto Calculate and Include End Date.
     void RestoreSettings();
@@ -169,6 +176,8 @@ private:
     void FollowHolidayFile();
 
     HolidayBook m_holidayBook { paths::HolidayFile().string() };
+    PublicHolidayChoice m_publicHolidays { paths::InstalledData(kPublicHolidayFolder) };
+    HolidayDays m_joinedDays; // the list's and the public holidays, while both count
     std::unique_ptr<HolidayWatch> m_holidayWatch; // from the first reading of the list
     CHolidaysDlg* m_holidaysBox = nullptr;        // while the Holidays box is open
     QString m_importFolder;                       // where the Holidays box last imported from

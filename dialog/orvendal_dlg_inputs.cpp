@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kUnitRadios[] = { IDC_UNIT_DAYS, IDC_UNIT_WEEKS, IDC_UNIT_MONTHS, IDC_UNIT_YEARS };
@@ -161,16 +163,36 @@ void COrvendalDlg::ApplySkipPreset(bool readFirst, const BOOL (&skipDays)[7])
     RecalculateIfAuto();
 }
 
+void COrvendalDlg::WeekendPreset(bool skipWeekend, BOOL (&skipDays)[7]) const
+{
+    const RegionHolidays* region = m_publicHolidays.Region();
+    const unsigned mask = region ? region->RestDays().mask : 0;
+    // A place that rests on no day, or on every day, leaves no preset of its own.
+    if (mask == 0 || mask == 0x7FU) {
+        std::copy_n(skipWeekend ? kSkipWeekend : kSkipWorkingDays, 7, skipDays);
+        return;
+    }
+    for (int box = 0; box < 7; ++box) {
+        const int dayOfWeek = (box + 1) % 7 + 1; // the boxes run Monday (2) to Sunday (1)
+        const bool rests = region->RestDays().Contains(dayOfWeek);
+        skipDays[box] = rests == skipWeekend ? TRUE : FALSE;
+    }
+}
+
 // Count weekdays only.
 void COrvendalDlg::OnWeekdays()
 {
-    ApplySkipPreset(true, kSkipWeekend);
+    BOOL skipDays[7];
+    WeekendPreset(true, skipDays);
+    ApplySkipPreset(true, skipDays);
 }
 
 // Count the weekend only.
 void COrvendalDlg::OnWeekend()
 {
-    ApplySkipPreset(true, kSkipWorkingDays);
+    BOOL skipDays[7];
+    WeekendPreset(false, skipDays);
+    ApplySkipPreset(true, skipDays);
 }
 
 // Count every day; the controls are not read first.

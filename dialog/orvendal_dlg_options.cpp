@@ -3,6 +3,7 @@
 #include "difference_lines.h"
 #include "orvendal_dlg.h"
 #include "paths.h"
+#include "place_chooser.h"
 #include "program_text.h"
 #include "resource.h"
 #include "settings_file.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr const char* kWeekdayKeys[] = { "mon", "tue", "wed", "thu", "fri", "sat", "sun" };
 constexpr const char* kUnitKeys[] = { "days", "weeks", "months", "years" };
 constexpr const char* kCalendarKeys[] = { "first", "second", "both" };
+// The place whose public holidays count, by its code (DE-BY), or kNoPlace; not there while the
+// user has chosen neither.
+constexpr const char* kPublicHolidaysKey = "publicHolidays";
+constexpr const char* kNoPlace = "none";
 
 // The place of a key in a list of keys; -1 for none.
 template<std::size_t N> int IndexOf(const char* const (&keys)[N], const QString& key)
@@ -52,11 +57,29 @@ void COrvendalDlg::OnIncludeEndDate()
 void COrvendalDlg::ShowIncludeEndDate()
 {
     m_includeEndDateItem->setChecked(m_bIncludeEndDate == TRUE);
-    static_cast<QGroupBox*>(GetDlgItem(IDC_DIFFERENCE_GROUP))
-        ->setTitle(m_bIncludeEndDate == TRUE
-                //: Group title over the results while they count through the later date
-                ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference (end date included)"))
-                : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference")));
+    ShowResultsTitle();
+}
+
+void COrvendalDlg::ShowResultsTitle()
+{
+    QString title = m_bIncludeEndDate == TRUE
+        //: Group title over the results while they count through the later date
+        ? ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference (end date included)"))
+        : ProgramText(QT_TRANSLATE_NOOP("Velmora", "Date Difference"));
+    const auto serial = [](const COleDateTime& date) {
+        return calendar::SerialFromCivil(date.GetYear(), date.GetMonth(), date.GetDay());
+    };
+    if (m_pHolidays && m_publicHolidays.ReachesPastData(serial(m_dtCal1), serial(m_dtCal2))) {
+        const YearSpan years = m_publicHolidays.Region()->CoveredYears();
+        //: Group title over the results while they reach past the years whose public holidays
+        //: are known, so that those years count without them: %1 is the title ("Date
+        //: Difference"), %2 and %3 the first and last year known
+        title = ProgramText(QT_TRANSLATE_NOOP("Velmora", "%1 – public holidays known %2–%3 only"))
+                    .arg(title)
+                    .arg(years.first)
+                    .arg(years.last);
+    }
+    static_cast<QGroupBox*>(GetDlgItem(IDC_DIFFERENCE_GROUP))->setTitle(title);
 }
 
 // What velmora diff prints for the two dates with the same options, worked out anew: the
@@ -107,6 +130,8 @@ void COrvendalDlg::RestoreSettings()
     flag("crossOperation", m_bCrossOperation);
     flag("autoCalculate", m_bAutoCalculate);
     flag("includeEndDate", m_bIncludeEndDate);
+    if (const QString place = value(kPublicHolidaysKey); !place.isEmpty())
+        (void)m_publicHolidays.Choose(place == QLatin1String(kNoPlace) ? "" : place.toStdString());
     ShowUnitLabel(m_nUnit);
     m_btnCalculate.ShowWindow(m_bAutoCalculate == TRUE ? SW_HIDE : SW_SHOWNORMAL);
     ShowIncludeEndDate();
@@ -124,13 +149,19 @@ settings_file::Values COrvendalDlg::SettingsValues() const
         return QString::fromLatin1(
             index >= 0 && index < static_cast<int>(std::size(keys)) ? keys[index] : keys[0]);
     };
-    return { { QStringLiteral("skippedDays"), skipped.join(u',') },
+    settings_file::Values values { { QStringLiteral("skippedDays"), skipped.join(u',') },
         { QStringLiteral("unit"), key(kUnitKeys, static_cast<int>(m_nUnit)) },
         { QStringLiteral("interval"), QString::number(m_nInterval) },
         { QStringLiteral("calendar"), key(kCalendarKeys, static_cast<int>(m_nCalendar)) },
         { QStringLiteral("crossOperation"), Flag(m_bCrossOperation) },
         { QStringLiteral("autoCalculate"), Flag(m_bAutoCalculate) },
         { QStringLiteral("includeEndDate"), Flag(m_bIncludeEndDate) } };
+    if (m_publicHolidays.Decided()) { // nothing until the user chose
+        const RegionHolidays* region = m_publicHolidays.Region();
+        values[QString::fromLatin1(kPublicHolidaysKey)]
+            = QString::fromStdString(region ? region->Code() : kNoPlace);
+    }
+    return values;
 }
 
 // Only the choices changed here are written, onto the file as it is then: another window's
@@ -149,8 +180,8 @@ void COrvendalDlg::KeepSettings()
         m_keptSettings = values;
 }
 
-// Every day of the holiday list that the calendar shows is in bold and underlined, keeping its
-// colour, with the holiday's name as its tooltip.
+// Every day of the holiday list and every public holiday of the place chosen that the calendar
+// shows is in bold and underlined, keeping its colour, with the holidays' names as its tooltip.
 void COrvendalDlg::MarkHolidays(int calendarId)
 {
     auto* calendar = static_cast<QCalendarWidget*>(GetDlgItem(calendarId));
@@ -163,13 +194,24 @@ void COrvendalDlg::MarkHolidays(int calendarId)
     const auto serial = [](QDate date) {
         return calendar::SerialFromCivil(date.year(), date.month(), date.day());
     };
+    std::map<calendar::SerialDay, QStringList> names;
     for (const auto& [day, name] :
-        NamedDaysBetween(m_holidayBook.List().events, serial(first), serial(last))) {
+        NamedDaysBetween(m_holidayBook.List().events, serial(first), serial(last)))
+        names[day] << QString::fromStdString(name);
+    if (const RegionHolidays* region = m_publicHolidays.Region()) {
+        for (const PublicHoliday& holiday :
+            region->HolidaysBetween(serial(first), serial(last), PlaceNameLanguage())) {
+            QStringList& onDay = names[holiday.day];
+            if (const QString name = QString::fromStdString(holiday.name); !onDay.contains(name))
+                onDay << name;
+        }
+    }
+    for (const auto& [day, onDay] : names) {
         const calendar::CivilDate date = calendar::CivilFromSerial(day);
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
         format.setFontUnderline(true);
-        format.setToolTip(QString::fromStdString(name));
+        format.setToolTip(onDay.join(QStringLiteral(", ")));
         calendar->setDateTextFormat(QDate(date.year, date.month, date.day), format);
     }
 }

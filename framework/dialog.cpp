@@ -20,7 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -735,8 +735,11 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control)
         return edit;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(this);
+        // The dialog gives it its model; rows of one height let a list of any length open and
+        // scroll at once.
+        auto* list = new QListView(this);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true);
         return list;
     }
     case ControlKind::Static: {

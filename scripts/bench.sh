@@ -18,6 +18,9 @@ echo
 echo "== The command line against dateutils, in turn"
 python3 bench/commands_bench.py build/release/bin/velmora
 echo
+echo "== The Holidays box with 100,000 holidays, and a region chosen, offscreen"
+build/release/bench/holidays_box_bench
+echo
 echo "== Start-up to the first painted window, offscreen"
 build/release/bench/startup_bench
 echo

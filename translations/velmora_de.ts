@@ -1176,6 +1176,31 @@ diese lesen.
         <translation>Übergangen, mit einer nicht lesbaren Eigenschaft: %1 (%2)</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>Feiertagsdaten: date-holidays (CC-BY-SA-4.0), mit Unicode CLDR und iso-codes.</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>&amp;Gesetzliche Feiertage von:</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>Länder und Regionen</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>Die gesetzlichen Feiertage von %1 konnten nicht gelesen werden: Die Daten des Programms fehlen oder sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – Feiertage nur %2–%3 bekannt</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>kein Befehl: diff, step oder holidays</translation>
     </message>
@@ -1425,6 +1450,11 @@ Sonntag. Darf mehrmals angegeben werden.</translation>
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1: das Fenster kann auf der Plattform %2 nicht gezeigt werden; vorhanden sind: %3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>Keine</translation>
     </message>
 </context>
 </TS>

@@ -1176,6 +1176,31 @@ deben leer estas.
         <translation>Omitido, con una propiedad que no se puede leer: %1 (%2)</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>Datos de festivos: date-holidays (CC-BY-SA-4.0), con Unicode CLDR e iso-codes.</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>Festivos &amp;oficiales de:</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>Países y regiones</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>No se pudieron leer los festivos de %1: faltan los datos del programa o están dañados.</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – festivos conocidos solo de %2 a %3</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>falta la orden: diff, step o holidays</translation>
     </message>
@@ -1419,6 +1444,11 @@ sábado y domingo. Puede indicarse más de una vez.</translation>
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1: la ventana no se puede mostrar en la plataforma %2; las disponibles: %3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>Ninguno</translation>
     </message>
 </context>
 </TS>

@@ -1176,6 +1176,31 @@ elles que les scripts doivent lire.
         <translation>Ignoré, avec une propriété illisible : %1 (%2)</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>Données des jours fériés&#xa0;: date-holidays (CC-BY-SA-4.0), avec Unicode CLDR et iso-codes.</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>Jours fériés &amp;officiels de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>Pays et régions</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>Les jours fériés de %1 n’ont pas pu être lus&#xa0;: les données du programme sont absentes ou endommagées.</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – jours fériés connus de %2 à %3 seulement</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>aucune commande&#xa0;: diff, step ou holidays</translation>
     </message>
@@ -1422,6 +1447,11 @@ sinon samedi et dimanche. Peut être donnée plusieurs fois.</translation>
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1&#xa0;: la fenêtre ne peut pas s&apos;afficher sur la plateforme %2&#xa0;; celles disponibles&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>Aucun</translation>
     </message>
 </context>
 </TS>

@@ -1175,6 +1175,31 @@ and --json are the same in every language: scripts should read those.
         <translation>スキップ、読み取れないプロパティがある: %1 (%2)</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>祝日データ: date-holidays (CC-BY-SA-4.0)、Unicode CLDR と iso-codes を使用。</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>祝日(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>国と地域</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>%1 の祝日を読み込めませんでした。プログラムのデータがないか、壊れています。</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – 祝日は %2～%3 年のみ</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>コマンドがありません: diff、step、holidays</translation>
     </message>
@@ -1409,6 +1434,11 @@ comma list of their English names or first three letters, in any case
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1: プラットフォーム %2 ではウィンドウを表示できません。利用できるもの: %3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>なし</translation>
     </message>
 </context>
 </TS>

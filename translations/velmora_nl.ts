@@ -1175,6 +1175,31 @@ van een datum - en --json zijn in elke taal gelijk: scripts horen die te lezen.
         <translation>Overgeslagen, met een onleesbare eigenschap: %1 (%2)</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>Gegevens over feestdagen: date-holidays (CC-BY-SA-4.0), met Unicode CLDR en iso-codes.</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>&amp;Wettelijke feestdagen van:</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>Landen en regio&apos;s</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>De feestdagen van %1 konden niet worden gelezen: de gegevens van het programma ontbreken of zijn beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – feestdagen alleen bekend voor %2–%3</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>geen opdracht: diff, step of holidays</translation>
     </message>
@@ -1422,6 +1447,11 @@ Mag meer dan eens gegeven worden.</translation>
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1: het venster kan niet op het platform %2 worden getoond; beschikbaar zijn: %3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>Geen</translation>
     </message>
 </context>
 </TS>

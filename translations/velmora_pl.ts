@@ -1175,6 +1175,31 @@ takie same w każdym języku: skrypty powinny czytać właśnie je.
         <translation>Pominięte, z właściwością, której nie można odczytać: %1 (%2)</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>Dane o świętach: date-holidays (CC-BY-SA-4.0), z Unicode CLDR i iso-codes.</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>Święta pańs&amp;twowe:</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>Kraje i regiony</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>Nie udało się odczytać świąt dla: %1. Dane programu są niekompletne lub uszkodzone.</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – święta znane tylko z lat %2–%3</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>brak polecenia: diff, step lub holidays</translation>
     </message>
@@ -1418,6 +1443,11 @@ więcej niż raz.</translation>
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1: okna nie można pokazać na platformie %2; dostępne: %3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>Brak</translation>
     </message>
 </context>
 </TS>

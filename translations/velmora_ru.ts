@@ -1175,6 +1175,31 @@ and --json are the same in every language: scripts should read those.
         <translation>Пропущено, со свойством, которое нельзя прочитать: %1 (%2)</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>Данные о праздниках: date-holidays (CC-BY-SA-4.0), с Unicode CLDR и iso-codes.</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>&amp;Государственные праздники:</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>Страны и регионы</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>Не удалось прочитать праздники для «%1»: данные программы отсутствуют или повреждены.</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – праздники известны только за %2–%3 гг.</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>нет команды: diff, step или holidays</translation>
     </message>
@@ -1414,6 +1439,11 @@ comma list of their English names or first three letters, in any case
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1: окно нельзя показать на платформе %2; доступны: %3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>Нет</translation>
     </message>
 </context>
 </TS>

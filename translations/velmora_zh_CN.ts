@@ -1175,6 +1175,31 @@ and --json are the same in every language: scripts should read those.
         <translation>已跳过，含有无法读取的属性：%1（%2）</translation>
     </message>
     <message>
+        <source>Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.</source>
+        <extracomment>The About box&apos;s credit for the public holidays the program comes with: keep the names of the data sets and the licence as they are</extracomment>
+        <translation>公共假日数据：date-holidays（CC-BY-SA-4.0），以及 Unicode CLDR 和 iso-codes。</translation>
+    </message>
+    <message>
+        <source>&amp;Public holidays of:</source>
+        <extracomment>Label of a text field that searches the list of countries and regions under it: the public holidays of the place chosen there count as holidays</extracomment>
+        <translation>公共假日(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <extracomment>What a screen reader says for the list of countries and regions to choose from</extracomment>
+        <translation>国家和地区</translation>
+    </message>
+    <message>
+        <source>The public holidays of %1 could not be read: the program&apos;s data is missing or damaged.</source>
+        <extracomment>%1 is the name of a country or region</extracomment>
+        <translation>无法读取 %1 的公共假日：程序的数据缺失或已损坏。</translation>
+    </message>
+    <message>
+        <source>%1 – public holidays known %2–%3 only</source>
+        <extracomment>Group title over the results while they reach past the years whose public holidays are known, so that those years count without them: %1 is the title (&quot;Date Difference&quot;), %2 and %3 the first and last year known</extracomment>
+        <translation>%1 – 仅知 %2–%3 年的公共假日</translation>
+    </message>
+    <message>
         <source>no command: diff, step or holidays</source>
         <translation>没有命令：diff、step 或 holidays</translation>
     </message>
@@ -1405,6 +1430,11 @@ comma list of their English names or first three letters, in any case
         <source>%1: the window cannot be shown on the platform %2; those at hand: %3</source>
         <extracomment>%1 is the program, %2 the platform asked for (-platform), %3 those Qt has (xcb, offscreen)</extracomment>
         <translation>%1：无法在平台 %2 上显示窗口；可用的平台：%3</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The first row of the list of places: no public holidays count</extracomment>
+        <translation>无</translation>
     </message>
 </context>
 </TS>

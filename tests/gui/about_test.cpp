@@ -73,6 +73,30 @@ TEST_F(Links, TheAboutBoxOpensFromTheHelpMenuAndItsLinksLeaveItOpen)
     EXPECT_EQ(QApplication::activeWindow(), &dlg) << "the main window is active again";
 }
 
+// The public holiday data the program comes with is credited with its licence, whole.
+TEST_F(Links, TheAboutBoxCreditsThePublicHolidayData)
+{
+    QLabel* credit = nullptr;
+    QRect box;
+    bool whole = false;
+    const WhenWindowOpens about([&](QWidget* window) {
+        box = window->rect();
+        for (auto* label : window->findChildren<QLabel*>()) {
+            if (label->text().contains("date-holidays"))
+                credit = label;
+        }
+        ASSERT_NE(credit, nullptr);
+        whole = credit->isVisible() && box.contains(credit->geometry())
+            && credit->heightForWidth(credit->width()) <= credit->height();
+        EXPECT_EQ(credit->text(),
+            "Public holiday data: date-holidays (CC-BY-SA-4.0), with Unicode CLDR and iso-codes.");
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    ChooseMenuItem({ "Help", "About Velmora" });
+    ASSERT_TRUE(about.Ran());
+    EXPECT_TRUE(whole) << "shown whole, within the box";
+}
+
 TEST_F(Links, TheWindowMenuOpensTheAboutBoxAndEscapeClosesIt)
 {
     QString title;

@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <ctime>
@@ -53,12 +53,17 @@ QLineEdit* NameBox(QWidget* dialog)
     return Named<QLineEdit>(dialog, "&Name:");
 }
 
+QListView* HolidayList(QWidget* dialog)
+{
+    return Named<QListView>(dialog, "&Holidays:");
+}
+
 QStringList Rows(QWidget* dialog)
 {
     QStringList rows;
-    const auto* list = dialog->findChild<QListWidget*>();
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
+    const auto* list = HolidayList(dialog);
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        rows << list->model()->index(row, 0).data().toString();
     return rows;
 }
 
@@ -197,9 +202,9 @@ TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
     EXPECT_EQ(Item(IDC_SKIP_GROUP)->geometry(), skipBox) << "no control moves";
 
     InHolidaysBox([&](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
+        auto* list = HolidayList(dialog);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-            list->visualItemRect(list->item(0)).center());
+            list->visualRect(list->model()->index(0, 0)).center());
         QTest::mouseClick(ButtonIn(dialog, "&Remove"), Qt::LeftButton);
         EXPECT_TRUE(Rows(dialog).isEmpty());
         EXPECT_FALSE(FileText().contains("Boxing Day"));
@@ -272,7 +277,7 @@ TEST_F(Holidays, TheListSaysWhenEachHolidayFalls)
 TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
 {
     InHolidaysBox([&](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
+        auto* list = HolidayList(dialog);
         Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 24), "Christmas Eve", false);
         Add(dialog, QDate(2026, 12, 31), QDate(2026, 12, 31), "New Year's Eve", false);
         Add(dialog, QDate(2026, 12, 31), QDate(2026, 12, 31), "Silvester", false);
@@ -282,7 +287,7 @@ TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
         ASSERT_EQ(Rows(dialog).size(), 2);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-            list->visualItemRect(list->item(0)).center());
+            list->visualRect(list->model()->index(0, 0)).center());
         QTest::keyClick(list, Qt::Key_Delete);
         EXPECT_EQ(Rows(dialog), QStringList { "12/31/2026  New Year's Eve" });
         EXPECT_FALSE(FileText().contains("20261224"));
@@ -293,19 +298,19 @@ TEST_F(Holidays, DeleteRemovesAndADayIsAddedOnce)
 TEST_F(Holidays, ARemovedHolidayComesBackWithCtrlZUntilTheBoxCloses)
 {
     InHolidaysBox([&](QWidget* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
+        auto* list = HolidayList(dialog);
         Add(dialog, QDate(2026, 12, 24), QDate(2026, 12, 26), "Christmas closure", false);
         Add(dialog, QDate(2027, 1, 1), QDate(2027, 1, 1), "New Year", true);
         const QStringList both = Rows(dialog);
         const QString uids = FileText();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-            list->visualItemRect(list->item(0)).center());
+            list->visualRect(list->model()->index(0, 0)).center());
         QTest::keyClick(list, Qt::Key_Delete);
         QTest::mouseClick(ButtonIn(dialog, "&Remove"), Qt::LeftButton);
         EXPECT_TRUE(Rows(dialog).isEmpty());
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Rows(dialog), QStringList { both.back() }) << "the last removed first";
-        EXPECT_EQ(list->currentRow(), 0) << "chosen again";
+        EXPECT_EQ(list->currentIndex().row(), 0) << "chosen again";
         QTest::keyClick(ButtonIn(dialog, "&Remove"), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Rows(dialog), both);
         EXPECT_TRUE(FileText().contains("RRULE:FREQ=YEARLY")) << "saved as it was";
@@ -316,7 +321,7 @@ TEST_F(Holidays, ARemovedHolidayComesBackWithCtrlZUntilTheBoxCloses)
     });
     InHolidaysBox([&](QWidget* dialog) {
         ASSERT_EQ(Rows(dialog).size(), 1);
-        QTest::keyClick(dialog->findChild<QListWidget*>(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(HolidayList(dialog), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Rows(dialog).size(), 1) << "what was removed before the box closed stays so";
     });
 }
@@ -599,15 +604,15 @@ TEST_F(Holidays, TwoWindowsKeepAndShowEachOthersHolidays)
     InHolidaysBox(
         [&](QWidget* otherBox) {
             ASSERT_EQ(Rows(otherBox).size(), 3);
-            auto* list = otherBox->findChild<QListWidget*>();
+            auto* list = HolidayList(otherBox);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                list->visualItemRect(list->item(2)).center());
+                list->visualRect(list->model()->index(2, 0)).center());
             InHolidaysBox([&](QWidget* dialog) {
                 Add(dialog, QDate(2026, 12, 29), QDate(2026, 12, 29), "Also closed", false);
             });
             QTRY_COMPARE(Rows(otherBox).size(), 4);
             EXPECT_TRUE(Rows(otherBox)[2].endsWith("Also closed"));
-            EXPECT_TRUE(list->currentItem()->text().endsWith("New Year's Eve"))
+            EXPECT_TRUE(list->currentIndex().data().toString().endsWith("New Year's Eve"))
                 << "the same holiday chosen";
             EXPECT_EQ(otherMark(QDate(2026, 12, 29)), "Also closed");
             EXPECT_EQ(otherDays(), 14 - 4);

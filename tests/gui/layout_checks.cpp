@@ -86,7 +86,12 @@ void ExpectTextsWhole(const CDialog& dlg)
     for (const Placed& control : VisibleControls(dlg)) {
         QString text;
         int room = control.widget->width();
-        if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+        if (auto* label = qobject_cast<QLabel*>(control.widget); label && label->wordWrap()) {
+            // Whole when its lines fit in its height.
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << NameOf(control).toStdString() << " \"" << label->text().toStdString() << "\"";
+            continue;
+        } else if (label) {
             text = label->text();
         } else if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
             text = button->text();

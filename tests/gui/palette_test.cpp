@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
@@ -129,7 +129,7 @@ void ExpectEveryControlSeen(const CDialog& window)
                 StrongestContrast(button, [&](QPoint at) { return indicator.contains(at); }), kSeen)
                 << name << " " << button->text().toStdString();
         } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QDateTimeEdit*>(control)
-            || qobject_cast<QListWidget*>(control)) {
+            || qobject_cast<QListView*>(control)) {
             const QRect inside = control->rect().adjusted(2, 2, -2, -2);
             EXPECT_GE(
                 StrongestContrast(control, [&](QPoint at) { return !inside.contains(at); }), kSeen)
