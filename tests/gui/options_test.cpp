@@ -285,7 +285,8 @@ TEST_F(MainWindow, KeepsEachChoiceWhereverItIsMade)
                 ChooseMenuItem({ "Edit", "Select Calendar", "Both Calendars" });
             },
             "calendar=both" },
-        { "the Weekend preset", [this] { Click(IDC_WEEKEND); }, "skippedDays=mon,tue,wed,thu,fri" },
+        { "the Weekend preset", [this] { Click(IDC_WEEKEND); },
+            "skippedDays=\"mon,tue,wed,thu,fri\"" },
         { "the All preset", [this] { Click(IDC_ALL_DAYS); }, "skippedDays=" },
         { "an interval read by F7 in its box",
             [this] {
