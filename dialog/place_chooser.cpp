@@ -154,10 +154,15 @@ bool PlaceChooser::eventFilter(QObject* watched, QEvent* event)
             m_list->setCurrentIndex(index(std::max(FirstPlaceShown(), 0)));
         return true;
     }
-    // Enter chooses here rather than pressing the box's default button.
+    // Enter chooses here rather than pressing the box's default button: the first place shown,
+    // or "None" when it alone is what was typed.
     if (watched == m_search && enter) {
-        if (const int first = FirstPlaceShown(); first > 0 && !m_search->text().trimmed().isEmpty())
-            m_list->setCurrentIndex(index(first));
+        const QString wanted = Folded(m_search->text().trimmed());
+        int row = FirstPlaceShown();
+        if (row < 0 && m_rows.front().folded.contains(wanted))
+            row = 0;
+        if (row >= 0 && !wanted.isEmpty())
+            m_list->setCurrentIndex(index(row));
         return true;
     }
     if (watched == m_list && enter) {

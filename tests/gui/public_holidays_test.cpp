@@ -195,6 +195,13 @@ TEST_F(PublicHolidays, ChosenByTypingCountedTurnedOffAndKept)
     EXPECT_EQ(Text(IDC_DAYS), "5") << "turned off";
     EXPECT_TRUE(Settings().contains("publicHolidays=none\n"));
 
+    InHolidaysBox([&](QWidget* dialog) {
+        Search("Bayern");
+        Search("none");
+        EXPECT_EQ(Chosen(dialog), "None") << "typed and taken by Enter as a place is";
+    });
+    EXPECT_TRUE(Settings().contains("publicHolidays=none\n"));
+
     InHolidaysBox([&](QWidget*) { Search("Bayern"); });
     RecordingDialog restarted;
     app.m_pMainWnd = &restarted;
