@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -87,17 +88,33 @@ std::optional<std::string> FollowLinks(std::string path)
     return std::nullopt;
 }
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
+using Pieces = std::span<const std::string_view>;
+
+// The pieces one after the other from the file's start, as many in a call as the system takes.
+bool WriteAll(int fd, Pieces pieces)
 {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::pwrite(
-            fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+    std::vector<iovec> rest;
+    rest.reserve(pieces.size());
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty())
+            rest.push_back({ const_cast<char*>(piece.data()), piece.size() });
+    }
+    off_t offset = 0;
+    for (std::size_t first = 0; first < rest.size();) {
+        const int count = static_cast<int>(std::min<std::size_t>(rest.size() - first, IOV_MAX));
+        ssize_t n = ::pwritev(fd, &rest[first], count, offset);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        written += static_cast<std::size_t>(n);
+        offset += n;
+        // Past what was written: the pieces done, then into the one written in part.
+        for (; first < rest.size() && static_cast<std::size_t>(n) >= rest[first].iov_len; ++first)
+            n -= static_cast<ssize_t>(rest[first].iov_len);
+        if (n > 0) {
+            rest[first].iov_base = static_cast<char*>(rest[first].iov_base) + n;
+            rest[first].iov_len -= static_cast<std::size_t>(n);
+        }
     }
     return true;
 }
@@ -156,7 +173,7 @@ bool SyncFolder(const std::string& directory)
 // whose old and new contents each fit in one page is written so, in one write that covers the
 // old contents whole (padded with line ends, cut after). The room is reserved first, and the old
 // contents are put back when the write fails all the same: the file is either old or new.
-StoreResult<> WriteInPlace(const std::string& path, const std::vector<std::uint8_t>& bytes)
+StoreResult<> WriteInPlace(const std::string& path, Pieces pieces)
 {
     FileDescriptor file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat status
@@ -167,24 +184,30 @@ StoreResult<> WriteInPlace(const std::string& path, const std::vector<std::uint8
         return StoreError { StoreError::Kind::NotRegularFile };
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const auto oldSize = static_cast<std::size_t>(status.st_size);
-    if (bytes.size() > page || oldSize > page)
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    if (size > page || oldSize > page)
         return StoreError { StoreError::Kind::TooLargeToRewriteInPlace };
     std::vector<std::uint8_t> old(oldSize);
     if (::pread(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size()))
         return Failure(StoreError::Kind::CannotReadBack);
-    std::vector<std::uint8_t> padded = bytes;
-    padded.resize(std::max(bytes.size(), old.size()), '\n');
+    std::string padded;
+    for (const std::string_view piece : pieces)
+        padded += piece;
+    padded.resize(std::max(size, old.size()), '\n');
     if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(padded.size())) != 0
         && errno != EOPNOTSUPP)
         return Failure(StoreError::Kind::NoRoom);
-    if (!WriteAll(file.get(), padded)) {
+    const std::string_view whole = padded;
+    if (!WriteAll(file.get(), Pieces(&whole, 1))) {
         StoreError error = Failure(StoreError::Kind::CannotWrite);
         if (::pwrite(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())
             || ::ftruncate(file.get(), static_cast<off_t>(old.size())) != 0)
             error.kind = StoreError::Kind::CannotWriteNorRestore;
         return error;
     }
-    if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(file.get()) != 0
+    if (::ftruncate(file.get(), static_cast<off_t>(size)) != 0 || ::fsync(file.get()) != 0
         || !file.Close())
         return Failure(StoreError::Kind::CannotWrite);
     return {};
@@ -192,8 +215,7 @@ StoreResult<> WriteInPlace(const std::string& path, const std::vector<std::uint8
 
 // A new file beside the old, unnamed until it is whole where the file system allows it, then
 // renamed over the old one. keepMode: the permissions of the file it replaces, if any.
-StoreResult<> WriteBeside(
-    const std::string& path, const std::vector<std::uint8_t>& bytes, std::optional<mode_t> keepMode)
+StoreResult<> WriteBeside(const std::string& path, Pieces pieces, std::optional<mode_t> keepMode)
 {
     const std::string directory = DirectoryOf(path);
     std::string temporary;
@@ -214,7 +236,7 @@ StoreResult<> WriteBeside(
             ::unlink(temporary.c_str()); // the old file stays as it was
         return error;
     };
-    if (!WriteAll(file.get(), bytes) || (mode && ::fchmod(file.get(), *mode) != 0)
+    if (!WriteAll(file.get(), pieces) || (mode && ::fchmod(file.get(), *mode) != 0)
         || ::fsync(file.get()) != 0)
         return fail(StoreError::Kind::CannotWrite);
     if (unnamed) {
@@ -279,6 +301,12 @@ StoreResult<std::string> ReadFileText(const std::string& path, std::size_t count
 
 StoreResult<> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return ReplaceFile(path, Pieces(&whole, 1));
+}
+
+StoreResult<> ReplaceFile(const std::string& path, Pieces pieces)
+{
     const std::optional<std::string> target = FollowLinks(path);
     if (!target)
         return Failure(StoreError::Kind::CannotFollowLinks);
@@ -295,11 +323,11 @@ StoreResult<> ReplaceFile(const std::string& path, const std::vector<std::uint8_
             return Failure(StoreError::Kind::CannotReachFolder);
         if (!exists)
             return StoreError { StoreError::Kind::FolderReadOnly };
-        return WriteInPlace(*target, bytes);
+        return WriteInPlace(*target, pieces);
     }
     RemoveStaleTemporaries(directory, NameOf(*target));
     return WriteBeside(
-        *target, bytes, exists ? std::optional<mode_t>(status.st_mode & 0777) : std::nullopt);
+        *target, pieces, exists ? std::optional<mode_t>(status.st_mode & 0777) : std::nullopt);
 }
 
 void RemoveStaleTemporaries(const std::string& path)

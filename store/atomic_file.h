@@ -3,7 +3,9 @@
 #include "store_result.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Up to count bytes from the start of the file, following links; Unreadable when it cannot be
@@ -20,6 +22,9 @@ StoreResult<std::string> ReadFileText(const std::string& path, std::size_t count
 // file keeps its permissions, a new one gets what the umask allows. Whether the file and folder may
 // be written is the system's answer for the running user.
 StoreResult<> ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// The same with the contents in pieces that follow each other, written as they are: a long text
+// kept piece by piece is not copied whole first.
+StoreResult<> ReplaceFile(const std::string& path, std::span<const std::string_view> pieces);
 
 // Removes what saves of the file that were ended midway left beside it, as each save does first.
 void RemoveStaleTemporaries(const std::string& path);

@@ -164,6 +164,14 @@ std::pair<int, int> EventDays::SpanFrom(const HolidayEvent& event, SerialDay sta
 void EventDays::ForEachDay(const HolidayEvent& event, const std::function<void(SerialDay)>& add,
     SerialDay first, SerialDay last)
 {
+    if (event.rule.empty() && event.additions.empty() && event.exceptions.empty() && !event.clock) {
+        // A day or days, as most holidays are: nothing to follow, in a list of any length.
+        const SerialDay start = Serial(event.date);
+        const SerialDay end = start + std::max(event.days, 1) - 1;
+        for (SerialDay day = std::max(start, first); day <= std::min(end, last); ++day)
+            add(day);
+        return;
+    }
     std::vector<SerialDay> exceptions;
     for (const CivilDate& day : event.exceptions)
         exceptions.push_back(Serial(day));

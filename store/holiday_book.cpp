@@ -42,16 +42,18 @@ bool HolidayBook::FileChanged() const
 
 void HolidayBook::Use(HolidayList list)
 {
-    m_list = std::move(list);
-    m_days = HolidayDays(DaysOf(m_list.events));
+    m_written = WrittenHolidays(std::move(list));
+    m_days = HolidayDays(DaysOf(List().events));
 }
 
 StoreResult<std::vector<SkippedEvent>> HolidayBook::Load()
 {
     // Taken first: a change made while the file is read is then seen as one.
     m_stamp = StampOfFile();
+    m_whole = false;
     if (::access(m_file.c_str(), F_OK) != 0) {
         Use({}); // no list yet, or no more
+        m_whole = true;
         return std::vector<SkippedEvent>();
     }
     const auto text = ReadHolidayText(m_file);
@@ -61,6 +63,7 @@ StoreResult<std::vector<SkippedEvent>> HolidayBook::Load()
     if (!parsed)
         return parsed.Error();
     Use(std::move(parsed->list));
+    m_whole = parsed->skipped.empty();
     return std::move(parsed->skipped);
 }
 
@@ -71,51 +74,55 @@ bool HolidayBook::IsHoliday(const calendar::CivilDate& date) const
         days.begin(), days.end(), calendar::SerialFromCivil(date.year, date.month, date.day));
 }
 
-StoreResult<> HolidayBook::Change(const std::function<bool(HolidayList&)>& change)
+StoreResult<> HolidayBook::Change(
+    const std::function<void(const HolidayList&, ListChange&)>& change)
 {
     const FileLock lock(m_file);
-    HolidayList next = m_list; // when the file cannot be read: the list as last read
-    bool keepAside = false;    // the file is there but was not read whole: not to be lost
-    struct stat status
-    { };
-    if (::stat(m_file.c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode))
-            return StoreError { StoreError::Kind::NotRegularFile };
-        const auto text = ReadHolidayText(m_file);
-        auto parsed = text ? ParseHolidays(*text) : StoreResult<ReadHolidays>(text.Error());
-        keepAside = !parsed || !parsed->skipped.empty();
-        if (parsed)
-            next = std::move(parsed->list);
-    } else if (errno == ENOENT) {
-        next = {};
+    bool keepAside = false; // the file is there but was not read whole: not to be lost
+    // The file as last read or written, whole, is the list: a long list is not read again.
+    if (const FileStamp stamp = StampOfFile(); stamp != m_stamp || !m_whole) {
+        struct stat status
+        { };
+        bool read = true;
+        if (::stat(m_file.c_str(), &status) == 0) {
+            if (!S_ISREG(status.st_mode))
+                return StoreError { StoreError::Kind::NotRegularFile };
+            const auto text = ReadHolidayText(m_file);
+            auto parsed = text ? ParseHolidays(*text) : StoreResult<ReadHolidays>(text.Error());
+            keepAside = !parsed || !parsed->skipped.empty();
+            if (parsed)
+                Use(std::move(parsed->list)); // else the list as last read
+        } else if (errno == ENOENT) {
+            Use({});
+        } else {
+            read = false;
+        }
+        m_stamp = stamp;
+        m_whole = read && !keepAside;
     }
-    if (!change(next)) {
-        Use(std::move(next));
-        m_stamp = StampOfFile();
+    ListChange edit = m_written.NewChange();
+    change(List(), edit);
+    if (edit.Empty())
         return {};
-    }
-    SortHolidays(next.events);
     if (keepAside) {
         const std::string old = m_file + kOldFileSuffix;
         if (std::rename(m_file.c_str(), old.c_str()) != 0)
             return StoreError { StoreError::Kind::OldFileNotKept,
                 { std::filesystem::path(old).filename().string() } };
     }
-    const std::string text = FormatHolidays(next);
-    const auto written = ReplaceFile(m_file, std::vector<std::uint8_t>(text.begin(), text.end()));
+    const auto written = ReplaceFile(m_file, m_written.TextWith(edit));
     if (!written)
         return written;
-    Use(std::move(next));
+    m_written.Make(std::move(edit));
+    m_days = HolidayDays(DaysOf(List().events));
     m_stamp = StampOfFile();
+    m_whole = true;
     return {};
 }
 
 StoreResult<> HolidayBook::SetLeaveOut(bool leaveOut)
 {
-    return Change([leaveOut](HolidayList& list) {
-        list.leaveOut = leaveOut;
-        return true;
-    });
+    return Change([leaveOut](const HolidayList&, ListChange& edit) { edit.SetLeaveOut(leaveOut); });
 }
 
 bool HolidayBook::Covers(const HolidayEvent& event) const
@@ -136,27 +143,23 @@ StoreResult<> HolidayBook::Add(HolidayEvent event)
     event.name = CalendarText(event.name);
     if (event.uid.empty())
         event.uid = NewUid();
-    return Change([&event](HolidayList& list) {
-        const bool there = std::any_of(list.events.begin(), list.events.end(),
-            [&event](const HolidayEvent& known) { return known.uid == event.uid; });
-        if (!there)
-            list.events.push_back(event);
-        return !there;
+    return Change([&event](const HolidayList& list, ListChange& edit) {
+        if (std::none_of(list.events.begin(), list.events.end(),
+                [&event](const HolidayEvent& known) { return known.uid == event.uid; }))
+            edit.Add(std::move(event));
     });
 }
 
 StoreResult<> HolidayBook::Remove(std::size_t index)
 {
-    if (index >= m_list.events.size())
+    if (index >= List().events.size())
         return {};
-    const std::string uid = m_list.events[index].uid;
-    return Change([&uid](HolidayList& list) {
+    const std::string uid = List().events[index].uid;
+    return Change([&uid](const HolidayList& list, ListChange& edit) {
         const auto found = std::find_if(list.events.begin(), list.events.end(),
             [&uid](const HolidayEvent& event) { return event.uid == uid; });
-        if (found == list.events.end())
-            return false;
-        list.events.erase(found);
-        return true;
+        if (found != list.events.end())
+            edit.Remove(static_cast<std::size_t>(found - list.events.begin()));
     });
 }
 
@@ -168,7 +171,7 @@ StoreResult<HolidayBook::Imported> HolidayBook::Import(const std::string& text)
     const ReadHolidays& read = *parsed;
     std::size_t eventsAdded = 0;
     std::size_t yearlyAdded = 0;
-    const auto saved = Change([&](HolidayList& list) {
+    const auto saved = Change([&](const HolidayList& list, ListChange& edit) {
         std::set<std::string> uids;
         std::set<std::string> days;
         for (const HolidayEvent& event : list.events) {
@@ -180,13 +183,12 @@ StoreResult<HolidayBook::Imported> HolidayBook::Import(const std::string& text)
                 = (!event.uid.empty() && uids.count(event.uid)) || days.count(DayKey(event));
             if (known)
                 continue;
-            list.events.push_back(event);
             uids.insert(event.uid);
             days.insert(DayKey(event));
             ++eventsAdded;
             yearlyAdded += RepeatsYearly(event) ? 1 : 0;
+            edit.Add(event);
         }
-        return eventsAdded > 0;
     });
     if (!saved)
         return saved.Error();

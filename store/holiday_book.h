@@ -1,6 +1,7 @@
 #pragma once
 
 #include "holiday_file.h"
+#include "holiday_writer.h"
 #include "holidays.h"
 
 #include <functional>
@@ -29,9 +30,9 @@ public:
     // by someone else, made, or removed.
     bool FileChanged() const;
 
-    const HolidayList& List() const { return m_list; }
+    const HolidayList& List() const { return m_written.List(); }
     const HolidayDays& Days() const { return m_days; }
-    bool LeavesOut() const { return m_list.leaveOut; }
+    bool LeavesOut() const { return List().leaveOut; }
     // Whether the list makes the day a holiday, by a day of its own or by a rule.
     bool IsHoliday(const calendar::CivilDate& date) const;
     // Whether every day the event covers is a holiday already.
@@ -61,14 +62,16 @@ private:
     // Which file the path names, and its last change: another when any of these differ.
     using FileStamp = std::tuple<dev_t, ino_t, off_t, long, long, long, long>;
     FileStamp StampOfFile() const;
-    // Reads the file again under the lock, lets the change make the list anew (false: nothing to
-    // write) and writes what it made.
-    StoreResult<> Change(const std::function<bool(HolidayList&)>& change);
+    using ListChange = WrittenHolidays::Change;
+    // Under the lock, with the list as the file holds it then (read again if another has changed
+    // it), lets the change say what it changes and writes the list so changed.
+    StoreResult<> Change(const std::function<void(const HolidayList&, ListChange&)>& change);
     void Use(HolidayList list);
 
     const std::string m_file;
-    HolidayList m_list;
+    WrittenHolidays m_written;
     HolidayDays m_days;
     FileStamp m_stamp {}; // of the file the list was last read from or written to
+    bool m_whole = true;  // whether the list holds that file whole: nothing passed over
     int m_added = 0;      // for the names of added days
 };

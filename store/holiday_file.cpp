@@ -24,7 +24,6 @@ using calendar::SerialDay;
 using Kind = StoreError::Kind;
 
 using calendar::kFirstYear;
-constexpr const char* kLeaveOutProperty = "X-VELMORA-LEAVE-OUT";
 // No calendar program nests components deeper (a calendar, an event, an alarm), nor writes a line
 // longer: libical frees nested components by recursion and reads a long line in quadratic time.
 constexpr std::size_t kDeepestNesting = 16;
@@ -681,139 +680,24 @@ StoreResult<std::string> ReadHolidayText(const std::string& path)
     return std::move(*text);
 }
 
-namespace {
-
-std::string TimeText(const CivilDate& date, int second)
+bool ListsBefore(const HolidayEvent& a, const HolidayEvent& b)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", date.year, date.month, date.day,
-        second / 3600, second / 60 % 60, second % 60);
-    return text;
-}
-
-// A property with a date, or for a timed event the day at its time of day in its zone, written
-// out for libical to read: it writes no year after 3000 from a time value.
-icalproperty* DayProperty(
-    const std::string& name, const CivilDate& day, const std::optional<EventClock>& clock)
-{
-    std::string text = name;
-    if (!clock)
-        text += ";VALUE=DATE:" + DayNumber(day);
-    else if (clock->zone == kUtcZone)
-        text += ":" + TimeText(day, clock->second) + "Z";
-    else if (clock->zone.empty())
-        text += ":" + TimeText(day, clock->second);
-    else
-        text += ";TZID=" + clock->zone + ":" + TimeText(day, clock->second);
-    return icalproperty_new_from_string(text.c_str());
-}
-
-// A DURATION of so many seconds.
-icalproperty* DurationProperty(std::int64_t seconds)
-{
-    const std::int64_t days = seconds / kSecondsADay;
-    const std::int64_t rest = seconds % kSecondsADay;
-    std::string text = "DURATION:P";
-    if (days > 0)
-        text += std::to_string(days) + "D";
-    if (rest > 0 || days == 0)
-        text += "T" + std::to_string(rest) + "S";
-    return icalproperty_new_from_string(text.c_str());
-}
-
-// How long the event lasts, where it is more than a day or, timed, more than no time: an
-// all-day event's DTEND, unless that falls after 9999.
-void AddLength(icalcomponent* vevent, const HolidayEvent& event)
-{
-    if (event.clock) {
-        if (event.clock->length > 0)
-            icalcomponent_add_property(vevent, DurationProperty(event.clock->length));
-        return;
-    }
-    if (event.days <= 1)
-        return;
-    const SerialDay end = Serial(event.date) + event.days;
-    icalcomponent_add_property(vevent,
-        end <= calendar::kLastDay
-            ? DayProperty("DTEND", calendar::CivilFromSerial(end), std::nullopt)
-            : DurationProperty(event.days * kSecondsADay));
-}
-
-// The definitions of the zones the events' times are written in, as other calendar programs
-// need them; this program knows the zones by their names.
-void AddZones(icalcomponent* vcalendar, const std::vector<HolidayEvent>& events)
-{
-    std::set<std::string> zones;
-    for (const HolidayEvent& event : events) {
-        if (event.clock && !event.clock->zone.empty() && event.clock->zone != kUtcZone)
-            zones.insert(event.clock->zone);
-    }
-    for (const std::string& zone : zones) {
-        icaltimezone* known = icaltimezone_get_builtin_timezone(zone.c_str());
-        icalcomponent* definition = known ? icaltimezone_get_component(known) : nullptr;
-        if (!definition)
-            continue;
-        icalcomponent* vtimezone = icalcomponent_new_clone(definition);
-        if (icalproperty* tzid = icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY))
-            icalproperty_set_tzid(tzid, zone.c_str());
-        icalcomponent_add_component(vcalendar, vtimezone);
-    }
-}
-
-} // namespace
-
-std::string FormatHolidays(const HolidayList& list)
-{
-    const Component vcalendar(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(vcalendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(
-        vcalendar.get(), icalproperty_new_prodid("-//Velmora//Holidays//EN"));
-    icalproperty* leaveOut = icalproperty_new_x(list.leaveOut ? "TRUE" : "FALSE");
-    icalproperty_set_x_name(leaveOut, kLeaveOutProperty);
-    icalcomponent_add_property(vcalendar.get(), leaveOut);
-    AddZones(vcalendar.get(), list.events);
-    const icaltimetype now = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
-    for (const HolidayEvent& event : list.events) {
-        icalcomponent* vevent = icalcomponent_new_vevent();
-        icalcomponent_set_uid(vevent, event.uid.c_str());
-        icalcomponent_set_dtstamp(vevent, now);
-        icalcomponent_add_property(vevent, DayProperty("DTSTART", event.date, event.clock));
-        AddLength(vevent, event);
-        if (!event.name.empty()) // an empty SUMMARY would not be read back
-            icalcomponent_set_summary(vevent, event.name.c_str());
-        if (!event.rule.empty()) {
-            icalcomponent_add_property(
-                vevent, icalproperty_new_from_string(("RRULE:" + event.rule).c_str()));
-        }
-        for (const CivilDate& day : event.additions)
-            icalcomponent_add_property(vevent, DayProperty("RDATE", day, event.clock));
-        for (const CivilDate& day : event.exceptions)
-            icalcomponent_add_property(vevent, DayProperty("EXDATE", day, event.clock));
-        icalcomponent_add_component(vcalendar.get(), vevent);
-    }
-    char* text = icalcomponent_as_ical_string_r(vcalendar.get());
-    std::string formatted = Text(text);
-    std::free(text);
-    return formatted;
+    const auto day
+        = [](const CivilDate& date) { return (date.year * 100 + date.month) * 100 + date.day; };
+    return day(a.date) != day(b.date) ? day(a.date) < day(b.date) : a.name < b.name;
 }
 
 void SortHolidays(std::vector<HolidayEvent>& events)
 {
-    // By day, the day as one number, and by name only between the events of one day; then each
-    // event moved once: an event is a few strings and a vector.
-    std::vector<std::pair<int, std::size_t>> order;
-    order.reserve(events.size());
-    for (std::size_t at = 0; at < events.size(); ++at) {
-        const CivilDate& day = events[at].date;
-        order.emplace_back((day.year * 100 + day.month) * 100 + day.day, at);
-    }
-    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first
-                                  : events[a.second].name < events[b.second].name;
-    });
+    // The places sorted, then each event moved once: an event is a few strings and vectors.
+    std::vector<std::size_t> order(events.size());
+    for (std::size_t at = 0; at < events.size(); ++at)
+        order[at] = at;
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return ListsBefore(events[a], events[b]); });
     std::vector<HolidayEvent> sorted;
     sorted.reserve(events.size());
-    for (const auto& [day, at] : order)
+    for (const std::size_t at : order)
         sorted.push_back(std::move(events[at]));
     events = std::move(sorted);
 }

@@ -38,6 +38,9 @@ struct HolidayEvent
     std::optional<EventClock> clock = {}; // a timed event's time of day, zone and length
 };
 
+// The calendar's property that keeps whether the counts leave the holidays out: TRUE or FALSE.
+inline constexpr const char* kLeaveOutProperty = "X-VELMORA-LEAVE-OUT";
+
 struct HolidayList
 {
     std::vector<HolidayEvent> events; // by date, then name
@@ -103,8 +106,6 @@ StoreResult<ReadHolidays> ParseHolidays(const std::string& text);
 // The whole text of a holiday file, following links; Unreadable when it cannot be read (not
 // there, no regular file, not allowed), HolidayFileTooLarge when larger than any real calendar.
 StoreResult<std::string> ReadHolidayText(const std::string& path);
-// What reads back as the same list: an event without a name is written without SUMMARY.
-std::string FormatHolidays(const HolidayList& list);
 
 // Every day the events cover within 1752 to 9999, sorted, each once. Each start of an event
 // (DTSTART, the days of its rule to 9999 within its COUNT and UNTIL, and RDATE, less EXDATE)
@@ -142,5 +143,7 @@ bool RepeatsYearly(const HolidayEvent& event);
 // zone for a timed event.
 std::pair<calendar::SerialDay, calendar::SerialDay> FirstDaysOf(const HolidayEvent& event);
 
-// Puts the events in the list's order: by date, then name.
+// The list's order: by date, then name.
+bool ListsBefore(const HolidayEvent& a, const HolidayEvent& b);
+// Puts the events in the list's order, those alike in the order they had.
 void SortHolidays(std::vector<HolidayEvent>& events);

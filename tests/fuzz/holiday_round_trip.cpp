@@ -3,6 +3,7 @@
 // libFuzzer (scripts/fuzz.sh) the target searches for a file that breaks this; built plainly, it
 // checks the files and folders named on its command line.
 #include "holiday_file.h"
+#include "holiday_writer.h"
 
 #include <cstdint>
 #include <cstdio>

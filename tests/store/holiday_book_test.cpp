@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,6 +138,42 @@ TEST_F(HolidayBookFile, AFileWithEventsPassedOverIsKeptAsideWhenTheListChanges)
     ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 12, 25 }, "Christmas"))), std::nullopt);
     EXPECT_EQ(Contents(OldFile()), written) << "kept whole";
     EXPECT_NE(Contents(File()).find("New Year"), std::string::npos);
+}
+
+// On a full disk a change fails and is not made, in the file or in the list: the next change,
+// with room again, writes the list without it.
+TEST_F(HolidayBookFile, AChangeTheDiskHasNoRoomForIsNotMade)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to mount a small file system";
+    const std::filesystem::path disk = std::filesystem::path(File()).parent_path() / "disk";
+    std::filesystem::create_directory(disk);
+    if (::mount("velmora-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a file system here";
+    const std::string file = (disk / "holidays.ics").string();
+    HolidayBook book(file);
+    ASSERT_EQ(FailureOf(book.Add(Day({ 2026, 1, 1 }, "New Year"))), std::nullopt);
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+            filler.flush();
+    }
+    const auto full = book.Add(Day({ 2026, 12, 25 }, "Christmas"));
+    std::filesystem::remove(disk / "filler");
+    const auto roomAgain = book.Add(Day({ 2026, 5, 1 }, "May Day"));
+    const std::string written = Contents(file);
+    ::umount(disk.c_str());
+
+    ASSERT_FALSE(full);
+    EXPECT_EQ(full.Error(),
+        (StoreError { StoreError::Kind::CannotWrite, { "No space left on device" } }));
+    ASSERT_EQ(FailureOf(roomAgain), std::nullopt);
+    EXPECT_FALSE(book.IsHoliday({ 2026, 12, 25 }));
+    ASSERT_EQ(book.List().events.size(), 2U);
+    EXPECT_EQ(book.List().events[1].name, "May Day");
+    EXPECT_EQ(written.find("Christmas"), std::string::npos);
+    EXPECT_NE(written.find("SUMMARY:May Day"), std::string::npos);
 }
 
 // A span of days once or every year, as the Holidays box adds them; what the list covers

@@ -1,6 +1,7 @@
 // The holiday list as an iCalendar file: yearly rules, fixed and moving, EXDATE, timed events,
 // what is passed over, malformed files, a large file, and writing it back.
 #include "holiday_file.h"
+#include "holiday_writer.h"
 #include "store_failure.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,119 @@ TEST(HolidayFile, WritesWhatItReadsBack)
     }
     list.leaveOut = false;
     EXPECT_FALSE(Read(FormatHolidays(list)).list.leaveOut);
+}
+
+// Long names and UIDs are folded into lines of at most 75 bytes, never inside a character, and
+// what a text value cannot hold as it is is escaped: all of it reads back.
+TEST(HolidayFile, FoldsLongLinesBetweenCharactersAndEscapesText)
+{
+    std::string name = "Fête, nationale; a \\ back\nslash\tand a tab: ";
+    for (int i = 0; i < 40; ++i)
+        name += "é国庆节"; // 11 bytes a turn: some folds fall within a character
+    const std::string uid = "uid,with;odd\\characters-" + std::string(90, 'u') + "@x";
+    const HolidayList list { { { { 2026, 10, 1 }, name, "FREQ=YEARLY", {}, uid } }, false };
+    const std::string written = FormatHolidays(list);
+
+    std::istringstream lines(written);
+    std::string unfolded;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        EXPECT_LE(line.size(), 75U) << line;
+        if (line.front() == ' ') {
+            ASSERT_GT(line.size(), 1U);
+            EXPECT_NE(static_cast<unsigned char>(line[1]) & 0xC0, 0x80) << "a character cut";
+            unfolded += line.substr(1);
+        } else {
+            unfolded += "\n" + line;
+        }
+    }
+    EXPECT_NE(unfolded.find(
+                  "\nSUMMARY:Fête\\, nationale\\; a \\\\ back\\nslash\tand a tab: é国庆节é国庆节"),
+        std::string::npos);
+    EXPECT_NE(unfolded.find("\nUID:uid\\,with\\;odd\\\\characters-uuu"), std::string::npos);
+    const ReadHolidays again = Read(written);
+    ASSERT_EQ(again.list.events.size(), 1U);
+    EXPECT_EQ(again.list.events[0].name, name);
+    EXPECT_EQ(again.list.events[0].uid, uid);
+}
+
+// A list changed event by event writes what the list written whole would: each event added at
+// its place (after those of its day and name), one removed, the leave-out choice, the definition
+// of a zone while an event uses it, several events at once.
+TEST(WrittenHolidays, ChangesEventByEventAsTheListWrittenWhole)
+{
+    HolidayList expected = Read(Fixture("company_calendar.ics")).list;
+    ASSERT_GE(expected.events.size(), 3U);
+    WrittenHolidays written(expected);
+    const auto join = [](const std::vector<std::string_view>& pieces) {
+        std::string text;
+        for (const std::string_view piece : pieces)
+            text += piece;
+        return text;
+    };
+    HolidayEvent zoned { { 2026, 3, 1 }, "Zoned", {}, {}, "zoned@y" };
+    zoned.clock = EventClock { 18 * 3600, "America/New_York", 3600 };
+    const HolidayEvent first = expected.events.front();
+    struct Step
+    {
+        const char* name;
+        std::vector<HolidayEvent> added;
+        const char* removedUid;
+        std::optional<bool> leaveOut;
+    };
+    const Step steps[] = {
+        { "a day in the middle", { { { 2026, 6, 15 }, "Middle", {}, {}, "middle@y" } }, nullptr,
+            {} },
+        { "before all", { { { 1800, 1, 1 }, "First", {}, {}, "first@y" } }, nullptr, {} },
+        { "after all", { { { 9999, 12, 31 }, "Last", {}, {}, "last@y" } }, nullptr, {} },
+        { "the same day and name as another", { { first.date, first.name, {}, {}, "same@y" } },
+            nullptr, {} },
+        { "the first removed", {}, "first@y", {} },
+        { "the last removed", {}, "last@y", {} },
+        { "left out", {}, nullptr, true },
+        { "in a zone", { zoned }, nullptr, {} },
+        { "several at once",
+            { { { 2027, 1, 2 }, "B", {}, {}, "b@y" }, { { 2027, 1, 2 }, "A", {}, {}, "a@y" },
+                { { 1900, 5, 5 }, "C", {}, {}, "c@y" } },
+            nullptr, {} },
+        { "the zone's event removed", {}, "zoned@y", false },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        WrittenHolidays::Change change = written.NewChange();
+        for (const HolidayEvent& event : step.added) {
+            change.Add(event);
+            expected.events.push_back(event);
+        }
+        if (step.removedUid) {
+            const auto removed = std::find_if(expected.events.begin(), expected.events.end(),
+                [&](const HolidayEvent& event) { return event.uid == step.removedUid; });
+            ASSERT_NE(removed, expected.events.end());
+            change.Remove(static_cast<std::size_t>(removed - expected.events.begin()));
+            expected.events.erase(removed);
+        }
+        if (step.leaveOut) {
+            change.SetLeaveOut(*step.leaveOut);
+            expected.leaveOut = *step.leaveOut;
+        }
+        SortHolidays(expected.events);
+        const std::string before = join(written.TextWith(change));
+        written.Make(std::move(change));
+        const std::string after = join(written.Text());
+        EXPECT_EQ(before, after) << "what was written is what the list holds";
+        EXPECT_EQ(WithoutStamps(after), WithoutStamps(FormatHolidays(expected)));
+        ASSERT_EQ(written.List().events.size(), expected.events.size());
+        for (std::size_t i = 0; i < expected.events.size(); ++i)
+            EXPECT_EQ(written.List().events[i].uid, expected.events[i].uid) << i;
+        EXPECT_EQ(written.List().leaveOut, expected.leaveOut);
+        EXPECT_EQ(after.find("TZID:America/New_York") != std::string::npos,
+            std::any_of(
+                expected.events.begin(), expected.events.end(), [](const HolidayEvent& event) {
+                    return event.clock && event.clock->zone == "America/New_York";
+                }));
+    }
 }
 
 TEST(HolidayFile, ReadsAHundredThousandEvents)

@@ -3,6 +3,7 @@
 // over; exports in the style of the major calendar programs; and the list an earlier version of
 // the program wrote.
 #include "holiday_file.h"
+#include "holiday_writer.h"
 #include "store_failure.h"
 
 #include <gtest/gtest.h>

@@ -184,6 +184,22 @@ TEST_F(AtomicFile, ReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(Names(), std::vector<std::string> { "date.dat" });
 }
 
+// Contents in pieces, more than one call of the system writes and some empty, are the file's
+// whole contents in their order.
+TEST_F(AtomicFile, WritesContentsInPiecesInTheirOrder)
+{
+    std::vector<std::string> texts;
+    std::string whole;
+    for (int i = 0; i < 5000; ++i) {
+        texts.push_back(
+            std::string(static_cast<std::size_t>(i % 7), static_cast<char>('a' + i % 26)));
+        whole += texts.back();
+    }
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    EXPECT_EQ(FailureOf(ReplaceFile(m_path, pieces)), std::nullopt);
+    EXPECT_EQ(*ReadFileText(m_path, whole.size() + 1), whole);
+}
+
 TEST_F(AtomicFile, ReadsOnlyTheStartAndNothingOfAMissingFile)
 {
     EXPECT_EQ(FailureOf(ReadFileStart(m_path, 24)), StoreError { StoreError::Kind::Unreadable });
