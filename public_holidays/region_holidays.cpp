@@ -154,16 +154,21 @@ private:
         const auto name = fields.size() == 3 ? DataNumber(fields[1]) : std::nullopt;
         if (!name || *name < 0 || static_cast<std::size_t>(*name) >= m_region.m_nameLines.size())
             return false;
+        m_lineDays.clear();
         for (std::string_view forms = fields[2]; !forms.empty();) {
             const std::size_t space = forms.find(' ');
-            m_formDays.clear();
-            if (!AppendDaysOfForm(forms.substr(0, space), m_formDays))
+            if (!AppendDaysOfForm(forms.substr(0, space), m_lineDays))
                 return false;
-            for (const SerialDay day : m_formDays)
-                days.push_back(
-                    { static_cast<std::int32_t>(day), static_cast<std::uint32_t>(*name) });
             forms = space == std::string_view::npos ? std::string_view() : forms.substr(space + 1);
         }
+        // The days kept in order, each line's merged in as it comes: cheaper than sorting them
+        // all at the end.
+        if (!std::is_sorted(m_lineDays.begin(), m_lineDays.end()))
+            std::sort(m_lineDays.begin(), m_lineDays.end());
+        const auto before = static_cast<std::ptrdiff_t>(days.size());
+        for (const SerialDay day : m_lineDays)
+            days.push_back({ static_cast<std::int32_t>(day), static_cast<std::uint32_t>(*name) });
+        std::inplace_merge(days.begin(), days.begin() + before, days.end());
         return true;
     }
 
@@ -173,8 +178,6 @@ private:
         if (!m_inChain)
             return;
         std::vector<Day>& days = m_region.m_days;
-        std::sort(m_removed.begin(), m_removed.end());
-        std::sort(m_added.begin(), m_added.end());
         std::vector<Day> kept;
         kept.reserve(days.size());
         std::set_difference(
@@ -194,9 +197,9 @@ private:
     bool m_placesSeen = false;
     std::string m_statedCount;
     std::string m_statedChecksum;
-    std::vector<Day> m_added;
-    std::vector<Day> m_removed;
-    std::vector<SerialDay> m_formDays; // of one form, as it is read
+    std::vector<Day> m_added;          // sorted
+    std::vector<Day> m_removed;        // sorted
+    std::vector<SerialDay> m_lineDays; // of one line, as it is read
     RegionHolidays m_region;
 };
 
