@@ -18,6 +18,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,7 +274,14 @@ BOOL CHolidaysDlg::OnInitDialog()
     connect(first, &QDateTimeEdit::dateChanged, this, &CHolidaysDlg::FollowFirstDay);
     static_cast<QCheckBox*>(GetDlgItem(IDC_HOLIDAY_LEAVE_OUT))->setChecked(m_book.LeavesOut());
     m_rows = new HolidayRows(m_book, this);
-    static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST))->setModel(m_rows);
+    auto* list = static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST));
+    list->setModel(m_rows);
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex& current) {
+            const std::vector<HolidayEvent>& events = m_book.List().events;
+            if (current.isValid() && static_cast<std::size_t>(current.row()) < events.size())
+                m_chosenUid = events[static_cast<std::size_t>(current.row())].uid;
+        });
     GetDlgItem(IDC_HOLIDAY_LIST)->installEventFilter(this);
     ShowList();
     ShowPlaces();
@@ -356,9 +364,6 @@ void CHolidaysDlg::ShowList(const std::string& chosenUid)
 {
     m_rows->Reset();
     const std::vector<HolidayEvent>& events = m_book.List().events;
-    m_shownUids.clear();
-    for (const HolidayEvent& event : events)
-        m_shownUids.push_back(event.uid);
     const auto chosen = std::find_if(events.begin(), events.end(),
         [&](const HolidayEvent& event) { return !chosenUid.empty() && event.uid == chosenUid; });
     if (chosen != events.end())
@@ -376,10 +381,9 @@ void CHolidaysDlg::ShowRow(int row)
 
 void CHolidaysDlg::ShowBook()
 {
-    // The row chosen, by the list as it was shown: the book has changed since.
-    const int row = static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST))->currentIndex().row();
-    ShowList(row >= 0 && static_cast<std::size_t>(row) < m_shownUids.size()
-            ? m_shownUids[static_cast<std::size_t>(row)]
+    // By its UID: the book has changed since, its rows are others.
+    ShowList(static_cast<QListView*>(GetDlgItem(IDC_HOLIDAY_LIST))->currentIndex().isValid()
+            ? m_chosenUid
             : std::string());
     static_cast<QCheckBox*>(GetDlgItem(IDC_HOLIDAY_LEAVE_OUT))->setChecked(m_book.LeavesOut());
 }

@@ -67,8 +67,8 @@ private:
     std::function<void()> m_changed;
     HolidayRows* m_rows = nullptr; // the list's lines, owned by the box
     std::unique_ptr<PlaceList> m_places;
-    QDate m_firstDay;                     // the first day as the last day last followed it
-    std::vector<HolidayEvent> m_removed;  // removed while the box is open, the last at the back
-    std::vector<std::string> m_shownUids; // of the holidays the list shows, in its order
+    QDate m_firstDay;                    // the first day as the last day last followed it
+    std::vector<HolidayEvent> m_removed; // removed while the box is open, the last at the back
+    std::string m_chosenUid;             // of the holiday the list last showed chosen
     static const MessageMapEntry<CHolidaysDlg> kMessageMap[];
 };

@@ -25,7 +25,8 @@ template<typename Stops> std::int64_t FirstPassing(std::int64_t size, const Stop
 
 HolidayDays::HolidayDays(std::vector<SerialDay> days) : m_days(std::move(days))
 {
-    std::sort(m_days.begin(), m_days.end());
+    if (!std::is_sorted(m_days.begin(), m_days.end())) // as the holiday list gives them
+        std::sort(m_days.begin(), m_days.end());
     m_days.erase(std::unique(m_days.begin(), m_days.end()), m_days.end());
 }
 
