@@ -24,6 +24,7 @@ struct ComponentDeleter
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
+// Preconditions: value >= 0; digits: the fewest, with leading zeros.
 void AppendNumber(std::string& text, long long value, int digits)
 {
     char reversed[24];
@@ -237,8 +238,11 @@ std::string WrittenHolidays::HeadOf(bool leaveOut, const std::map<std::string, i
     return head;
 }
 
-WrittenHolidays::Change::Change(const WrittenHolidays& list)
-    : m_list(list), m_leaveOut(list.LeavesOut()), m_zones(list.m_zones), m_head(list.m_head)
+WrittenHolidays::Change::Change(const WrittenHolidays& written)
+    : m_written(written),
+      m_leaveOut(written.LeavesOut()),
+      m_zones(written.m_zones),
+      m_head(written.m_head)
 { }
 
 void WrittenHolidays::Change::CountZones(const HolidayEvent& event, int by)
@@ -249,7 +253,7 @@ void WrittenHolidays::Change::CountZones(const HolidayEvent& event, int by)
 
 void WrittenHolidays::Change::Add(HolidayEvent event)
 {
-    const std::vector<HolidayEvent>& events = m_list.List().events;
+    const std::vector<HolidayEvent>& events = m_written.List().events;
     const auto before = static_cast<std::size_t>(
         std::upper_bound(events.begin(), events.end(), event, ListsBefore) - events.begin());
     const auto at = std::upper_bound(m_added.begin(), m_added.end(), event,
@@ -262,9 +266,9 @@ void WrittenHolidays::Change::Add(HolidayEvent event)
 void WrittenHolidays::Change::Remove(std::size_t index)
 {
     if (m_removed)
-        CountZones(m_list.List().events[*m_removed], 1);
+        CountZones(m_written.List().events[*m_removed], 1);
     m_removed = index;
-    CountZones(m_list.List().events[index], -1);
+    CountZones(m_written.List().events[index], -1);
 }
 
 void WrittenHolidays::Change::SetLeaveOut(bool leaveOut)

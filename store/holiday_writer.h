@@ -33,12 +33,12 @@ public:
         void SetLeaveOut(bool leaveOut);
         bool Empty() const
         {
-            return m_added.empty() && !m_removed && m_leaveOut == m_list.LeavesOut();
+            return m_added.empty() && !m_removed && m_leaveOut == m_written.LeavesOut();
         }
 
     private:
         friend class WrittenHolidays;
-        explicit Change(const WrittenHolidays& list);
+        explicit Change(const WrittenHolidays& written);
         // Counts the zones of an event added (by 1) or removed (by -1), the calendar's start made
         // anew when the zones it defines change.
         void CountZones(const HolidayEvent& event, int by);
@@ -49,7 +49,7 @@ public:
             HolidayEvent event;
             std::string text;
         };
-        const WrittenHolidays& m_list;
+        const WrittenHolidays& m_written;
         std::vector<Added> m_added;           // by place
         std::optional<std::size_t> m_removed; // the index of the event removed
         bool m_leaveOut;
