@@ -15,9 +15,11 @@ cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
 # Warnings that only the link of an optimised build gives, when the compiler sees the whole
-# program, are errors there (CMakeLists.txt). The tests ran above, on the same code.
+# program, are errors there (CMakeLists.txt). The tests ran above, on the same code. The build
+# and the package as the README's Install section makes them, the benchmarks with them.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release --target velmora_program velmora_benchmarks
+cmake --build build/release
+(cd build/release && cpack -G DEB > /dev/null)
 
 # Qt is installed here, so the build is told not to look for it: it must not need it. What the
 # commands are made of and their tests; the engine's and the store's ran above.
