@@ -865,7 +865,9 @@ void CDialog::OnFocusChanged(QWidget* old, QWidget* now)
 
 BOOL CDialog::PreTranslateMessage(MSG* msg)
 {
-    if (CWinApp* app = AfxGetApp(); app && app->ProcessMessageFilter(MSGF_DIALOGBOX, msg))
+    // The table is the main window's: another dialog of the program keeps its keys its own.
+    if (CWinApp* app = AfxGetApp();
+        app && app->m_pMainWnd == this && app->ProcessMessageFilter(MSGF_DIALOGBOX, msg))
         return TRUE;
     if (msg->message == WM_SYSKEYDOWN && msg->wParam == VK_SPACE) {
         ShowSystemMenu(mapToGlobal(QPoint(0, 0)));

@@ -32,6 +32,16 @@ bool EditsTheFocusedText(const QKeyEvent& key)
     return false;
 }
 
+// The dialog that a menu or a message box was opened over, if any.
+const CDialog* OwningDialog(const QWidget* window)
+{
+    for (const QWidget* parent = window->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (const auto* dialog = dynamic_cast<const CDialog*>(parent->window()))
+            return dialog;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CWinApp* AfxGetApp()
@@ -112,6 +122,10 @@ bool CWinApp::eventFilter(QObject* watched, QEvent* event)
     QWidget* window = static_cast<QWidget*>(watched)->window();
     if (auto* dialog = dynamic_cast<CDialog*>(window))
         return dialog->PreTranslateMessage(&msg);
+    // A menu or message box of another dialog of the program keeps its keys, as that dialog.
+    const CDialog* owner = OwningDialog(window);
+    if (owner && owner != m_pMainWnd)
+        return QObject::eventFilter(watched, event);
     if (qobject_cast<QMenu*>(window))
         return ProcessMessageFilter(MSGF_MENU, &msg);
     if (qobject_cast<QMessageBox*>(window))

@@ -213,6 +213,40 @@ TEST_F(Holidays, AddLeaveOutAndRemoveChangeTheCountsAndAreSavedAtOnce)
     EXPECT_EQ(SkipTitle(), "Skip Day(s)") << "nothing left out without holidays";
 }
 
+// The main window's keys are its own: in the Holidays box, and in a message the box shows,
+// Ctrl+X (Exit there) and F8 (Today) leave the main window as it is.
+TEST_F(Holidays, TheMainWindowsKeysActInItAlone)
+{
+    SetDates(COleDateTime(2005, 12, 23, 0, 0, 0), COleDateTime(2006, 1, 3, 0, 0, 0));
+    const auto pressed = [](QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, key, modifiers);
+    };
+    InHolidaysBox([&](QWidget* dialog) {
+        QTest::mouseClick(HolidayList(dialog)->viewport(), Qt::LeftButton);
+        pressed(dialog, Qt::Key_X, Qt::ControlModifier);
+        pressed(dialog, Qt::Key_F8, Qt::NoModifier);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dlg.isVisible());
+
+        const MessageBoxHandler recorded = SetMessageBoxHandler({}); // a real box
+        const WhenWindowOpens message([&](QWidget* box) {
+            pressed(box, Qt::Key_X, Qt::ControlModifier);
+            pressed(box, Qt::Key_F8, Qt::NoModifier);
+            EXPECT_TRUE(box->isVisible()) << "the box waits for its answer";
+            pressed(box, Qt::Key_Space, Qt::NoModifier); // OK
+        });
+        QTest::mouseClick(ButtonIn(dialog, "&Add"), Qt::LeftButton); // no name: a message
+        SetMessageBoxHandler(recorded);
+        EXPECT_TRUE(message.Ran());
+        EXPECT_TRUE(dlg.isVisible());
+        QApplication::setActiveWindow(dialog);
+    });
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(static_cast<QDateTimeEdit*>(Item(IDC_PICK1))->date(), QDate(2005, 12, 23))
+        << "not today";
+}
+
 TEST_F(Holidays, ImportMergesAndReportsWhatItAddedAndPassedOver)
 {
     const QString data = QStringLiteral(VELMORA_TEST_DATA);

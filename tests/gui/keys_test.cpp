@@ -3,6 +3,7 @@
 // the program.
 #include "main_window.h"
 #include "resource.h"
+#include "shell.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -63,6 +64,9 @@ TEST_F(MainWindow, AcceleratorsMatchExactlyTheirModifiers)
         { "Ctrl+F3", Qt::Key_F3, Qt::ControlModifier, ID_HELP_DONATE },
         { "F3", Qt::Key_F3, Qt::NoModifier, IDC_SUBSTITUTE },
     };
+    // The read-me and the donation page go to a stand-in desktop, whose answer comes at once:
+    // the real one's would come to a later test.
+    const ShellHandler desktop = SetShellHandler([](const QUrl&) { return true; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Item(IDC_CROSS_OPERATION)->setFocus();
@@ -72,6 +76,7 @@ TEST_F(MainWindow, AcceleratorsMatchExactlyTheirModifiers)
             = c.command ? std::vector<int> { c.command } : std::vector<int> {};
         EXPECT_EQ(dlg.commands, expected);
     }
+    SetShellHandler(desktop);
 }
 
 // Counts the key presses that reach a widget.
