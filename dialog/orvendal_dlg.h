@@ -183,5 +183,6 @@ private:
     QString m_importFolder;                       // where the Holidays box last imported from
     QAction* m_includeEndDateItem = nullptr;
     settings_file::Values m_keptSettings; // as last read or written; empty until read
+    bool m_settingsNotKeptSaid = false;   // since the choices were last written
     QDate m_markedPage[2];                // the month each calendar showed when it was marked
 };

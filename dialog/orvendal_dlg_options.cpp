@@ -1,6 +1,7 @@
 // The everyday options: the end date included, the results copied as the command line prints
 // them, the choices kept between starts, and the holidays marked on the calendars.
 #include "difference_lines.h"
+#include "message_box.h"
 #include "orvendal_dlg.h"
 #include "paths.h"
 #include "place_chooser.h"
@@ -176,8 +177,21 @@ void COrvendalDlg::KeepSettings()
         if (m_keptSettings[key] != value)
             changed[key] = value;
     }
-    if (!changed.empty() && settings_file::Write(changed))
+    if (changed.empty())
+        return;
+    if (settings_file::Write(changed)) {
         m_keptSettings = values;
+        m_settingsNotKeptSaid = false;
+    } else if (!m_settingsNotKeptSaid) {
+        // Said once: the next changes try again, and a box at each would be in the way.
+        m_settingsNotKeptSaid = true;
+        //: %1 is the name of the file that keeps the choices (velmora.conf)
+        AfxMessageBox(ProgramText(QT_TRANSLATE_NOOP("Velmora",
+                                      "The choices could not be kept for the next start: %1 "
+                                      "cannot be written."))
+                          .arg(QString::fromLatin1(paths::kSettingsFileName)),
+            MB_ICONEXCLAMATION);
+    }
 }
 
 // Every day of the holiday list and every public holiday of the place chosen that the calendar

@@ -1456,5 +1456,10 @@ Sonntag. Darf mehrmals angegeben werden.</translation>
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>Die Einstellungen konnten nicht für den nächsten Start aufbewahrt werden: Die Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,10 @@ sábado y domingo. Puede indicarse más de una vez.</translation>
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>No se pudieron conservar las opciones para el próximo inicio: no se puede escribir %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1453,5 +1453,10 @@ sinon samedi et dimanche. Peut être donnée plusieurs fois.</translation>
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>Les choix n&apos;ont pas pu être conservés pour le prochain démarrage&#xa0;: impossible d&apos;écrire le fichier %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1450,5 +1450,10 @@ altrimenti sabato e domenica. Può essere indicata più volte.</translation>
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Nessuno</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>Non è stato possibile conservare le scelte per il prossimo avvio: impossibile scrivere il file %1.</translation>
+    </message>
 </context>
 </TS>

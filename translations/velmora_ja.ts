@@ -1440,5 +1440,10 @@ comma list of their English names or first three letters, in any case
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>次回の起動のために設定を保存できませんでした: %1 に書き込めません。</translation>
+    </message>
 </context>
 </TS>

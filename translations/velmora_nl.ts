@@ -1453,5 +1453,10 @@ Mag meer dan eens gegeven worden.</translation>
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Geen</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>De keuzes konden niet worden bewaard voor de volgende start: het bestand %1 kan niet worden geschreven.</translation>
+    </message>
 </context>
 </TS>

@@ -1449,5 +1449,10 @@ więcej niż raz.</translation>
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Brak</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>Nie udało się zachować ustawień do następnego uruchomienia: nie można zapisać pliku %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1449,5 +1449,10 @@ sábado e domingo. Pode ser dada mais de uma vez.</translation>
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Nenhum</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>Não foi possível guardar as escolhas para a próxima inicialização: não é possível gravar o arquivo %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1445,5 +1445,10 @@ comma list of their English names or first three letters, in any case
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>Не удалось сохранить настройки до следующего запуска: не удаётся записать файл %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1436,5 +1436,10 @@ comma list of their English names or first three letters, in any case
         <extracomment>The first row of the list of places: no public holidays count</extracomment>
         <translation>无</translation>
     </message>
+    <message>
+        <source>The choices could not be kept for the next start: %1 cannot be written.</source>
+        <extracomment>%1 is the name of the file that keeps the choices (velmora.conf)</extracomment>
+        <translation>无法为下次启动保存设置：无法写入 %1。</translation>
+    </message>
 </context>
 </TS>

@@ -171,8 +171,9 @@ TEST_F(MainWindow, TwoWindowsKeepEachOthersChoices)
 }
 
 // A velmora.conf that is no regular file neither holds up the start nor takes a change: the
-// window starts with the choices of a first start, as for a broken file, and leaves it as it is.
-TEST_F(MainWindow, ASpecialFileForTheChoicesIsPassedOver)
+// window starts with the choices of a first start, as for a broken file, and leaves it as it is;
+// the user is told once that the choices are not kept.
+TEST_F(MainWindow, ASpecialFileForTheChoicesIsPassedOverAndTheUserTold)
 {
     const struct
     {
@@ -194,8 +195,14 @@ TEST_F(MainWindow, ASpecialFileForTheChoicesIsPassedOver)
             restarted.show();
             EXPECT_EQ(restarted.m_nUnit, StepUnit::Days);
             EXPECT_EQ(restarted.m_bAutoCalculate, TRUE);
+            messages.clear();
             QTest::mouseClick(restarted.GetDlgItem(IDC_UNIT_WEEKS), Qt::LeftButton);
             EXPECT_EQ(restarted.m_nUnit, StepUnit::Weeks);
+            QTest::mouseClick(restarted.GetDlgItem(IDC_UNIT_MONTHS), Qt::LeftButton);
+            EXPECT_EQ(messages,
+                std::vector<QString> { "The choices could not be kept for the next start: "
+                                       "velmora.conf cannot be written." })
+                << "said once, not at every change";
         }
         struct stat status
         { };
