@@ -385,7 +385,7 @@ Giorno dell&apos;anno: %9 %10
     <message>
         <source>Weekda&amp;ys</source>
         <extracomment>Preset button: ticks Saturday and Sunday, so that Monday to Friday are counted</extracomment>
-        <translation>&amp;Lavorativi</translation>
+        <translation>&amp;Feriali</translation>
     </message>
     <message>
         <source>Weekend</source>

@@ -153,12 +153,14 @@ TEST_P(Language, ShowsTheWindowTranslatedAndWhole)
     EXPECT_EQ(English(TextsOf(&dlg)), QStringList());
     ExpectTextsWhole(dlg);
     ExpectControlsApart(dlg);
+    ExpectAccessKeysApart(dlg);
     EXPECT_TRUE(dlg.grab().save(ScreenshotPath(QStringLiteral("main_window_") + language())));
 
     InWindowOf({ "Edit", "&Holidays..." }, [&](QWidget* window) {
         EXPECT_EQ(English(TextsOf(window)), QStringList()) << "the Holidays box";
         ExpectTextsWhole(*static_cast<CDialog*>(window));
         ExpectControlsApart(*static_cast<CDialog*>(window));
+        ExpectAccessKeysApart(*static_cast<CDialog*>(window));
         EXPECT_TRUE(
             window->grab().save(ScreenshotPath(QStringLiteral("holidays_box_") + language())));
     });

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct Placed
@@ -113,6 +115,26 @@ void ExpectTextsWhole(const CDialog& dlg)
         EXPECT_GE(control.widget->height(), control.widget->fontMetrics().height())
             << NameOf(control).toStdString();
     }
+}
+
+void ExpectAccessKeysApart(const CDialog& dlg)
+{
+    std::map<QChar, QStringList> controls; // by access key
+    for (QWidget* child : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+            text = button->text();
+        else if (const auto* box = qobject_cast<const QGroupBox*>(child))
+            text = box->title();
+        const QString shown = QString(text).replace(QStringLiteral("&&"), QString());
+        if (const qsizetype at = shown.indexOf(u'&'); at >= 0 && at + 1 < shown.size())
+            controls[shown[at + 1].toLower()] << text;
+    }
+    for (const auto& [key, texts] : controls)
+        EXPECT_EQ(texts.size(), 1) << "Alt+" << QString(key).toStdString() << ": "
+                                   << texts.join(QStringLiteral(", ")).toStdString();
 }
 
 // Where a test run leaves its screenshots, for a look at the layout.

@@ -61,6 +61,12 @@ TEST_F(MainWindow, ShowsEveryTextWhole)
     }
 }
 
+// Alt and a letter reach one control of the window; the other languages are held to the same.
+TEST_F(MainWindow, GivesEachAccessKeyOneControl)
+{
+    ExpectAccessKeysApart(dlg);
+}
+
 TEST_F(MainWindow, LaysOutTheAboutBox)
 {
     CAboutDlg about;
