@@ -59,7 +59,7 @@ StoreResult<std::vector<SkippedEvent>> HolidayBook::Load()
     const auto text = ReadHolidayText(m_file);
     if (!text)
         return text.Error();
-    auto parsed = ParseHolidays(*text);
+    auto parsed = ParseHolidays(*text, m_written.Known());
     if (!parsed)
         return parsed.Error();
     Use(std::move(parsed->list));
@@ -88,7 +88,8 @@ StoreResult<> HolidayBook::Change(
             if (!S_ISREG(status.st_mode))
                 return StoreError { StoreError::Kind::NotRegularFile };
             const auto text = ReadHolidayText(m_file);
-            auto parsed = text ? ParseHolidays(*text) : StoreResult<ReadHolidays>(text.Error());
+            auto parsed = text ? ParseHolidays(*text, m_written.Known())
+                               : StoreResult<ReadHolidays>(text.Error());
             keepAside = !parsed || !parsed->skipped.empty();
             if (parsed)
                 Use(std::move(parsed->list)); // else the list as last read

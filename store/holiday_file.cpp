@@ -405,6 +405,20 @@ bool ReadDays(icalcomponent* vevent, icalproperty_kind kind, const HolidayEvent&
     return true;
 }
 
+// DTSTAMP as written, when it is a time in UTC (20270103T225721Z); else empty.
+std::string StampOf(icalcomponent* vevent)
+{
+    icalproperty* property = icalcomponent_get_first_property(vevent, ICAL_DTSTAMP_PROPERTY);
+    const std::string stamp = property ? Text(icalproperty_get_value_as_string(property)) : "";
+    const auto digits = [](auto from, auto to) {
+        return std::all_of(
+            from, to, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    };
+    const bool utc = stamp.size() == 16 && stamp[8] == 'T' && stamp[15] == 'Z'
+        && digits(stamp.begin(), stamp.begin() + 8) && digits(stamp.begin() + 9, stamp.end() - 1);
+    return utc ? stamp : std::string();
+}
+
 EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday, FileZones& zones)
 {
     EventReading reading { index, CalendarText(Text(icalcomponent_get_summary(vevent))),
@@ -461,6 +475,7 @@ EventReading ReadEvent(icalcomponent* vevent, int index, bool zeroWeekday, FileZ
         return passOver(PassedOver::OutsideRange);
     if (event.uid.empty())
         event.uid = MadeUid(event);
+    event.stamp = StampOf(vevent);
     reading.event = std::move(event);
     return reading;
 }
@@ -534,8 +549,10 @@ std::vector<icalcomponent*> CalendarsOf(icalcomponent* root)
 ReadHolidays Combine(std::vector<EventReading> readings, bool leaveOut)
 {
     std::map<std::string, EventReading*> changed; // by UID, the first of each
+    const bool anyChanges = std::any_of(readings.begin(), readings.end(),
+        [](const EventReading& reading) { return reading.changes.has_value(); });
     for (EventReading& reading : readings) {
-        if (!reading.changes && !reading.uid.empty())
+        if (anyChanges && !reading.changes && !reading.uid.empty())
             changed.emplace(reading.uid, &reading);
     }
     for (EventReading& reading : readings) {
@@ -573,6 +590,12 @@ ReadHolidays Combine(std::vector<EventReading> readings, bool leaveOut)
     return read;
 }
 
+// Whether the event's days depend on a zone the file defines.
+bool InAZone(const HolidayEvent& event)
+{
+    return event.clock && !event.clock->zone.empty() && event.clock->zone != kUtcZone;
+}
+
 // One event's text read on its own; nothing when libical does not read it as one event.
 std::optional<EventReading> ReadEventText(const std::string& text,
     std::pair<std::size_t, std::size_t> span, int index, const Scan& scan, FileZones& zones)
@@ -588,7 +611,8 @@ std::optional<EventReading> ReadEventText(const std::string& text,
 // its error state and counters in globals): libical's tree of a whole file of thousands of
 // events costs more than all the rest. Nothing when the file holds an event the scan did not
 // find (a BEGIN line written another way), so that the whole file is read instead.
-std::optional<ReadHolidays> ReadEventByEvent(const std::string& text, const Scan& scan)
+std::optional<ReadHolidays> ReadEventByEvent(
+    const std::string& text, const Scan& scan, const KnownEvents& known)
 {
     std::string calendarsAlone;
     std::size_t from = 0;
@@ -611,8 +635,15 @@ std::optional<ReadHolidays> ReadEventByEvent(const std::string& text, const Scan
     std::vector<EventReading> readings;
     readings.reserve(scan.eventSpans.size());
     for (const auto& span : scan.eventSpans) {
-        auto reading
-            = ReadEventText(text, span, static_cast<int>(readings.size()) + 1, scan, zones);
+        const int index = static_cast<int>(readings.size()) + 1;
+        const auto found
+            = known.find(std::string_view(text).substr(span.first, span.second - span.first));
+        if (found != known.end() && !InAZone(*found->second)) {
+            const HolidayEvent& event = *found->second;
+            readings.push_back({ index, event.name, event.uid, event, {}, {}, false });
+            continue;
+        }
+        auto reading = ReadEventText(text, span, index, scan, zones);
         if (!reading)
             return std::nullopt;
         readings.push_back(std::move(*reading));
@@ -620,12 +651,12 @@ std::optional<ReadHolidays> ReadEventByEvent(const std::string& text, const Scan
     return Combine(std::move(readings), leaveOut);
 }
 
-StoreResult<ReadHolidays> ParseText(const std::string& text)
+StoreResult<ReadHolidays> ParseText(const std::string& text, const KnownEvents& known)
 {
     const Scan scan = ScanText(text);
     if (scan.problem)
         return *scan.problem;
-    if (auto read = ReadEventByEvent(text, scan))
+    if (auto read = ReadEventByEvent(text, scan, known))
         return std::move(*read);
     const Component root(icalparser_parse_string(text.c_str()));
     if (!root)
@@ -651,9 +682,15 @@ StoreResult<ReadHolidays> ParseText(const std::string& text)
 
 StoreResult<ReadHolidays> ParseHolidays(const std::string& file)
 {
+    return ParseHolidays(file, {});
+}
+
+StoreResult<ReadHolidays> ParseHolidays(const std::string& file, const KnownEvents& known)
+{
     // Some programs start their exports with a byte-order mark.
     constexpr std::string_view bom = "\xEF\xBB\xBF";
-    return file.starts_with(bom) ? ParseText(file.substr(bom.size())) : ParseText(file);
+    return file.starts_with(bom) ? ParseText(file.substr(bom.size()), known)
+                                 : ParseText(file, known);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,8 @@ struct HolidayEvent
     std::vector<calendar::CivilDate> additions = {}; // starts besides its rule's (RDATE)
     int days = 1; // an all-day event's days from each start (its DTEND is the day after)
     std::optional<EventClock> clock = {}; // a timed event's time of day, zone and length
+    // When it was written last (DTSTAMP), in UTC: 20270103T225721Z; empty for none.
+    std::string stamp = {};
 };
 
 // The calendar's property that keeps whether the counts leave the holidays out: TRUE or FALSE.
@@ -103,6 +107,12 @@ std::string CalendarText(const std::string& text);
 // nested deeper than any calendar or with a line longer than any calendar's, before libical
 // reads it.
 StoreResult<ReadHolidays> ParseHolidays(const std::string& text);
+// Events whose text is known, by their text as the file holds it.
+using KnownEvents = std::unordered_map<std::string_view, const HolidayEvent*>;
+// The same, taking an event whose text is known as the event it stands for, so that a long list
+// read again costs what changed: the text of an event as this program writes it reads as that
+// event. An event of a time in a zone is read all the same, as the file defines its zones.
+StoreResult<ReadHolidays> ParseHolidays(const std::string& text, const KnownEvents& known);
 // The whole text of a holiday file, following links; Unreadable when it cannot be read (not
 // there, no regular file, not allowed), HolidayFileTooLarge when larger than any real calendar.
 StoreResult<std::string> ReadHolidayText(const std::string& path);

@@ -145,14 +145,14 @@ std::string Now()
 
 // An event as the file holds it. Written here rather than by libical, which takes some 6 µs an
 // event: a list of 100,000 holidays would take more than half a second to write.
-std::string EventText(const HolidayEvent& event, std::string_view stamp)
+std::string EventText(const HolidayEvent& event)
 {
     std::string text = "BEGIN:VEVENT\r\n";
     std::string line = "UID:";
     AppendEscaped(line, event.uid);
     AppendLine(text, line);
     text += "DTSTAMP:";
-    text += stamp;
+    text += event.stamp;
     text += "\r\n";
     AppendLine(text, DayLine("DTSTART", event.date, event.clock));
     if (const std::optional<std::string> length = LengthLine(event))
@@ -189,9 +189,11 @@ WrittenHolidays::WrittenHolidays(HolidayList list) : m_list(std::move(list))
     const std::size_t room = m_list.events.size() + m_list.events.size() / 8 + 16;
     m_list.events.reserve(room);
     m_ends.reserve(room);
-    const std::string stamp = Now();
-    for (const HolidayEvent& event : m_list.events) {
-        m_texts += EventText(event, stamp);
+    const std::string now = Now();
+    for (HolidayEvent& event : m_list.events) {
+        if (event.stamp.empty())
+            event.stamp = now;
+        m_texts += EventText(event);
         m_ends.push_back(m_texts.size());
         CountZones(event, 1, m_zones);
     }
@@ -259,7 +261,9 @@ void WrittenHolidays::Change::Add(HolidayEvent event)
     const auto at = std::upper_bound(m_added.begin(), m_added.end(), event,
         [](const HolidayEvent& one, const Added& other) { return ListsBefore(one, other.event); });
     CountZones(event, 1);
-    std::string text = EventText(event, Now());
+    if (event.stamp.empty())
+        event.stamp = Now();
+    std::string text = EventText(event);
     m_added.insert(at, { before, std::move(event), std::move(text) });
 }
 
@@ -276,6 +280,17 @@ void WrittenHolidays::Change::SetLeaveOut(bool leaveOut)
     if (leaveOut != m_leaveOut)
         m_head = HeadOf(leaveOut, m_zones);
     m_leaveOut = leaveOut;
+}
+
+KnownEvents WrittenHolidays::Known() const
+{
+    KnownEvents known;
+    known.reserve(m_ends.size());
+    for (std::size_t index = 0; index < m_ends.size(); ++index)
+        known.emplace(
+            std::string_view(m_texts).substr(StartOf(index), m_ends[index] - StartOf(index)),
+            &m_list.events[index]);
+    return known;
 }
 
 std::vector<std::string_view> WrittenHolidays::Text() const

@@ -58,6 +58,9 @@ public:
     };
     Change NewChange() const { return Change(*this); }
 
+    // Each event by its text, for the file read again; valid while the list stays as it is.
+    KnownEvents Known() const;
+
     // The file's text, in pieces that stay valid while neither the list nor the change changes.
     std::vector<std::string_view> Text() const;
     std::vector<std::string_view> TextWith(const Change& change) const;

@@ -1,5 +1,6 @@
 // Whatever a holiday file holds, the list read from it, once written, reads back as the same
-// list with the same days: rules, exceptions and added days, spans, times of day and zones. With
+// list with the same days: rules, exceptions and added days, spans, times of day and zones; also
+// when the events' texts as written are known, and each event keeps the time it was written. With
 // libFuzzer (scripts/fuzz.sh) the target searches for a file that breaks this; built plainly, it
 // checks the files and folders named on its command line.
 #include "holiday_file.h"
@@ -49,6 +50,32 @@ void Show(const char* which, const HolidayEvent& event)
     std::fprintf(stderr, "\n");
 }
 
+// The list read again is the list written; so is the list read again with the events' texts
+// known, as a window reads a file that another window changed.
+void ExpectTheSame(const HolidayList& list, const StoreResult<ReadHolidays>& again,
+    const std::string& written, const char* how)
+{
+    if (!again) {
+        std::string why = std::string(how) + ": refused, failure "
+            + std::to_string(static_cast<int>(again.Error().kind));
+        for (const std::string& fact : again.Error().facts)
+            why += ", " + fact;
+        Broken(why.c_str(), written);
+    }
+    const HolidayList& read = again->list;
+    if (read.leaveOut != list.leaveOut || read.events.size() != list.events.size())
+        Broken(how, written);
+    for (std::size_t i = 0; i < list.events.size(); ++i) {
+        if (!Same(list.events[i], read.events[i]) || read.events[i].stamp != list.events[i].stamp) {
+            Show("read", list.events[i]);
+            Show(how, read.events[i]);
+            Broken(how, written);
+        }
+    }
+    if (DaysOf(read.events) != DaysOf(list.events))
+        Broken(how, written);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,28 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto first = ParseHolidays(std::string(reinterpret_cast<const char*>(data), size));
     if (!first)
         return 0;
-    const HolidayList& list = first->list;
-    const std::string written = FormatHolidays(list);
-    const auto second = ParseHolidays(written);
-    if (!second) {
-        std::string why
-            = "refused, failure " + std::to_string(static_cast<int>(second.Error().kind));
-        for (const std::string& fact : second.Error().facts)
-            why += ", " + fact;
-        Broken(why.c_str(), written);
-    }
-    const HolidayList& again = second->list;
-    if (again.leaveOut != list.leaveOut || again.events.size() != list.events.size())
-        Broken("another list", written);
-    for (std::size_t i = 0; i < list.events.size(); ++i) {
-        if (!Same(list.events[i], again.events[i])) {
-            Show("read", list.events[i]);
-            Show("read again", again.events[i]);
-            Broken("another event", written);
-        }
-    }
-    if (DaysOf(again.events) != DaysOf(list.events))
-        Broken("other days", written);
+    const WrittenHolidays list(first->list);
+    std::string written;
+    for (const std::string_view piece : list.Text())
+        written += piece;
+    ExpectTheSame(list.List(), ParseHolidays(written), written, "read again");
+    ExpectTheSame(
+        list.List(), ParseHolidays(written, list.Known()), written, "read again, texts known");
     return 0;
 }
 

@@ -341,6 +341,49 @@ TEST(WrittenHolidays, ChangesEventByEventAsTheListWrittenWhole)
     }
 }
 
+// A file read again with the events' texts known takes each known text as the event it stands
+// for, without reading it: what is not known is read, as is a time in a zone the file defines.
+// Each event keeps the time it was written, so that every window writes it the same.
+TEST(HolidayFile, ReadsAgainOnlyWhatIsNotKnown)
+{
+    HolidayEvent zoned { { 2026, 3, 1 }, "Zoned", {}, {}, "zoned@y" };
+    zoned.clock = EventClock { 18 * 3600, "America/New_York", 3600 };
+    const WrittenHolidays written(
+        { { zoned, { { 2026, 12, 24 }, "Christmas Eve", {}, {}, "eve@y" } }, false });
+    std::string text;
+    for (const std::string_view piece : written.Text())
+        text += piece;
+    const std::string stamp = written.List().events[1].stamp;
+    ASSERT_FALSE(stamp.empty()) << "given the time of writing";
+    EXPECT_NE(text.find("DTSTAMP:" + stamp), std::string::npos);
+
+    // What the known texts stand for, told apart from what the file says by their names.
+    HolidayEvent standIn { { 2026, 12, 24 }, "Known", {}, {}, "eve@y" };
+    HolidayEvent zonedStandIn = zoned;
+    zonedStandIn.name = "Known";
+    KnownEvents known = written.Known();
+    ASSERT_EQ(known.size(), 2U);
+    for (auto& [eventText, event] : known)
+        event = event->clock ? &zonedStandIn : &standIn;
+    const auto again = ParseHolidays(text, known);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->list.events.size(), 2U);
+    EXPECT_EQ(again->list.events[0].name, "Zoned") << "read as the file defines its zone";
+    EXPECT_EQ(again->list.events[0].stamp, written.List().events[0].stamp);
+    EXPECT_EQ(again->list.events[1].name, "Known") << "taken as it was, not read";
+    text.insert(text.find("SUMMARY:Christmas Eve") + 8, "The ");
+    const auto changed = ParseHolidays(text, known);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->list.events[1].name, "The Christmas Eve") << "a text that differs is read";
+    EXPECT_EQ(changed->list.events[1].stamp, stamp);
+
+    const ReadHolidays exported = Read(Calendar(
+        "BEGIN:VEVENT\r\nUID:g@x\r\nDTSTAMP:20250102T030405Z\r\nDTSTART;VALUE=DATE:20261225\r\n"
+        "SUMMARY:Christmas\r\nEND:VEVENT\r\n"));
+    ASSERT_EQ(exported.list.events.size(), 1U);
+    EXPECT_EQ(exported.list.events[0].stamp, "20250102T030405Z") << "another program's kept";
+}
+
 TEST(HolidayFile, ReadsAHundredThousandEvents)
 {
     std::string events;
