@@ -2,6 +2,8 @@
 // painted, adding a day, deleting one and scrolling a page; and choosing a region's public
 // holidays with the counts worked out again and the calendars marked. Offscreen, in a data
 // folder of its own; the figures are printed, never tested: each should stay within 50 ms.
+// Also how long the open box takes to show a day that another window adds.
+#include "holiday_book.h"
 #include "menu.h"
 #include "orvendal_app.h"
 #include "orvendal_dlg.h"
@@ -32,7 +34,7 @@ namespace {
 constexpr int kHolidays = 100000;
 constexpr int kRepetitions = 15;
 
-// A day every 29 days from 1 January 1800, each an event of its own.
+// A day every 29 days from 1 January 1800, each an event of its own, as the program writes it.
 void WriteHolidays(const QString& path, int holidays)
 {
     QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//bench//EN\r\n"
@@ -41,7 +43,8 @@ void WriteHolidays(const QString& path, int holidays)
     for (int i = 0; i < holidays; ++i) {
         text += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i) + "\r\nDTSTART;VALUE=DATE:"
             + first.addDays(i * 29LL).toString(QStringLiteral("yyyyMMdd")).toLatin1()
-            + "\r\nSUMMARY:Day " + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+            + "\r\nDTSTAMP:20270101T000000Z\r\nSUMMARY:Day " + QByteArray::number(i)
+            + "\r\nEND:VEVENT\r\n";
     }
     text += "END:VCALENDAR\r\n";
     QFile file(path);
@@ -155,6 +158,8 @@ int main(int argc, char** argv)
     dlg.UpdateData(FALSE);
     QTest::mouseClick(dlg.GetDlgItem(IDC_WEEKDAYS), Qt::LeftButton);
 
+    HolidayBook other(folder.filePath(QStringLiteral("holidays.ics")).toStdString());
+    static_cast<void>(other.Load());
     std::map<std::string, std::vector<double>> times;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         InNextBox box([&](QWidget* holidays) {
@@ -170,6 +175,11 @@ int main(int argc, char** argv)
             list->setFocus();
             times["scroll a page"].push_back(TimeUntilPainted(
                 list->viewport(), [&] { QTest::keyClick(list, Qt::Key_PageDown); }));
+            if (other.FileChanged())
+                static_cast<void>(other.Load());
+            times["another window's day, shown"].push_back(TimeUntilPainted(list->viewport(), [&] {
+                static_cast<void>(other.Add({ { 2027, 6, 1 }, "Other", {}, {}, {} }));
+            }));
             search->setText(repetition % 2 ? QStringLiteral("bayern") : QStringLiteral("us-ca"));
             times["choose a region, count again"].push_back(
                 TimeUntilPainted(dlg.GetDlgItem(IDC_DAYS), [&] {
