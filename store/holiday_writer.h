@@ -18,6 +18,8 @@ std::string FormatHolidays(const HolidayList& list);
 class WrittenHolidays
 {
 public:
+    // list: in the list's order (SortHolidays). An event without the time it was written gets
+    // the time of this writing.
     explicit WrittenHolidays(HolidayList list = {});
 
     const HolidayList& List() const { return m_list; }
