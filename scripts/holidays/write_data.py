@@ -159,10 +159,17 @@ def data_name(names, language):
 
 
 def place_names(region, iso, languages):
-    """The names of a place in each language: date-holidays', else iso-codes'."""
+    """The names of a place in each language: date-holidays', else iso-codes'. An English name
+    that date-holidays leaves as the place's own (Italia) is iso-codes' (Italy), unless that is
+    one of ISO's inverted or qualified forms (Virgin Islands, British)."""
     names = {}
     for language in languages:
-        name = data_name(region['dataNames'], language) or iso.name(region['code'], language)
+        name = data_name(region['dataNames'], language)
+        untranslated = language == 'en' and name and clean(name) == clean(region['own'])
+        if not name or untranslated:
+            iso_name = iso.name(region['code'], language)
+            if iso_name and not (untranslated and any(c in iso_name for c in ',()')):
+                name = iso_name
         if name:
             names[language] = name
     return names

@@ -226,8 +226,10 @@ TEST_F(PublicHolidays, TheSearchFindsPlacesAsTheUserWritesThem)
             { "baden-wü", { "None", "Germany – Baden-Württemberg" } },
             { "baden-wu", { "None", "Germany – Baden-Württemberg" } },
             { "us-ca",
-                { "None", "United States of America – California",
-                    "United States of America – California – Los Angeles" } },
+                { "None", "United States – California",
+                    "United States – California – Los Angeles" } },
+            { "lazio", { "None", "Italy – Lazio", "Italy – Lazio – Rome" } },
+            { "gambia", { "None", "Gambia" } },
             { "nowhere at all", { "None" } },
         };
         for (const auto& c : cases) {
