@@ -590,12 +590,6 @@ ReadHolidays Combine(std::vector<EventReading> readings, bool leaveOut)
     return read;
 }
 
-// Whether the event's days depend on a zone the file defines.
-bool InAZone(const HolidayEvent& event)
-{
-    return event.clock && !event.clock->zone.empty() && event.clock->zone != kUtcZone;
-}
-
 // One event's text read on its own; nothing when libical does not read it as one event.
 std::optional<EventReading> ReadEventText(const std::string& text,
     std::pair<std::size_t, std::size_t> span, int index, const Scan& scan, FileZones& zones)
@@ -722,6 +716,11 @@ bool ListsBefore(const HolidayEvent& a, const HolidayEvent& b)
     const auto day
         = [](const CivilDate& date) { return (date.year * 100 + date.month) * 100 + date.day; };
     return day(a.date) != day(b.date) ? day(a.date) < day(b.date) : a.name < b.name;
+}
+
+bool InAZone(const HolidayEvent& event)
+{
+    return event.clock && !event.clock->zone.empty() && event.clock->zone != kUtcZone;
 }
 
 void SortHolidays(std::vector<HolidayEvent>& events)

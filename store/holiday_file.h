@@ -153,6 +153,9 @@ bool RepeatsYearly(const HolidayEvent& event);
 // zone for a timed event.
 std::pair<calendar::SerialDay, calendar::SerialDay> FirstDaysOf(const HolidayEvent& event);
 
+// Whether the event is of a time in a named zone, which the file defines (VTIMEZONE).
+bool InAZone(const HolidayEvent& event);
+
 // The list's order: by date, then name.
 bool ListsBefore(const HolidayEvent& a, const HolidayEvent& b);
 // Puts the events in the list's order, those alike in the order they had.

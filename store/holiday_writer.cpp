@@ -204,7 +204,7 @@ WrittenHolidays::WrittenHolidays(HolidayList list) : m_list(std::move(list))
 bool WrittenHolidays::CountZones(
     const HolidayEvent& event, int by, std::map<std::string, int>& zones)
 {
-    if (!event.clock || event.clock->zone.empty() || event.clock->zone == kUtcZone)
+    if (!InAZone(event))
         return false;
     const int events = zones[event.clock->zone] += by;
     if (events == 0)
